@@ -1,0 +1,184 @@
+#pragma once
+// Main: the board window, which the room sees, and owner of the host's control window, of
+// every control of both, of both timers, of the board pictures and of the worker that draws the
+// first frame of the game. The handlers below are the whole game as the host drives it:
+//
+//   set-up    names saved in the team panels (EditTeam_Btn_Click), minutes on the spinner
+//             (TimeManage_UpDown_OnValueChanged), a board chosen (ChangeField_Btn_Click);
+//             Game_Btn says what is still missing until it reads "Начать игру".
+//   running   StartGame_Btn_Click builds the board model, puts the teams on point 1 and starts
+//             the clock (GameTimer_Tick). Team buttons start moves (TeamMove_Btn_Click) that
+//             TeamTimer_Tick animates; ReControls offers the next moves, announces leads and
+//             hands out places on the last point (TeamFinished).
+//   paused    PauseGame_Btn_Click stops the clock; moving tokens still complete their moves.
+//   finished  FinishGame_Btn_Click ranks the rest and lists the results; "Выход" exits.
+//
+// State lives in the controls where the game keeps it there: a button's caption is its state,
+// a transparent result label marks a registered slot, a shown result label a team in the game.
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "board/board_set.h"
+#include "engine/game_state.h"
+#include "render/frame_painter.h"
+#include "render/frame_shapes.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+
+namespace pelunda {
+
+class BorderLabel;
+class ElidedLabel;
+class PictureBox;
+class TablePanel;
+
+// A thread object created unstarted that runs its body once when started. It never keeps the
+// process alive: the program ends with _Exit, and the destructor waits only for a body that
+// is already running (a single frame).
+class WorkerThread {
+public:
+    explicit WorkerThread(std::function<void()> body) : body_(std::move(body)) {}
+    ~WorkerThread();
+    void Start();
+    bool Started() const { return thread_.joinable(); }
+    void Join();  // for tests and orderly teardown
+
+private:
+    std::function<void()> body_;
+    std::thread thread_;
+};
+
+class Main : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Main(GameState& state, BoardSet boardSet = BoardSet());
+    ~Main() override;
+
+    // The load: reads the board set, shows board 1, copies the rules, brings up the control
+    // window with the focus. A faulty set is reported and ends the process with status 1.
+    void Main_Load();
+
+    // Ends the process at once with status 0, whatever runs.
+    [[noreturn]] static void CloseBox();
+
+    GameState& State() { return state_; }
+    QWidget* ControlWindow() const { return ControlForm; }
+    int TicksPerStep() const;
+
+    // Handlers, as the controls call them. `sender` is the control that raised the event.
+    void FullSize_Btn_Click(QObject* sender);
+    void OnSizeChanged();
+    void ChangeField_Btn_Click(QObject* sender);
+    void TeamsTextBox_onTextChanged(QObject* sender);
+    void EditTeam_Btn_Click(QObject* sender);
+    void TimeManage_UpDown_OnValueChanged(QObject* sender);
+    void StartGame_Btn_Click(QObject* sender);
+    void TeamMove_Btn_Click(QObject* sender);
+    void TeamTimer_Tick();
+    void ReControls(int t);
+    void TeamFinished(int t);
+    void FinishGame_Btn_Click(QObject* sender);
+    void Sort_Places();
+    void GameTimer_Tick();
+    void ChangeTime_Btn_Click(QObject* sender);
+    void CustomMsg_TextBox_onTextChanged(QObject* sender);
+    void CustomMsg_Btn_Click(QObject* sender);
+    void PauseGame_Btn_Click(QObject* sender);
+    void ShowRules_Btn_Click(QObject* sender);
+    void ShowMessage(const QString& message);
+    void PrintTime();
+    void ReDrawBoard();
+
+    // Waits for the first frame's worker, for tests that inspect it.
+    void JoinBoardThread() { GameBoard_Thread.Join(); }
+    const QImage& ForegroundImage() const { return framePainter_.Foreground(); }
+    std::mutex& FrameLock() { return frameLock_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void InitializeComponent();
+    void BuildBoardWindowGrid();
+    void BuildControlWindowGrid();
+    void BuildTeamSlot(int i);
+    void ConnectClick(QPushButton* button, void (Main::*handler)(QObject*));
+    void ShowBoardPicture();
+    void ApplyFieldArrowsVisibility();
+    bool InFullScreenCaption() const;
+    void EndFullScreenSettling();
+    [[noreturn]] void ReportFaultAndExit(const QString& fault);
+    void DrawFrameOnWorker();
+    std::array<bool, kTeamSlots> TeamsShown() const;
+    void HideTeamButtons(int t);
+    QString TeamName(int t) const;
+
+    GameState& state_;
+    BoardSet boardSet_;
+
+    // Members in the order of the original design.
+    QWidget* ControlForm = nullptr;
+    std::array<QLineEdit*, kTeamSlots> Teams_TextBox{};
+    std::array<TablePanel*, kTeamSlots> Teams_Grids{};
+    std::array<QLabel*, kTeamSlots> Teams_Label{};
+    std::array<BorderLabel*, kTeamSlots> TeamsRes_Label{};
+    std::array<std::array<QPushButton*, 5>, kTeamSlots> Teams_Buttons{};
+    std::array<QColor, kTeamSlots> Teams_Colors{};
+    std::vector<QImage> Background;
+    FramePainter framePainter_;  // Foreground and its drawing surface
+    QImage Rules;
+    QStringList FieldLines;
+    std::array<QString, kTeamSlots> Teams_ColorsNames{};
+    TablePanel* GameBoard_Grid = nullptr;
+    TablePanel* ControlForm_Grid = nullptr;
+    TablePanel* ChooseField_Grid = nullptr;
+    TablePanel* TimeManage_Grid = nullptr;
+    TablePanel* CustomMsg_Grid = nullptr;
+    TablePanel* GameControl_Grid = nullptr;
+    QPushButton* Game_Btn = nullptr;
+    QPushButton* PauseGame_Btn = nullptr;
+    QPushButton* PrevField_Btn = nullptr;
+    QPushButton* NextField_Btn = nullptr;
+    QPushButton* IncTime_Btn = nullptr;
+    QPushButton* DecTime_Btn = nullptr;
+    QPushButton* CustomMsg_Btn = nullptr;
+    QPushButton* ShowRules_Btn = nullptr;
+    QPushButton* FullSize_Btn = nullptr;
+    QTimer* GameTimer = nullptr;
+    QTimer* TeamTimer = nullptr;
+    QLabel* Time_Label = nullptr;
+    QLabel* ChooseField_Label = nullptr;
+    QLabel* TimeManage_Label = nullptr;
+    ElidedLabel* Notification_Label = nullptr;
+    PictureBox* GameBoard_PictureBox = nullptr;
+    QSpinBox* TimeManage_UpDown = nullptr;
+    QLineEdit* CustomMsg_TextBox = nullptr;
+    WorkerThread GameBoard_Thread;
+
+    std::mutex frameLock_;   // one drawing of Foreground at a time, and no paint during one
+    FrameShapes frameShapes_;       // the UI thread's frames
+    FrameShapes firstFrameShapes_;  // the worker's one frame, taken at the start
+    int framesDrawn_ = 0;           // guarded by frameLock_
+    bool loaded_ = false;
+    bool fullScreenSettling_ = false;
+    QSize fullScreenSize_;
+};
+
+}  // namespace pelunda

@@ -1,0 +1,19 @@
+// The board choice before the start.
+
+#include <QPushButton>
+
+#include "app/main_window.h"
+
+namespace pelunda {
+
+void Main::ChangeField_Btn_Click(QObject* sender) {
+    if (sender->objectName() == QStringLiteral("PrevField_Btn")) {
+        state_.fieldChosen -= 1;
+    } else {
+        state_.fieldChosen += 1;
+    }
+    ShowBoardPicture();
+    ApplyFieldArrowsVisibility();
+}
+
+}  // namespace pelunda

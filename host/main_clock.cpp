@@ -1,0 +1,67 @@
+// The game clock, the time changes, and the two routines every announcement and every clock
+// update goes through.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "app/elided_label.h"
+#include "app/main_window.h"
+#include "host/clock_text.h"
+
+namespace pelunda {
+
+void Main::ShowMessage(const QString& message) {
+    state_.ShowNotice = 5;
+    if (GameTimer->isActive()) Notification_Label->setText(message);
+}
+
+void Main::PrintTime() {
+    if (state_.Time <= 0) {
+        Time_Label->setText(QStringLiteral("0:00"));
+        Notification_Label->setText(QStringLiteral("Игра заканчивается..."));
+        return;
+    }
+    if (state_.ShowNotice > 0) {
+        state_.ShowNotice -= 1;
+    } else {
+        Notification_Label->clear();
+    }
+    Time_Label->setText(ClockText(state_.Time));
+}
+
+void Main::GameTimer_Tick() {
+    state_.Time -= 1;
+    PrintTime();
+    bool stillPlaying = false;
+    for (int32_t score : state_.Teams_Scores) {
+        if (score > 0 && score < state_.PointsAmount) {
+            stillPlaying = true;
+            break;
+        }
+    }
+    if (!TeamTimer->isActive() && (state_.Time <= 0 || !stillPlaying)) FinishGame_Btn_Click(this);
+    TimeManage_UpDown_OnValueChanged(TimeManage_UpDown);
+}
+
+void Main::ChangeTime_Btn_Click(QObject* sender) {
+    const int64_t n = TimeManage_UpDown->value();
+    if (n <= 0) return;
+    if (sender->objectName() == QStringLiteral("IncTime")) {
+        state_.Time += 60 * n;
+        PrintTime();
+        ShowMessage(QStringLiteral("Игра продлена на ") + QString::number(n) +
+                    QStringLiteral(" минут"));
+        DecTime_Btn->setText(QStringLiteral("Отнять\nвремя"));
+        return;
+    }
+    if (60 * n >= state_.Time) return;
+    state_.Time -= 60 * n;
+    PrintTime();
+    ShowMessage(QStringLiteral("Игра закончится раньше на ") + QString::number(n) +
+                QStringLiteral(" минут"));
+    if (60 * n >= state_.Time) DecTime_Btn->setText(QStringLiteral("Нельзя\nотнять"));
+}
+
+}  // namespace pelunda

@@ -1,0 +1,111 @@
+// The start: the board model, the teams on point 1, the first frame, the clock, and the
+// control window in its in-game form.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/looks.h"
+#include "app/main_window.h"
+#include "app/picture_box.h"
+#include "app/table_layout.h"
+#include "board/board_model.h"
+#include "board/description.h"
+#include "render/border_label.h"
+
+namespace pelunda {
+
+void Main::StartGame_Btn_Click(QObject*) {
+    if (Game_Btn->text() != QStringLiteral("Начать игру")) return;
+
+    // The description of the board chosen now is read now, not when it was chosen. The set
+    // was checked whole at the load, so a failure here means it changed under us.
+    const std::optional<QString> description = boardSet_.ReadDescription(state_.fieldChosen + 1);
+    FieldLines = description ? SplitDescription(*description) : QStringList();
+    if (CheckDescription(FieldLines) || !BuildBoardModel(FieldLines, TicksPerStep(), state_)) {
+        ReportFaultAndExit(QStringLiteral("Набор полей повреждён: описание поля %1 не читается.")
+                               .arg(state_.fieldChosen + 1));
+    }
+
+    TableLayout* board = GameBoard_Grid->Table();
+    PointRecord& start = state_.Points[0];
+    for (int t = 0; t < kTeamSlots; ++t) {
+        const size_t slot = static_cast<size_t>(t);
+        TablePanel* panel = Teams_Grids[slot];
+        panel->setUpdatesEnabled(false);
+        panel->hide();
+        TeamsRes_Label[slot]->hide();
+        if (TeamsRes_Label[slot]->BackColor().alpha() == 0) {
+            Teams_Label[slot]->setText(Teams_TextBox[slot]->text());
+            state_.Teams_Scores[slot] = 1;
+            panel->show();
+            Teams_TextBox[slot]->hide();
+            Teams_Label[slot]->show();
+            TableLayout* table = panel->Table();
+            for (size_t k = 0; k < 4; ++k) {
+                QPushButton* button = Teams_Buttons[slot][k];
+                button->show();
+                table->SetItemMargins(button, QMargins(10, 0, 10, 3));
+                button->setFont(MicrosoftSansSerif(14));
+            }
+            QPushButton* first = Teams_Buttons[slot][0];
+            QPushButton* fourth = Teams_Buttons[slot][3];
+            fourth->hide();
+            first->setText(QStringLiteral("1"));
+            fourth->setText(QStringLiteral("4"));
+            table->SetColumnSpan(first, 1);
+            table->SetColumnSpan(fourth, 1);
+            ConnectClick(first, &Main::TeamMove_Btn_Click);
+            ConnectClick(fourth, &Main::TeamMove_Btn_Click);
+            state_.Teams_Circles[slot] = TeamCircle{start.x, start.y, state_.EllipseRad};
+            start.occupants += 1.0f;
+            TeamsRes_Label[slot]->show();
+            board->Place(TeamsRes_Label[slot], 1, static_cast<int>(start.occupants));
+        }
+        state_.Moves[slot] = TeamMoves{};
+        panel->Table()->activate();
+        panel->setUpdatesEnabled(true);
+    }
+    const int teams = static_cast<int>(start.occupants);
+    board->SetRowCount(teams + 1);
+    board->SetRowSpan(GameBoard_PictureBox, teams);
+
+    {
+        std::lock_guard<std::mutex> lock(frameLock_);
+        framePainter_.Prepare(Background[static_cast<size_t>(state_.fieldChosen)]);
+    }
+    // The worker paints the first frame from shapes taken here, so it never reads the game
+    // state while the host's clicks change it.
+    ComputeFrameShapes(state_, TeamsShown(), firstFrameShapes_);
+    GameBoard_Thread.Start();
+
+    Game_Btn->setText(QStringLiteral("Закончить игру"));
+    // Connected during this click's emission, so it acts from the next click on.
+    ConnectClick(Game_Btn, &Main::FinishGame_Btn_Click);
+
+    if (TimeManage_UpDown->value() > 180) TimeManage_UpDown->setValue(180);
+    state_.Time = static_cast<int64_t>(TimeManage_UpDown->value()) * 60;
+    PrintTime();
+    GameTimer->start();
+    ShowMessage(QStringLiteral("Игра началась! Всем удачи :)"));
+
+    PauseGame_Btn->show();
+    TimeManage_Label->hide();
+    IncTime_Btn->show();
+    DecTime_Btn->show();
+    ChooseField_Grid->setEnabled(false);
+    ChooseField_Grid->hide();
+    // setValue(0) on a spinner already at 0 emits nothing; the captions must follow all the same.
+    const bool spinnerAtZero = TimeManage_UpDown->value() == 0;
+    TimeManage_UpDown->setValue(0);
+    if (spinnerAtZero) TimeManage_UpDown_OnValueChanged(TimeManage_UpDown);
+    CustomMsg_Grid->show();
+    TimeManage_UpDown->setSingleStep(1);
+    GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);
+}
+
+}  // namespace pelunda

@@ -1,0 +1,97 @@
+# Shared by the real-window tests: a private Xvfb display with openbox, the program started on
+# it, lookups of its windows, and cleanup. Each test sources this file with the program's path
+# as $1.
+set -euo pipefail
+
+PELUNDA="${1:?path to the pelunda binary}"
+WORK="$(mktemp -d)"
+APP_PID=""
+XVFB_PID=""
+WM_PID=""
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_display WIDTHxHEIGHT: a fresh display with a window manager.
+start_display() {
+    local size="${1:-1920x1080}"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$WORK/display")"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+}
+
+# start_app: starts the program on the display, with any extra arguments.
+start_app() {
+    "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+}
+
+# window_id TITLE: the X id of the program's window with that title (waits up to 10 s).
+window_id() {
+    local title="$1" id=""
+    for _ in $(seq 200); do
+        id="$(xdotool search --name "^${title}\$" 2>/dev/null | head -n1 || true)"
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no window titled '$title'"
+}
+
+BOARD_TITLE="Пелунда — игровое поле"
+CONTROL_TITLE="Пелунда — пульт ведущего"
+
+# geometry ID: "X Y WIDTH HEIGHT" of a window's client area, absolute.
+geometry() {
+    local info
+    info="$(xwininfo -id "$1")"
+    echo "$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')" \
+        "$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')" \
+        "$(echo "$info" | awk '/Width:/ {print $2}')" \
+        "$(echo "$info" | awk '/Height:/ {print $2}')"
+}
+
+# wait_exit SECONDS: waits for the program to end; prints its status.
+wait_exit() {
+    local limit="$1"
+    for _ in $(seq $((limit * 20))); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            local status=0
+            wait "$APP_PID" || status=$?
+            APP_PID=""
+            echo "$status"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "the program did not end within ${limit} s"
+}
+
+# close_window ID: closes a window through the window manager, as its close button would.
+close_window() {
+    wmctrl -i -c "$1"
+}

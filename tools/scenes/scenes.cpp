@@ -1,0 +1,153 @@
+// Puts the real windows into a named moment of a game, for screenshots taken under Xvfb by
+// tools/screenshots.sh: drives Main through its controls and handlers, freezes both timers,
+// prints READY and waits to be killed.
+//
+//   pelunda_scenes startup | fullscreen | registration | started | midmove | bomb | results |
+//                  rules | pause | ending
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "app/looks.h"
+#include "app/main_window.h"
+
+namespace {
+
+using pelunda::Main;
+
+QPushButton* ButtonNamed(Main& main, const QString& name) {
+    return main.findChild<QPushButton*>(name);
+}
+
+QPushButton* TeamButton(Main& main, int slot, int k) {
+    return ButtonNamed(main, QStringLiteral("Team%1_%2_Btn").arg(slot).arg(k));
+}
+
+void Register(Main& main, int slot, const QString& name) {
+    main.findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))->setText(name);
+    TeamButton(main, slot, 0)->click();
+}
+
+const QStringList kTeamNames = {
+    QStringLiteral("Совы"),    QStringLiteral("Ракеты"),  QStringLiteral("Знатоки"),
+    QStringLiteral("Лисята"),  QStringLiteral("Молния"),  QStringLiteral("Эврика"),
+    QStringLiteral("Пингвины"), QStringLiteral("Атланты"), QStringLiteral("Кометы"),
+    QStringLiteral("Единороги")};
+
+void Start(Main& main, int teams, int minutes = 45) {
+    for (int slot = 0; slot < teams; ++slot) Register(main, slot, kTeamNames[slot]);
+    main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(minutes);
+    ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
+    main.JoinBoardThread();
+    QCoreApplication::processEvents();
+}
+
+QTimer* Timer(Main& main, const char* name) {
+    return main.findChild<QTimer*>(QString::fromLatin1(name));
+}
+
+void Ticks(Main& main, int count) {
+    for (int i = 0; i < count; ++i) main.TeamTimer_Tick();
+}
+
+// Moves a team by a button and lets the animation finish.
+void MoveAndRest(Main& main, int slot, int k) {
+    TeamButton(main, slot, k)->click();
+    for (int i = 0; i < 400 && Timer(main, "TeamTimer")->isActive(); ++i) main.TeamTimer_Tick();
+}
+
+const std::map<QString, std::function<void(Main&)>> kScenes = {
+    {QStringLiteral("startup"), [](Main&) {}},
+    {QStringLiteral("fullscreen"),
+     [](Main& main) { ButtonNamed(main, QStringLiteral("FullSize_Btn"))->click(); }},
+    {QStringLiteral("registration"),
+     [](Main& main) {
+         Register(main, 0, kTeamNames[0]);
+         Register(main, 3, kTeamNames[3]);
+         Register(main, 7, kTeamNames[7]);
+         main.findChild<QLineEdit*>(QStringLiteral("Teams_TB_5"))->setText(kTeamNames[5]);
+         main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(45);
+     }},
+    {QStringLiteral("started"), [](Main& main) { Start(main, 10); }},
+    {QStringLiteral("midmove"),
+     [](Main& main) {
+         Start(main, 5);
+         TeamButton(main, 1, 1)->click();
+         TeamButton(main, 3, 2)->click();
+         Ticks(main, 40);
+     }},
+    {QStringLiteral("bomb"),
+     [](Main& main) {
+         Start(main, 4);
+         MoveAndRest(main, 2, 2);  // to 4
+         MoveAndRest(main, 2, 2);  // to 7
+         MoveAndRest(main, 2, 2);  // to 10
+         MoveAndRest(main, 0, 1);
+         TeamButton(main, 2, 0)->click();  // onto the bomb on point 11
+         Ticks(main, 31 + 14);
+     }},
+    {QStringLiteral("results"),
+     [](Main& main) {
+         Start(main, 6);
+         MoveAndRest(main, 0, 2);
+         MoveAndRest(main, 1, 1);
+         MoveAndRest(main, 2, 2);
+         MoveAndRest(main, 2, 2);
+         MoveAndRest(main, 4, 0);
+         MoveAndRest(main, 5, 1);
+         ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
+     }},
+    {QStringLiteral("rules"),
+     [](Main& main) {
+         Start(main, 4);
+         ButtonNamed(main, QStringLiteral("ShowRules_Btn"))->click();
+     }},
+    {QStringLiteral("pause"),
+     [](Main& main) {
+         Start(main, 4);
+         MoveAndRest(main, 1, 2);
+         ButtonNamed(main, QStringLiteral("PauseGame_Btn"))->click();
+     }},
+    {QStringLiteral("ending"),
+     [](Main& main) {
+         Start(main, 3, 5);
+         TeamButton(main, 0, 2)->click();
+         for (int i = 0; i < 301; ++i) main.GameTimer_Tick();
+         Ticks(main, 50);
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    pelunda::InstallFontSubstitutes();
+    const auto found = kScenes.find(scene);
+    if (found == kScenes.end()) {
+        std::fprintf(stderr, "unknown scene %s\n", argv[1]);
+        return 2;
+    }
+    pelunda::GameState state;
+    Main board(state);
+    board.showMaximized();
+    QTimer::singleShot(600, &board, [&] {
+        found->second(board);
+        Timer(board, "TeamTimer")->stop();
+        Timer(board, "GameTimer")->stop();
+        QTimer::singleShot(600, &board, [] {
+            std::printf("READY\n");
+            std::fflush(stdout);
+        });
+    });
+    return app.exec();
+}

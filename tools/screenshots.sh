@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: each scene of tools/scenes in real windows under Xvfb with
+# openbox, at the given screen sizes. Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/test}"
+out="${2:-$root/docs/screenshots}"
+scenes_bin="$build/tools/pelunda_scenes"
+cmake --build "$build" --target pelunda_scenes -j"$(nproc)" >/dev/null
+mkdir -p "$out"
+
+shoot() {  # shoot SCENE WIDTHxHEIGHT NAME
+    local scene="$1" size="$2" name="$3" work
+    work="$(mktemp -d)"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    local xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable >/dev/null 2>&1 &
+    local wm=$!
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+    "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
+    local app=$!
+    for _ in $(seq 300); do grep -q READY "$work/out" 2>/dev/null && break; sleep 0.05; done
+    grep -q READY "$work/out" || { echo "scene $scene did not get ready" >&2; cat "$work/err" >&2; }
+    import -window root "$out/$name.png"
+    kill "$app" "$wm" "$xvfb" 2>/dev/null || true
+    wait "$app" "$wm" "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+    echo "$out/$name.png"
+}
+
+shoot startup 1920x1080 startup-1920x1080
+shoot startup 1280x720 startup-1280x720
+shoot fullscreen 1920x1080 fullscreen-1920x1080
+shoot fullscreen 1280x720 fullscreen-1280x720
+shoot registration 1920x1080 registration
+shoot started 1920x1080 started-ten-teams
+shoot midmove 1920x1080 mid-move
+shoot bomb 1920x1080 bomb
+shoot results 1920x1080 results
+shoot rules 1920x1080 rules-during-game
+shoot pause 1920x1080 pause
+shoot ending 1920x1080 ending
