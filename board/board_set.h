@@ -3,6 +3,7 @@
 // Packaged in the executable under the resource root ":/Pelunda.Backgrounds"; tests point the
 // reader at a folder of their own holding files named by the keys.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -24,6 +25,8 @@ public:
 
     const QString& root() const { return root_; }
 
+    // Reads the bytes under a key as they are stored; empty when the key is missing.
+    std::optional<QByteArray> ReadBytes(const QString& key) const;
     // Reads the text under a key; empty when the key is missing.
     std::optional<QString> ReadText(const QString& key) const;
     // Decodes the picture under a key; a null image when it is missing or does not decode.

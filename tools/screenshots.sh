@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/test}"
 out="${2:-$root/docs/screenshots}"
-scenes_bin="$build/tools/pelunda_scenes"
+scenes_bin="$build/tools/scenes/pelunda_scenes"
 cmake --build "$build" --target pelunda_scenes -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 

@@ -1,0 +1,49 @@
+#include "render/border_label.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+
+namespace pelunda {
+
+BorderLabel::BorderLabel(QWidget* parent) : QLabel(parent) {
+    // Team names come from the host: "<b>X</b>" must show those characters.
+    setTextFormat(Qt::PlainText);
+}
+
+QColor BorderLabel::BackColor() const {
+    return palette().color(QPalette::Window);
+}
+
+void BorderLabel::SetBackColor(const QColor& color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
+
+void BorderLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (BorderWidth <= 0)
+        return;
+
+    const int width = this->width();
+    const int height = this->height();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A cosmetic 1-px pen covers columns x..x+w and rows y..y+h of drawRect(x, y, w, h).
+    QPen pen(BorderColor);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < BorderWidth; ++i) {
+        const int ringWidth = width - 2 * i - 1;
+        const int ringHeight = height - 2 * i - 1;
+        if (ringWidth < 0 || ringHeight < 0)
+            break;
+        painter.drawRect(i, i, ringWidth, ringHeight);
+    }
+}
+
+}  // namespace pelunda

@@ -1,0 +1,30 @@
+#pragma once
+// A label that paints a frame of BorderColor, BorderWidth pixels thick, along the inside of its
+// edges, over whatever the label itself painted there. Its text is always plain text.
+
+#include <QColor>
+#include <QLabel>
+
+class QPaintEvent;
+
+namespace pelunda {
+
+class BorderLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit BorderLabel(QWidget* parent = nullptr);
+
+    // Plain fields: writing them repaints nothing; a change shows at the next repaint.
+    int BorderWidth = 10;  // 0 or less: no frame
+    QColor BorderColor = Qt::transparent;
+
+    // The colour the label fills its background with; transparent lets the parent show through.
+    QColor BackColor() const;
+    void SetBackColor(const QColor& color);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace pelunda
