@@ -1,0 +1,100 @@
+#include "tools/boardgen/label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace pelunda {
+
+namespace {
+
+double DistanceToRect(const QPointF& p, const QRectF& rect) {
+    const double dx = std::max({rect.left() - p.x(), 0.0, p.x() - rect.right()});
+    const double dy = std::max({rect.top() - p.y(), 0.0, p.y() - rect.bottom()});
+    return std::hypot(dx, dy);
+}
+
+int CountInside(const std::vector<QPointF>& samples, const QRectF& rect) {
+    int count = 0;
+    for (const QPointF& p : samples) {
+        count += rect.contains(p) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+double LabelClearance(const BoardGeometry& geometry) {
+    return std::max(8.0, 0.06 * geometry.diameter);
+}
+
+std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, QSizeF size,
+                                     const std::vector<QRectF>& taken) {
+    const double clearance = LabelClearance(geometry);
+    const double d = geometry.diameter;
+    const QRectF allowed = QRectF(QPointF(0, 0), QSizeF(geometry.pictureSize))
+                               .adjusted(clearance, clearance, -clearance, -clearance);
+    const std::vector<QPointF> path = geometry.PathSamples();
+    const std::vector<QPointF> shortcuts = geometry.ShortcutSamples();
+    // Lines count as hit when they pass within about half their width of the plate.
+    const double lineReach = 0.12 * d;
+    const QPointF anchor = geometry.centre(point);
+
+    std::optional<LabelPlace> best;
+    for (int gapStep = 1; gapStep <= 14; ++gapStep) {
+        const double gap = 0.1 * d * gapStep;
+        for (int angleStep = 0; angleStep < 48; ++angleStep) {
+            const double angle = angleStep * std::numbers::pi / 24;
+            const QPointF u(std::cos(angle), std::sin(angle));
+            // Pushing the plate out by its own extent along u keeps every corner of it at
+            // least the gap away from the circle.
+            const double extent =
+                std::abs(u.x()) * size.width() / 2 + std::abs(u.y()) * size.height() / 2;
+            const QPointF middle = anchor + u * (geometry.circleRadius + gap + extent);
+            QRectF rect(QPointF(0, 0), size);
+            rect.moveCenter(middle);
+            if (!allowed.contains(rect)) {
+                continue;
+            }
+            bool clear = true;
+            for (int other = 1; other <= geometry.pointCount() && clear; ++other) {
+                clear = DistanceToRect(geometry.centre(other), rect) >
+                        geometry.circleRadius + clearance;
+            }
+            for (const QRectF& plate : taken) {
+                clear =
+                    clear &&
+                    !plate.adjusted(-clearance, -clearance, clearance, clearance).intersects(rect);
+            }
+            for (int bomb : geometry.bombPoints) {
+                clear = clear && !geometry.FuseArea(bomb).intersects(rect);
+            }
+            if (!clear) {
+                continue;
+            }
+            const QRectF reach = rect.adjusted(-lineReach, -lineReach, lineReach, lineReach);
+            double cost = gap + 40.0 * CountInside(path, reach) +
+                          40.0 * CountInside(shortcuts, reach) + 0.15 * d * std::abs(u.y());
+            // A plate about as near to another circle as to its own could name either.
+            // Nearness counts both the closest corner and the plate's middle, as the eye
+            // does.
+            auto nearness = [&](const QPointF& centre) {
+                return DistanceToRect(centre, rect) + 0.5 * QLineF(centre, middle).length() -
+                       1.5 * geometry.circleRadius;
+            };
+            const double own = nearness(anchor);
+            for (int other = 1; other <= geometry.pointCount(); ++other) {
+                if (other != point) {
+                    cost += 3.0 * std::max(0.0, own + 0.2 * d - nearness(geometry.centre(other)));
+                }
+            }
+            if (!best || cost < best->cost) {
+                best = LabelPlace{rect, cost};
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace pelunda
