@@ -76,10 +76,11 @@ void Main::ReControls(int t) {
     }
     HideTeamButtons(t);
     TeamsRes_Label[slot]->show();
-    // Every team that comes to rest on the last point while the game is not paused gets the
-    // next place at once: no team that finishes is left without one.
-    const bool restsOnLastPoint = score >= state_.PointsAmount && state_.Moves[slot].ticksLeft == 0;
-    if (restsOnLastPoint && state_.PlaceOf(t) == kNoPlace && !state_.GamePaused) {
+    // Every team on the last point while the game is not paused gets the next place at once,
+    // with no limit: no team that finishes is left without one. A token still on its last step
+    // when the game resumes counts as there already, as in the final ranking.
+    const bool onLastPoint = score >= state_.PointsAmount;
+    if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !state_.GamePaused) {
         TeamFinished(t);
         state_.Team_Place += 1;
     }

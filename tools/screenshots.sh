@@ -42,3 +42,21 @@ shoot results 1920x1080 results
 shoot rules 1920x1080 rules-during-game
 shoot pause 1920x1080 pause
 shoot ending 1920x1080 ending
+
+# The host's guide (docs/guide.md): one picture for each phase of a game, in the guide's order.
+out="$root/docs/guide"
+mkdir -p "$out"
+shoot startup 1920x1080 01-startup
+shoot registration 1920x1080 02-registration
+shoot boardchoice 1920x1080 03-board-choice
+shoot started 1920x1080 04-started
+shoot midmove 1920x1080 05-moving
+shoot shortcut 1920x1080 06-shortcut
+shoot bomb 1920x1080 07-bomb
+shoot pause 1920x1080 08-pause
+shoot timechange 1920x1080 09-time-change
+shoot message 1920x1080 10-message
+shoot rules 1920x1080 11-rules
+shoot fullscreen 1920x1080 12-full-screen
+shoot ending 1920x1080 13-ending
+shoot results 1920x1080 14-results

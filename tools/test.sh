@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
     libgtest-dev googletest libbenchmark-dev \
-    xvfb xauth openbox x11-utils xdotool imagemagick \
+    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick desktop-file-utils dpkg-dev \
     fonts-noto-core fonts-liberation2 fonts-dejavu-core
 jobs="$(nproc)"
 build="$root/build/test"

@@ -63,8 +63,8 @@ void MainFixture::Register(int slot, const QString& name) {
 
 void MainFixture::SetMinutes(int minutes) { Spinner()->setValue(minutes); }
 
-void MainFixture::StartWith(std::initializer_list<int> slots, int minutes) {
-    for (int slot : slots) Register(slot, QStringLiteral("Команда %1").arg(slot));
+void MainFixture::StartWith(std::initializer_list<int> slotList, int minutes) {
+    for (int slot : slotList) Register(slot, QStringLiteral("Команда %1").arg(slot));
     SetMinutes(minutes);
     ASSERT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
     Click(Button("Game_Btn"));

@@ -52,7 +52,7 @@ protected:
     void Register(int slot, const QString& name);
     void SetMinutes(int minutes);
     // Registers the slots with names "Команда <slot>", sets the minutes and starts.
-    void StartWith(std::initializer_list<int> slots, int minutes = 45);
+    void StartWith(std::initializer_list<int> slotList, int minutes = 45);
 
     // Drives the animation timer until no token moves (bounded).
     int RunAnimation(int maxTicks = 10000);

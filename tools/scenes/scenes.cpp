@@ -3,7 +3,7 @@
 // prints READY and waits to be killed.
 //
 //   pelunda_scenes startup | fullscreen | registration | started | midmove | bomb | results |
-//                  rules | pause | ending
+//                  rules | pause | ending | boardchoice | shortcut | timechange | message
 
 #include <QApplication>
 #include <QLineEdit>
@@ -120,6 +120,36 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          TeamButton(main, 0, 2)->click();
          for (int i = 0; i < 301; ++i) main.GameTimer_Tick();
          Ticks(main, 50);
+     }},
+    {QStringLiteral("boardchoice"),
+     [](Main& main) {
+         for (int slot = 0; slot < 4; ++slot) Register(main, slot, kTeamNames[slot]);
+         main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(30);
+         ButtonNamed(main, QStringLiteral("NextField_Btn"))->click();
+         ButtonNamed(main, QStringLiteral("NextField_Btn"))->click();
+     }},
+    {QStringLiteral("shortcut"),
+     [](Main& main) {
+         Start(main, 4);
+         MoveAndRest(main, 2, 1);  // to 3
+         MoveAndRest(main, 0, 0);  // to 2, where the shortcut to 6 begins, and into the lead
+     }},
+    {QStringLiteral("timechange"),
+     [](Main& main) {
+         Start(main, 4);
+         MoveAndRest(main, 1, 2);
+         for (int i = 0; i < 75; ++i) main.GameTimer_Tick();
+         main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(10);
+         ButtonNamed(main, QStringLiteral("IncTime"))->click();
+     }},
+    {QStringLiteral("message"),
+     [](Main& main) {
+         Start(main, 4);
+         MoveAndRest(main, 3, 1);
+         auto* box = main.findChild<QLineEdit*>(QStringLiteral("CustomMsg_TextBox"));
+         box->setText(QStringLiteral("Сдайте решения задач ведущему"));
+         ButtonNamed(main, QStringLiteral("CustomMsg_Btn"))->click();
+         box->setText(QStringLiteral("Через 10 минут — перерыв"));
      }},
 };
 

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Installs the Pelunda .deb into a fresh minimal Debian 12 root made with debootstrap, lets apt
+# pull in what the package depends on, starts the program there on a virtual X screen and checks
+# that both its windows appear; then removes the root again.
+#
+#   tools/install-test.sh [PACKAGE.deb [SCREENSHOT.png]]
+#
+# Without a package it builds one (Release, in build/package). Needs root (it asks sudo),
+# network access to the Debian mirror named in /etc/apt/sources.list*, and about 600 MB in
+# /var/tmp. Recommended packages are left out, so the package's own Depends must be enough.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ "$(id -u)" -ne 0 ]; then exec sudo -- "$0" "$@"; fi
+"$root/tools/ensure_packages.sh" debootstrap debian-archive-keyring xvfb xdotool
+
+say() { echo "install-test: $*"; }
+
+deb="${1:-}"
+screenshot="${2:-}"
+if [ -z "$deb" ]; then
+    build="$root/build/package"
+    "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev dpkg-dev
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELUNDA_BUILD_TESTS=OFF \
+        -DPELUNDA_BUILD_TOOLS=OFF >/dev/null
+    cmake --build "$build" -j"$(nproc)" >/dev/null
+    (cd "$build" && cpack >/dev/null)
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+    deb="$build/pelunda_${version}_$(dpkg --print-architecture).deb"
+fi
+deb="$(realpath "$deb")"
+say "package $deb"
+
+# The first Debian mirror that the machine's apt sources name for bookworm, in either format.
+mirror() {
+    local file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        awk '$1 == "deb" { sub(/\[[^]]*\] */, ""); if ($3 == "bookworm") { print $2; exit } }' \
+            "$file"
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        awk 'BEGIN { RS = ""; FS = "\n" }
+             { uris = ""; suites = ""
+               for (i = 1; i <= NF; i++) {
+                   if ($i ~ /^URIs:/) { uris = $i; sub(/^URIs: */, "", uris) }
+                   if ($i ~ /^Suites:/) { suites = " " $i " " }
+               }
+               if (suites ~ / bookworm / && uris != "") {
+                   split(uris, u, " "); print u[1]; exit } }' \
+            "$file"
+    done
+}
+mirror_url="$(mirror | head -n1)"
+mirror_url="${mirror_url:-http://deb.debian.org/debian}"
+say "mirror $mirror_url"
+
+chroot_dir="$(mktemp -d /var/tmp/pelunda-install-test.XXXXXX)"
+xvfb_pid=""
+app_pid=""
+work="$(mktemp -d)"
+teardown() {
+    local pid
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    local mount_point
+    for mount_point in "$chroot_dir/tmp/.X11-unix" "$chroot_dir/proc"; do
+        if mountpoint -q "$mount_point"; then umount "$mount_point" || umount -l "$mount_point"; fi
+    done
+    # The root is removed only when nothing of the host is mounted inside it any more.
+    if findmnt -rn -o TARGET | grep -q "^$chroot_dir/"; then
+        say "left $chroot_dir in place: something is still mounted in it"
+    else
+        rm -rf "$chroot_dir"
+    fi
+    rm -rf "$work"
+}
+trap teardown EXIT
+
+say "debootstrap bookworm (minbase) into $chroot_dir"
+debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror_url" >"$work/debootstrap.log" 2>&1 ||
+    { tail -n 30 "$work/debootstrap.log"; exit 1; }
+mount -t proc proc "$chroot_dir/proc"
+
+in_root() { chroot "$chroot_dir" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+
+cp "$deb" "$chroot_dir/tmp/pelunda.deb"
+say "apt-get install ./pelunda.deb"
+in_root apt-get update -qq >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log"; exit 1; }
+in_root apt-get install -y --no-install-recommends /tmp/pelunda.deb >"$work/apt.log" 2>&1 ||
+    { tail -n 30 "$work/apt.log"; exit 1; }
+grep -E '^(Setting up|Unpacking) pelunda|newly installed' "$work/apt.log" | sed 's/^/  /'
+for file in usr/bin/pelunda usr/share/applications/pelunda.desktop \
+    usr/share/icons/hicolor/scalable/apps/pelunda.svg usr/share/icons/hicolor/48x48/apps/pelunda.png
+do
+    [ -f "$chroot_dir/$file" ] || { say "FAIL: /$file is not installed"; exit 1; }
+done
+
+# The host's Xvfb; the program in the root reaches it through the bound socket folder.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=":$(cat "$work/display")"
+mkdir -p "$chroot_dir/tmp/.X11-unix"
+mount --bind -o ro /tmp/.X11-unix "$chroot_dir/tmp/.X11-unix"
+
+say "starting pelunda on $display"
+chroot "$chroot_dir" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
+    DISPLAY="$display" XDG_RUNTIME_DIR=/tmp /usr/bin/pelunda >"$work/app.log" 2>&1 &
+app_pid=$!
+
+found() { DISPLAY="$display" xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true; }
+control="" board=""
+for _ in $(seq 200); do
+    control="$(found "Пелунда — пульт ведущего")"
+    board="$(found "Пелунда — игровое поле")"
+    [ -n "$control" ] && [ -n "$board" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
+if [ -n "$screenshot" ] && command -v import >/dev/null; then
+    DISPLAY="$display" import -window root "$screenshot" && say "screenshot $screenshot"
+fi
+if [ -z "$control" ] || [ -z "$board" ] || ! kill -0 "$app_pid" 2>/dev/null; then
+    say "FAIL: windows control='$control' board='$board'; the program said:"
+    sed 's/^/  /' "$work/app.log"
+    exit 1
+fi
+say "control window $control: $(DISPLAY="$display" xdotool getwindowgeometry "$control" |
+    tail -n1 | sed 's/^ *//')"
+say "board window $board: $(DISPLAY="$display" xdotool getwindowgeometry "$board" |
+    tail -n1 | sed 's/^ *//')"
+say "PASS: the installed program shows both windows"
