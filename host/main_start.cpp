@@ -36,7 +36,6 @@ void Main::StartGame_Btn_Click(QObject*) {
     for (int t = 0; t < kTeamSlots; ++t) {
         const size_t slot = static_cast<size_t>(t);
         TablePanel* panel = Teams_Grids[slot];
-        panel->setUpdatesEnabled(false);
         panel->hide();
         TeamsRes_Label[slot]->hide();
         if (TeamsRes_Label[slot]->BackColor().alpha() == 0) {
@@ -68,7 +67,6 @@ void Main::StartGame_Btn_Click(QObject*) {
         }
         state_.Moves[slot] = TeamMoves{};
         panel->Table()->activate();
-        panel->setUpdatesEnabled(true);
     }
     const int teams = static_cast<int>(start.occupants);
     board->SetRowCount(teams + 1);
