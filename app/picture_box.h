@@ -10,7 +10,7 @@
 namespace pelunda {
 
 class PictureBox : public QWidget {
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // Shows `image` (nullptr: nothing) and repaints. `guard`, when given, is held while painting.
@@ -20,12 +20,22 @@ public:
     // Where the image lands inside a box of the given size.
     static QRect ZoomRect(const QSize& image, const QSize& box);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
+    // Brings scaled_ up to date with image_ at `size` device pixels.
+    void Rescale(const QSize& size);
+    void RescaleAll();
+
     const QImage* image_ = nullptr;
     std::mutex* guard_ = nullptr;
+    // image_ smoothly scaled to the zoom rectangle, kept between paints: a frame usually differs
+    // from the last in a few token squares, and only those are scaled again.
+    QImage scaled_;
+    const QImage* scaledFrom_ = nullptr;
+    qint64 scaledKey_ = 0;
+    QSize scaledSource_;
 };
 
 }  // namespace pelunda

@@ -4,17 +4,126 @@
 #include <QRectF>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace pelunda {
+
+namespace {
+
+// The live painters, so that a viewer holding only a working bitmap can find its changes.
+std::mutex registryLock;
+std::vector<const FramePainter*>& Registry() {
+    static std::vector<const FramePainter*> painters;
+    return painters;
+}
+
+void Enrol(const FramePainter* painter) {
+    std::lock_guard<std::mutex> lock(registryLock);
+    std::vector<const FramePainter*>& painters = Registry();
+    if (std::find(painters.begin(), painters.end(), painter) == painters.end())
+        painters.push_back(painter);
+}
+
+void Withdraw(const FramePainter* painter) {
+    std::lock_guard<std::mutex> lock(registryLock);
+    std::vector<const FramePainter*>& painters = Registry();
+    painters.erase(std::remove(painters.begin(), painters.end(), painter), painters.end());
+}
+
+// True when every pixel of a 32-bit picture has alpha 255, so that its bytes read the same in
+// the premultiplied working format.
+bool OpaqueThirtyTwoBit(const QImage& picture) {
+    const QImage::Format format = picture.format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+        format != QImage::Format_RGB32)
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+        quint32 all = 0xff000000u;
+        for (int x = 0; x < picture.width(); ++x)
+            all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u)
+            return false;
+    }
+    return true;
+}
+
+bool SameShape(const FrameShape& a, const FrameShape& b) {
+    return a.wholeDisc == b.wholeDisc && a.slot == b.slot && a.left == b.left && a.top == b.top &&
+           a.diameter == b.diameter && a.startAngle == b.startAngle && a.sweepAngle == b.sweepAngle;
+}
+
+// Every pixel a shape can touch, hard edges rounding either way.
+QRect Footprint(const FrameShape& shape) {
+    return QRectF(shape.left, shape.top, shape.diameter, shape.diameter)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+}  // namespace
+
+FramePainter::~FramePainter() {
+    Withdraw(this);
+}
+
+bool FramePainter::ChangeOf(const QImage* frame, FrameChange* change) {
+    std::lock_guard<std::mutex> lock(registryLock);
+    for (const FramePainter* painter : Registry()) {
+        if (&painter->foreground_ != frame)
+            continue;
+        if (painter->change_.before == 0 || painter->change_.after != frame->cacheKey())
+            return false;
+        *change = painter->change_;
+        return true;
+    }
+    return false;
+}
+
+void FramePainter::NoteChange(const FrameShapes& shapes, qint64 before) {
+    FrameChange& change = change_;
+    change.before = hasPrevious_ ? before : 0;
+    change.after = foreground_.cacheKey();
+    change.count = 0;
+    // A pixel differs between two frames only under a shape that is not the same, at the same
+    // place in the drawing order, in both.
+    const int common = std::max(shapes.count, previous_.count);
+    for (int k = 0; k < common && hasPrevious_; ++k) {
+        const size_t at = static_cast<size_t>(k);
+        const bool inNew = k < shapes.count;
+        const bool inOld = k < previous_.count;
+        if (inNew && inOld && SameShape(shapes.items[at], previous_.items[at]))
+            continue;
+        if (inNew)
+            change.rects[static_cast<size_t>(change.count++)] = Footprint(shapes.items[at]);
+        if (inOld)
+            change.rects[static_cast<size_t>(change.count++)] = Footprint(previous_.items[at]);
+    }
+    previous_ = shapes;
+    hasPrevious_ = true;
+}
 
 void FramePainter::Prepare(const QImage& boardPicture) {
     if (painter_.isActive())
         painter_.end();
-    background_ = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    background_ = QImage();
+    if (OpaqueThirtyTwoBit(boardPicture)) {
+        // Read-only over the shared pixels: nothing ever writes through background_.
+        board_ = boardPicture;
+        background_ = QImage(board_.constBits(), board_.width(), board_.height(),
+                             board_.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    } else {
+        board_ = QImage();
+        background_ = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     // A deep copy, so the working bitmap never shares its pixels with the board picture.
     foreground_ = background_.copy();
-    if (!foreground_.isNull())
+    hasPrevious_ = false;
+    change_ = FrameChange{};
+    if (!foreground_.isNull()) {
         BeginPainting();
+        Enrol(this);
+    }
 }
 
 QImage& FramePainter::Foreground() {
@@ -62,6 +171,7 @@ void FramePainter::CopyBackground() {
 void FramePainter::Draw(const FrameShapes& shapes, const std::array<QColor, kTeamSlots>& colors) {
     if (!painter_.isActive())
         return;
+    const qint64 before = foreground_.cacheKey();
     CopyBackground();
     for (int k = 0; k < shapes.count; ++k) {
         const FrameShape& shape = shapes.items[static_cast<size_t>(k)];
@@ -81,6 +191,7 @@ void FramePainter::Draw(const FrameShapes& shapes, const std::array<QColor, kTea
         pie_.closeSubpath();
         painter_.drawPath(pie_);
     }
+    NoteChange(shapes, before);
 }
 
 }  // namespace pelunda

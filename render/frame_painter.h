@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
 #include <array>
 
 #include "engine/game_state.h"
@@ -15,10 +16,26 @@
 
 namespace pelunda {
 
+// Where one frame of a working bitmap differs from the frame before it, for a viewer that keeps
+// a scaled copy of the last frame it showed and redoes only what changed.
+struct FrameChange {
+    qint64 before = 0;  // QImage::cacheKey() of the working bitmap holding the previous frame
+    qint64 after = 0;   // its cacheKey() holding this frame
+    int count = 0;      // rects[0..count) in board pixels hold every pixel that changed
+    std::array<QRect, 4 * kTeamSlots> rects{};
+};
+
 class FramePainter {
   public:
+    FramePainter() = default;
+    FramePainter(const FramePainter&) = delete;
+    FramePainter& operator=(const FramePainter&) = delete;
+    ~FramePainter();
+
     // Once per game: keeps the board picture in the working format
     // (QImage::Format_ARGB32_Premultiplied) and makes the working bitmap, a same-size copy of it.
+    // An opaque 32-bit picture already has the working format's bytes: it is kept shared, not
+    // copied.
     void Prepare(const QImage& boardPicture);
 
     // The working bitmap. It is always being painted on, so a QImage copy of it is a full deep
@@ -30,15 +47,25 @@ class FramePainter {
     // shape k in colors[shapes.items[k].slot]. Nothing happens before Prepare.
     void Draw(const FrameShapes& shapes, const std::array<QColor, kTeamSlots>& colors);
 
+    // The change that made `frame` what it is, when `frame` is the working bitmap of a live
+    // painter that has drawn at least two frames on it since Prepare; false otherwise. Call it
+    // under the lock that guards that painter's drawing.
+    static bool ChangeOf(const QImage* frame, FrameChange* change);
+
   private:
+    void NoteChange(const FrameShapes& shapes, qint64 before);
     void BeginPainting();
     void CopyBackground();
     const QBrush& BrushOf(int slot, const QColor& color);
 
-    QImage background_;
+    QImage board_;       // shares the board picture's pixels when background_ reads them
+    QImage background_;  // the board picture in the working format, read-only
     QImage foreground_;
     std::array<QBrush, kTeamSlots> brushes_;
     QPainterPath pie_;  // reused for every slice
+    FrameShapes previous_;
+    bool hasPrevious_ = false;
+    FrameChange change_;
     QPainter painter_;  // bound to foreground_ from Prepare on; declared last, so it ends first
 };
 

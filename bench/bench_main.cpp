@@ -1,0 +1,286 @@
+// The benchmark suite: one frame's memcpy of the largest board as the baseline, the redraw,
+// the present into the board window, a whole animation tick with its heap traffic, and
+// start-up against decoding the pictures one after another. tools/bench.sh runs it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "alloc_count.h"
+#include "app/looks.h"
+#include "app/main_window.h"
+#include "app/picture_box.h"
+#include "bench_scene.h"
+#include "board/board_set.h"
+#include "ratio_reporter.h"
+
+namespace pelunda::bench {
+namespace {
+
+constexpr std::size_t kBoard4Bytes = std::size_t{3001} * 1689 * 4;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The game that the cases run on, kept between the cases that share its board and window size:
+// building it takes a few hundred ticks.
+struct Running {
+    int board = 0;
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<GameScene> scene;
+    GameState movingSnapshot;  // three tokens early on their way
+    PaintCounter paints;
+};
+std::unique_ptr<Running> running;
+
+Running& GameOn(int board, int width, int height) {
+    if (running && running->board == board && running->width == width &&
+        running->height == height) {
+        return *running;
+    }
+    running.reset();
+    running = std::make_unique<Running>();
+    running->board = board;
+    running->width = width;
+    running->height = height;
+    running->scene = std::make_unique<GameScene>();
+    GameScene& scene = *running->scene;
+    scene.Resize(width, height);
+    scene.StartTenTeams(board);
+    scene.StartThreeMoves();
+    for (int i = 0; i < 5; ++i)
+        scene.main().TeamTimer_Tick();
+    // The cases tick by hand: the timers would add ticks of their own.
+    scene.TeamTimer()->stop();
+    scene.GameTimer()->stop();
+    QCoreApplication::processEvents();
+    running->movingSnapshot = scene.state();
+    scene.PictureBox()->installEventFilter(&running->paints);
+    return *running;
+}
+
+void RestoreMoves(Running& game) {
+    game.scene->state() = game.movingSnapshot;
+}
+
+void BM_Baseline(benchmark::State& state) {
+    std::vector<unsigned char> source(kBoard4Bytes, 1);
+    std::vector<unsigned char> target(kBoard4Bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), kBoard4Bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBoard4Bytes));
+}
+
+void BM_ReDrawBoard(benchmark::State& state) {
+    Running& game = GameOn(static_cast<int>(state.range(0)), 1920, 1080);
+    RestoreMoves(game);
+    for (auto _ : state)
+        game.scene->main().ReDrawBoard();
+    QCoreApplication::processEvents();
+}
+
+// A new frame as it reaches the screen: the picture box's repaint through the backing store.
+// The tick that draws the frame is not timed.
+void BM_Present(benchmark::State& state) {
+    Running& game = GameOn(4, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Main& main = game.scene->main();
+    RestoreMoves(game);
+    main.TeamTimer_Tick();
+    QCoreApplication::processEvents();
+    QWidget* box = game.scene->PictureBox();
+    game.paints.paints = 0;
+    int sinceRestore = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++sinceRestore == 50) {
+            RestoreMoves(game);
+            sinceRestore = 0;
+        }
+        main.TeamTimer_Tick();
+        state.ResumeTiming();
+        QCoreApplication::processEvents();
+    }
+    state.counters["paints_per_frame"] =
+        static_cast<double>(game.paints.paints) / static_cast<double>(state.iterations());
+    state.counters["box_width"] = box->width();
+    state.counters["box_height"] = box->height();
+}
+
+// The same frame scaled whole into a window-sized buffer, as a paint without any kept copy
+// would do it: for comparison.
+void BM_PresentWhole(benchmark::State& state) {
+    Running& game = GameOn(4, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QWidget* box = game.scene->PictureBox();
+    const QImage& frame = game.scene->main().ForegroundImage();
+    QImage target(box->size(), QImage::Format_RGB32);
+    target.fill(Qt::black);
+    const QRect zoom = PictureBox::ZoomRect(frame.size(), box->size());
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(zoom, frame);
+    }
+}
+
+// One animation tick with ten teams: the handler, its redraw and the repaint it asks for.
+void BM_Tick(benchmark::State& state) {
+    Running& game = GameOn(4, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Main& main = game.scene->main();
+    RestoreMoves(game);
+    main.TeamTimer_Tick();
+    QCoreApplication::processEvents();
+    game.paints.paints = 0;
+    int sinceRestore = 0;
+    StartHeapCount();
+    for (auto _ : state) {
+        // The snapshot's shortest move has 55 ticks to go.
+        if (++sinceRestore == 50) {
+            state.PauseTiming();
+            PauseHeapCount();
+            RestoreMoves(game);
+            sinceRestore = 0;
+            ResumeHeapCount();
+            state.ResumeTiming();
+        }
+        main.TeamTimer_Tick();
+        QCoreApplication::processEvents();
+    }
+    const HeapCount heap = StopHeapCount();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["heap_bytes_per_frame"] = static_cast<double>(heap.bytes) / frames;
+    state.counters["heap_blocks_per_frame"] = static_cast<double>(heap.allocations) / frames;
+    state.counters["largest_block_bytes"] = static_cast<double>(heap.largest);
+    state.counters["paints_per_tick"] = static_cast<double>(game.paints.paints) / frames;
+}
+
+// Construction and load until both windows are shown.
+void BM_Startup(benchmark::State& state) {
+    running.reset();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        auto gameState = std::make_unique<GameState>();
+        auto main = std::make_unique<Main>(*gameState);
+        main->show();
+        if (!main->isVisible() || !main->ControlWindow()->isVisible()) {
+            state.SkipWithError("the windows were not shown");
+            break;
+        }
+        state.PauseTiming();
+        main.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_DecodeFive(benchmark::State& state) {
+    const BoardSet set;
+    const char* keys[] = {"field1", "field2", "field3", "field4", "rules"};
+    for (auto _ : state) {
+        for (const char* key : keys) {
+            QImage picture = set.ReadPicture(QString::fromLatin1(key));
+            benchmark::DoNotOptimize(picture.constBits());
+        }
+    }
+}
+
+void Register() {
+    using benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("Baseline/memcpy_board4", BM_Baseline)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("ReDrawBoard/board", BM_ReDrawBoard)
+        ->DenseRange(1, 4)
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Present", BM_Present)
+        ->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("PresentWhole", BM_PresentWhole)
+        ->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Tick/ten_teams", BM_Tick)
+        ->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Startup/decode_five_in_turn", BM_DecodeFive)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("Startup/main_until_shown", BM_Startup)
+        ->Unit(kMillisecond)
+        ->Iterations(5);
+}
+
+}  // namespace
+}  // namespace pelunda::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    // A faulty board set ends the run with its message instead of waiting on a dialog.
+    qputenv("PELUNDA_NO_DIALOGS", "1");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    pelunda::InstallFontSubstitutes();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+    pelunda::bench::Register();
+
+    const std::string base = "Baseline/memcpy_board4";
+    pelunda::bench::RatioReporter reporter(
+        {
+            {base, base, 0},
+            {"ReDrawBoard/board/1", base, 0},
+            {"ReDrawBoard/board/2", base, 0},
+            {"ReDrawBoard/board/3", base, 0},
+            {"ReDrawBoard/board/4", base, 2.0},
+            {"Present/1920/1080", base, 3.0},
+            {"Present/3840/2160", base, 0},
+            {"PresentWhole/1920/1080", base, 0},
+            {"PresentWhole/3840/2160", base, 0},
+            {"Tick/ten_teams/1920/1080", base, 5.0},
+            {"Tick/ten_teams/3840/2160", base, 0},
+            {"Startup/main_until_shown/iterations:5", "Startup/decode_five_in_turn/iterations:5",
+             1.0},
+        },
+        {
+            {"Tick/ten_teams/1920/1080", "heap_bytes_per_frame", 65536, "B"},
+            {"Tick/ten_teams/1920/1080", "largest_block_bytes", 0, "B"},
+            {"Tick/ten_teams/1920/1080", "paints_per_tick", 0, ""},
+            {"Tick/ten_teams/3840/2160", "heap_bytes_per_frame", 65536, "B"},
+            {"Present/1920/1080", "box_width", 0, "px"},
+            {"Present/1920/1080", "box_height", 0, "px"},
+        });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    // Main's windows and the worker need no orderly teardown; end as the program does.
+    std::_Exit(reporter.AllMet() ? 0 : 3);
+}

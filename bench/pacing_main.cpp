@@ -1,0 +1,158 @@
+// Drives a ten-team game on board 4 in real windows with the board window full screen, for
+// bench/pacing.sh: for ten seconds a scripted host keeps two or three tokens moving while the
+// program's own timers run it. Records when each animation tick ran and when the picture box
+// painted, then prints the intervals, the frames per tick and the peak resident set.
+//
+//   pelunda_pacing [seconds]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/looks.h"
+#include "bench_scene.h"
+
+namespace {
+
+using pelunda::bench::GameScene;
+
+class PaintClock : public QObject {
+  public:
+    explicit PaintClock(const QElapsedTimer& clock) : clock_(clock) {}
+    std::vector<qint64> paints;  // nanoseconds since the clock started
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            paints.push_back(clock_.nsecsElapsed());
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const QElapsedTimer& clock_;
+};
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+std::vector<double> Intervals(const std::vector<qint64>& times) {
+    std::vector<double> ms;
+    for (size_t i = 1; i < times.size(); ++i)
+        ms.push_back(static_cast<double>(times[i] - times[i - 1]) / 1e6);
+    return ms;
+}
+
+void PrintIntervals(const char* what, const std::vector<double>& ms) {
+    std::printf("%-8s count %5zu  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", what, ms.size(),
+                Percentile(ms, 50), Percentile(ms, 99), Percentile(ms, 100));
+}
+
+long PeakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+int Moving(GameScene& scene) {
+    int moving = 0;
+    for (const auto& moves : scene.state().Moves)
+        moving += moves.ticksLeft != 0 ? 1 : 0;
+    return moving;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    qputenv("PELUNDA_NO_DIALOGS", "1");
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    pelunda::InstallFontSubstitutes();
+
+    GameScene scene;
+    scene.main().showMaximized();
+    QElapsedTimer clock;
+    PaintClock paintClock(clock);
+    std::vector<qint64> ticks;
+    bool recording = false;
+    unsigned next = 1;  // the scripted host's choices, the same every run
+
+    // After each tick: note its time, and as a host would, start a move for a resting team
+    // whenever fewer than three tokens are on their way.
+    const auto afterTick = [&] {
+        if (!recording)
+            return;
+        ticks.push_back(clock.nsecsElapsed());
+        for (int tries = 0; tries < pelunda::kTeamSlots && Moving(scene) < 3; ++tries) {
+            next = next * 1103515245u + 12345u;
+            const int slot = static_cast<int>((next >> 8) % pelunda::kTeamSlots);
+            const int button = static_cast<int>((next >> 16) % 3);
+            scene.Move(slot, button);
+        }
+    };
+
+    const auto report = [&] {
+        recording = false;
+        const std::vector<double> tickMs = Intervals(ticks);
+        std::vector<qint64> paints = paintClock.paints;
+        const std::vector<double> paintMs = Intervals(paints);
+        // Frames per tick: the paints between one tick and the next.
+        int missed = 0, doubled = 0;
+        size_t p = 0;
+        for (size_t i = 0; i + 1 < ticks.size(); ++i) {
+            while (p < paints.size() && paints[p] < ticks[i])
+                ++p;
+            int frames = 0;
+            while (p < paints.size() && paints[p] < ticks[i + 1]) {
+                ++frames;
+                ++p;
+            }
+            missed += frames == 0 ? 1 : 0;
+            doubled += frames > 1 ? 1 : 0;
+        }
+        const QSize box = scene.PictureBox()->size();
+        std::printf("board window %dx%d, picture %dx%d, %d s\n", scene.main().width(),
+                    scene.main().height(), box.width(), box.height(), seconds);
+        PrintIntervals("ticks", tickMs);
+        PrintIntervals("frames", paintMs);
+        std::printf("ticks without a frame %d, with more than one %d, of %zu\n", missed, doubled,
+                    ticks.empty() ? size_t{0} : ticks.size() - 1);
+        std::printf("peak resident set %ld KiB\n", PeakResidentKiB());
+        std::fflush(stdout);
+        std::_Exit(0);
+    };
+
+    QTimer::singleShot(500, &scene.main(), [&] {
+        scene.main().findChild<QPushButton*>(QStringLiteral("FullSize_Btn"))->click();
+        QTimer::singleShot(2000, &scene.main(), [&] {
+            scene.StartTenTeams(4);
+            QObject::connect(scene.TeamTimer(), &QTimer::timeout, &scene.main(), afterTick);
+            scene.PictureBox()->installEventFilter(&paintClock);
+            clock.start();
+            recording = true;
+            scene.StartThreeMoves();
+            QTimer::singleShot(seconds * 1000, &scene.main(), report);
+        });
+    });
+    return app.exec();
+}

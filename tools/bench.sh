@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the benchmark suite in Release (build/bench) and runs all of it: the pixel checks of
+# the fast paths, the timed cases with five repetitions each (medians, ratios to the memcpy
+# baseline and targets at the end), then ten seconds of pacing in real windows under Xvfb.
+#
+#   tools/bench.sh [--cores N] [--repetitions N] [--no-pacing] [benchmark options...]
+#
+# --cores N pins everything to the first N cores, to see a smaller machine.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cores=""
+repetitions=5
+pacing=1
+passed=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --cores) cores="$2"; shift 2 ;;
+    --repetitions) repetitions="$2"; shift 2 ;;
+    --no-pacing) pacing=0; shift ;;
+    *) passed+=("$1"); shift ;;
+    esac
+done
+"$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
+    libgtest-dev googletest libbenchmark-dev xvfb xauth openbox \
+    fonts-noto-core fonts-liberation2 fonts-dejavu-core
+build="$root/build/bench"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELUNDA_BUILD_BENCHMARKS=ON \
+        -DPELUNDA_BUILD_TESTS=OFF -DPELUNDA_BUILD_TOOLS=OFF >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" \
+    --target pelunda_bench pelunda_bench_checks pelunda_pacing -- --no-print-directory >/dev/null
+
+pin=()
+if [ -n "$cores" ]; then
+    pin=(taskset -c "0-$((cores - 1))")
+fi
+echo "cores: ${cores:-$(nproc)} of $(nproc)"
+QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/pelunda_bench_checks" --gtest_brief=1
+status=0
+"${pin[@]}" "$build/bench/pelunda_bench" --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true "${passed[@]}" || status=$?
+if [ "$pacing" = 1 ]; then
+    echo
+    echo "pacing: ten-team game on board 4, full screen 1920x1080, 10 s of moves"
+    "${pin[@]}" "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 2>/dev/null
+fi
+exit "$status"
