@@ -39,8 +39,9 @@ void StyleFlatButton(QPushButton* button, int borderWidth) {
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: transparent; border: %1px solid "
                        "white; border-radius: 0px; padding: 0px; }"
-                       "QPushButton:hover { background: rgba(255, 255, 255, 38); }"
-                       "QPushButton:pressed { background: rgba(0, 0, 0, 56); }"
+                       // Darker, never lighter: white captions stay as readable as on the face.
+                       "QPushButton:hover { background: rgba(0, 0, 0, 38); }"
+                       "QPushButton:pressed { background: rgba(0, 0, 0, 77); }"
                        "QPushButton:disabled { color: rgba(255, 255, 255, 140); }")
             .arg(borderWidth));
 }

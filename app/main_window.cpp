@@ -76,7 +76,10 @@ QPushButton* MakeWindowButton(QWidget* parent, const QString& name, const QFont&
 WorkerThread::~WorkerThread() { Join(); }
 
 void WorkerThread::Start() {
-    if (!thread_.joinable()) thread_ = std::thread(body_);
+    if (started_)
+        return;
+    started_ = true;
+    thread_ = std::thread(body_);
 }
 
 void WorkerThread::Join() {
@@ -265,7 +268,12 @@ void Main::BuildControlWindowGrid() {
     // Attached only now, after increment, maximum and value: building runs no game handler.
     connect(TimeManage_UpDown, &QSpinBox::valueChanged, this,
             [this] { TimeManage_UpDown_OnValueChanged(TimeManage_UpDown); });
-    connect(TimeManage_UpDown, &QSpinBox::textChanged, this,
+    // The spinner's own text signal stays silent while the host erases its text, and its editor
+    // stays silent when the spinner writes the value back at the end of an edit: the handler
+    // hears the keystrokes from the editor and the write-back from the end of the edit.
+    connect(TimeManage_UpDown->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            [this] { TimeManage_UpDown_OnValueChanged(TimeManage_UpDown); });
+    connect(TimeManage_UpDown, &QSpinBox::editingFinished, this,
             [this] { TimeManage_UpDown_OnValueChanged(TimeManage_UpDown); });
 
     // The host's message, in place of the board choice during the game.
@@ -434,6 +442,19 @@ void Main::closeEvent(QCloseEvent* event) {
     CloseBox();
 }
 
+void Main::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager lifts the active full-screen window over every other one; the host's
+    // window has to stay above the board window, so it takes the focus back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && InFullScreenCaption() &&
+        ControlForm->isVisible()) {
+        QTimer::singleShot(0, ControlForm, [this] {
+            ControlForm->raise();
+            ControlForm->activateWindow();
+        });
+    }
+}
+
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ControlForm && event->type() == QEvent::Close) CloseBox();
     return QWidget::eventFilter(watched, event);
@@ -444,25 +465,32 @@ bool Main::InFullScreenCaption() const { return FullSize_Btn->text() == kLeaveFu
 void Main::FullSize_Btn_Click(QObject*) {
     TableLayout* grid = GameBoard_Grid->Table();
     if (FullSize_Btn->text() == kEnterFullScreen) {
-        setUpdatesEnabled(false);
         // Size changes on the way in arrive while the caption still says "enter", and, under a
         // window manager, later still: they are taken as ours until the window has settled.
         fullScreenSettling_ = true;
         fullScreenSize_ = screen() != nullptr ? screen()->geometry().size() : QSize();
-        setWindowFlag(Qt::FramelessWindowHint, true);
-        showFullScreen();
-        setUpdatesEnabled(true);
+        // The full-screen state alone drops border and caption bar. Changing the window flags
+        // would unmap and map the window, and a window manager focuses and lifts a newly mapped
+        // full-screen window over every other one, the host's window included; showFullScreen()
+        // would activate it likewise.
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) |
+                       Qt::WindowFullScreen);
         grid->activate();
         FullSize_Btn->setText(kLeaveFullScreen);
-        QTimer::singleShot(1500, this, [this] { EndFullScreenSettling(); });
+        // Only the latest entry's period may end the settling: an earlier one's timer can still
+        // be pending after a quick leave and enter.
+        const int entry = ++fullScreenEntries_;
+        QTimer::singleShot(1500, this, [this, entry] {
+            if (entry == fullScreenEntries_)
+                EndFullScreenSettling();
+        });
     } else {
         fullScreenSettling_ = false;
-        setWindowFlag(Qt::FramelessWindowHint, false);
         FullSize_Btn->setText(kEnterFullScreen);
         for (BorderLabel* label : TeamsRes_Label) grid->SetItemMargins(label, QMargins());
-        showMaximized();
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
+                       Qt::WindowMaximized);
         grid->activate();
-        // Changing the frame re-creates the native window; keep the host's window on top.
         ControlForm->raise();
     }
 }

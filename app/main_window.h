@@ -52,13 +52,14 @@ class WorkerThread {
 public:
     explicit WorkerThread(std::function<void()> body) : body_(std::move(body)) {}
     ~WorkerThread();
-    void Start();
-    bool Started() const { return thread_.joinable(); }
+    void Start();  // runs the body once; later calls do nothing, also after Join
+    bool Started() const { return started_; }
     void Join();  // for tests and orderly teardown
 
 private:
     std::function<void()> body_;
     std::thread thread_;
+    bool started_ = false;
 };
 
 class Main : public QWidget {
@@ -105,6 +106,8 @@ public:
 
     // Waits for the first frame's worker, for tests that inspect it.
     void JoinBoardThread() { GameBoard_Thread.Join(); }
+    // Whether the worker has been started (it stays so after it has ended).
+    bool BoardThreadStarted() const { return GameBoard_Thread.Started(); }
     const QImage& ForegroundImage() const { return framePainter_.Foreground(); }
     std::mutex& FrameLock() { return frameLock_; }
 
@@ -112,6 +115,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -178,6 +182,7 @@ private:
     int framesDrawn_ = 0;           // guarded by frameLock_
     bool loaded_ = false;
     bool fullScreenSettling_ = false;
+    int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;
 };
 

@@ -6,6 +6,6 @@ start_app
 board="$(window_id "$BOARD_TITLE")"
 window_id "$CONTROL_TITLE" >/dev/null
 close_window "$board"
-status="$(wait_exit 2)"
-[ "$status" = 0 ] || fail "exit status $status"
+await_exit 2
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "PASS"

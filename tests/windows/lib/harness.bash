@@ -95,3 +95,66 @@ wait_exit() {
 close_window() {
     wmctrl -i -c "$1"
 }
+
+# await_exit SECONDS: waits for the program to end and sets EXIT_STATUS. Call it directly, not
+# inside $(...): only the shell that started the program can collect its status.
+await_exit() {
+    local limit="$1"
+    for _ in $(seq $((limit * 20))); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$APP_PID" || EXIT_STATUS=$?
+            APP_PID=""
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "the program did not end within ${limit} s"
+}
+
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails after SECONDS.
+poll() {
+    local limit="$1"
+    shift
+    for _ in $(seq $((limit * 20))); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# screen_size: "WIDTH HEIGHT" of the display.
+screen_size() {
+    xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+}
+
+# frame_extents ID: "LEFT RIGHT TOP BOTTOM" of the decoration around a window (0 0 0 0 if none).
+frame_extents() {
+    local extents
+    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+    echo "${extents:-0 0 0 0}"
+}
+
+# net_wm_state ID: the window's _NET_WM_STATE atoms, one line.
+net_wm_state() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'
+}
+
+# stacked_above UPPER LOWER: succeeds when window UPPER is above window LOWER.
+stacked_above() {
+    local order upper lower i=0 upper_at=-1 lower_at=-1
+    upper="$(printf '0x%x' "$1")"
+    lower="$(printf '0x%x' "$2")"
+    order="$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# *//p' | tr -d ',')"
+    for id in $order; do
+        [ "$((id))" = "$((upper))" ] && upper_at=$i
+        [ "$((id))" = "$((lower))" ] && lower_at=$i
+        i=$((i + 1))
+    done
+    [ "$upper_at" -ge 0 ] && [ "$lower_at" -ge 0 ] && [ "$upper_at" -gt "$lower_at" ]
+}
+
+# click_at X Y: a left click at an absolute screen position.
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+}
