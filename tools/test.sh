@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors (installing what it needs on first use) and runs
-# every test; ends with ctest's summary and fails when any test fails. Then the same suite
-# under AddressSanitizer with UndefinedBehaviorSanitizer, the start and rules-view tests under
-# ThreadSanitizer, and the description fuzzer for a minute. Each pass keeps its own build
-# folder under build/, so later runs rebuild only what changed. PELUNDA_QUICK=1 stops after the
-# plain pass.
+# every test; ends with ctest's summary and fails when any test fails. First the suite under
+# AddressSanitizer with UndefinedBehaviorSanitizer, the start and rules-view tests under
+# ThreadSanitizer and the description fuzzer for a minute, then the plain suite. Each pass keeps
+# its own build folder under build/, so later runs rebuild only what changed. PELUNDA_QUICK=1
+# runs the plain pass alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
@@ -32,11 +32,7 @@ configure_and_build() {
 
 elapsed() { echo "== $1: $(( $(date +%s) - $2 )) s"; }
 
-began=$(date +%s)
-configure_and_build test -DPELUNDA_WERROR=ON
-(cd "$root/build/test" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=1
-elapsed "tests" "$began"
-[ "${PELUNDA_QUICK:-0}" = 1 ] && exit "$status"
+if [ "${PELUNDA_QUICK:-0}" != 1 ]; then
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; fewer random games.
 began=$(date +%s)
@@ -45,7 +41,7 @@ configure_and_build asan -DPELUNDA_WERROR=ON -DPELUNDA_SANITIZE=address -DPELUND
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
     LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1" \
-    PELUNDA_GAMES=20 ctest --output-on-failure -j"$jobs" --timeout 900) || status=1
+    PELUNDA_GAMES=20 ctest --output-on-failure -j"$jobs" --timeout 900 -E '^packaging\.') || status=1
 elapsed "AddressSanitizer + UndefinedBehaviorSanitizer" "$began"
 
 # The start (which hands the first frame to the worker thread) and the rules view under
@@ -67,4 +63,9 @@ configure_and_build fuzz --target description_fuzzer -DCMAKE_CXX_COMPILER=clang+
     -DPELUNDA_FUZZ=ON -DPELUNDA_BUILD_TOOLS=OFF
 (cd "$root/build/fuzz" && ctest --output-on-failure -R '^fuzz\.' --timeout 600) || status=1
 elapsed "fuzzing" "$began"
+fi
+
+# The plain suite comes last, so the run ends with its summary.
+configure_and_build test -DPELUNDA_WERROR=ON
+(cd "$root/build/test" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=1
 exit "$status"

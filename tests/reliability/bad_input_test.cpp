@@ -187,7 +187,7 @@ TEST_F(BadInputTest, SpinnerTextsChangeOnlyWhatTheyHold) {
 // An emptied spinner holds no length: before the start the start button asks for one, during
 // the game both time buttons say no. The spinner's own text signal stays silent on an empty
 // (intermediate) text, so the handler never hears of it.
-TEST_F(BadInputTest, DISABLED_EmptiedSpinnerTextMeansNoLength) {
+TEST_F(BadInputTest, EmptiedSpinnerTextMeansNoLength) {
     QLineEdit* edit = SpinnerEdit(Spinner());
     ASSERT_NE(edit, nullptr);
     auto erase = [&] {
@@ -201,7 +201,9 @@ TEST_F(BadInputTest, DISABLED_EmptiedSpinnerTextMeansNoLength) {
     erase();
     EXPECT_EQ(Button("Game_Btn")->text(), QStringLiteral("Для старта введите\nдлительность"));
 
-    SetMinutes(10);
+    // The value is still 10: the host's Enter writes the number back and the caption follows.
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
     Click(Button("Game_Btn"));
     main->JoinBoardThread();
     SetMinutes(5);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // A faulty packaged set must fail a test, not wait on a message box.
+    setenv("PELUNDA_NO_DIALOGS", "1", 0);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
