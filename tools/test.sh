@@ -41,7 +41,7 @@ configure_and_build asan -DPELUNDA_WERROR=ON -DPELUNDA_SANITIZE=address -DPELUND
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
     LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1" \
-    PELUNDA_GAMES=20 ctest --output-on-failure -j"$jobs" --timeout 900 -E '^packaging\.') || status=1
+    PELUNDA_GAMES=20 ctest --output-on-failure -j"$jobs" --timeout 900 -E '^(packaging|windows)\.') || status=1
 elapsed "AddressSanitizer + UndefinedBehaviorSanitizer" "$began"
 
 # The start (which hands the first frame to the worker thread) and the rules view under

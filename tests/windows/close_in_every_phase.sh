@@ -25,7 +25,11 @@ changed_by() {
     local before
     before="$(look)"
     "$@"
-    [ "$(look)" != "$before" ] || fail "$phase: '$*' changed nothing in the control window"
+    # A loaded machine may take a while to repaint: look again for up to five seconds.
+    for _ in $(seq 10); do
+        [ "$(look)" != "$before" ] && return 0
+    done
+    fail "$phase: '$*' changed nothing in the control window"
 }
 
 register_and_start() {

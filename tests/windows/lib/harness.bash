@@ -35,7 +35,7 @@ start_display() {
     export DISPLAY=":$(cat "$WORK/display")"
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         wmctrl -m >/dev/null 2>&1 && break
         sleep 0.05
     done
