@@ -98,6 +98,8 @@ Main::Main(GameState& state, BoardSet boardSet)
             QString::fromUtf8(kSlotLooks[static_cast<size_t>(i)].name);
     }
     for (int i = 0; i < kTeamSlots; ++i) BuildTeamSlot(i);
+    ConnectKeyboard();
+    NameControlsForAccessibility();
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }
@@ -394,13 +396,9 @@ void Main::BuildTeamSlot(int i) {
 
 void Main::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        RequestNoCaptionButtons(this);
-        // The platform window writes its own hints when it is mapped, after this event.
-        QTimer::singleShot(0, this, [this] {
-            if (!windowFlags().testFlag(Qt::FramelessWindowHint)) RequestNoCaptionButtons(this);
-        });
-    }
+    RequestNoCaptionButtons(this);
+    // The platform window writes its own hints when it is mapped, after this event.
+    QTimer::singleShot(0, this, [this] { RequestNoCaptionButtons(this); });
     if (!loaded_) Main_Load();
 }
 
@@ -413,8 +411,9 @@ void Main::Main_Load() {
     state_.fieldsNumber = set->fieldsNumber;
     Background = std::move(set->Background);
     ShowBoardPicture();
-    Rules = set->Rules.copy();
+    Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();
+    PlaceWindowsOnScreens();
     ControlForm->show();
     ControlForm->raise();
     ControlForm->activateWindow();
@@ -462,6 +461,9 @@ void Main::changeEvent(QEvent* event) {
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ControlForm && event->type() == QEvent::Close) CloseBox();
+    if (watched == TimeManage_Label &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        NameSpinnerForPhase();
     return QWidget::eventFilter(watched, event);
 }
 

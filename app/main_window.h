@@ -35,6 +35,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
 class QSpinBox;
 class QTimer;
 
@@ -104,6 +105,11 @@ public:
     void PrintTime();
     void ReDrawBoard();
 
+    // After a screen has been added or removed or has changed its size: brings back a window
+    // that no screen shows and puts the board window on a screen of its own when there is one.
+    // The board window stays maximized, or full screen when it was.
+    void KeepWindowsOnScreens();
+
     // Waits for the first frame's worker, for tests that inspect it.
     void JoinBoardThread() { GameBoard_Thread.Join(); }
     // Whether the worker has been started (it stays so after it has ended).
@@ -126,6 +132,15 @@ private:
     void ConnectClick(QPushButton* button, void (Main::*handler)(QObject*));
     void ShowBoardPicture();
     void ApplyFieldArrowsVisibility();
+    void PlaceWindowsOnScreens();
+    void WatchScreens();
+    void WatchScreen(QScreen* screen);
+    void ScheduleScreensCheck();
+    void MoveBoardWindowTo(QScreen* screen);
+    void ConnectKeyboard();
+    void SetTabOrder();
+    void NameControlsForAccessibility();
+    void NameSpinnerForPhase();
     bool InFullScreenCaption() const;
     void EndFullScreenSettling();
     [[noreturn]] void ReportFaultAndExit(const QString& fault);
@@ -181,6 +196,7 @@ private:
     FrameShapes firstFrameShapes_;  // the worker's one frame, taken at the start
     int framesDrawn_ = 0;           // guarded by frameLock_
     bool loaded_ = false;
+    bool screensCheckPending_ = false;
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QTest>
 #include <cstdint>
 
@@ -53,9 +54,15 @@ TEST_F(PauseTest, ResumeStartsAFullSecond) {
     StartWith({0}, 45);
     ASSERT_TRUE(QTest::qWaitFor([&] { return GameTimer()->remainingTime() < 700; }, 5000));
     const int64_t time = state.Time;
+    QElapsedTimer sinceThePause;
+    sinceThePause.start();
     Pause();
     Pause();
-    EXPECT_GE(GameTimer()->remainingTime(), 950);
+    // The resume started a new second: what is left is a second less only the time the two
+    // clicks took, however slow the machine.
+    const int left = GameTimer()->remainingTime();
+    EXPECT_GE(left, 1000 - static_cast<int>(sinceThePause.elapsed()) - 2);
+    EXPECT_GT(left, 700);
     EXPECT_EQ(state.Time, time);
     EXPECT_EQ(Notice(), kResumed);
 }
