@@ -257,6 +257,10 @@ void Main::BuildControlWindowGrid() {
     TimeManage_UpDown->setObjectName(QStringLiteral("TimeManage_UpDown"));
     TimeManage_UpDown->setFont(SegoeUi(34));
     TimeManage_UpDown->setFrame(false);
+    TimeManage_UpDown->setAlignment(Qt::AlignCenter);
+    // Step arrows a host can hit with a mouse from a lectern: a third of the spinner's width.
+    TimeManage_UpDown->setStyleSheet(QStringLiteral(
+        "QSpinBox::up-button, QSpinBox::down-button { width: 40px; }"));
     TimeManage_UpDown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     TimeManage_UpDown->setSingleStep(5);
     TimeManage_UpDown->setMaximum(180);
