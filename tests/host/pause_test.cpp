@@ -58,10 +58,10 @@ TEST_F(PauseTest, ResumeStartsAFullSecond) {
     sinceThePause.start();
     Pause();
     Pause();
-    // The resume started a new second: what is left is a second less only the time the two
-    // clicks took, however slow the machine.
+    // The resume started a new second: what is left is a second less the time the two clicks
+    // took, however slow the machine, and less the 5 % by which a coarse timer may fire early.
     const int left = GameTimer()->remainingTime();
-    EXPECT_GE(left, 1000 - static_cast<int>(sinceThePause.elapsed()) - 2);
+    EXPECT_GE(left, 950 - static_cast<int>(sinceThePause.elapsed()) - 2);
     EXPECT_GT(left, 700);
     EXPECT_EQ(state.Time, time);
     EXPECT_EQ(Notice(), kResumed);
