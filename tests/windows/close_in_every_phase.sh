@@ -16,7 +16,7 @@ at() {
 # button's hover shade does not count as a change.
 look() {
     read -r cx cy cw ch <<<"$(geometry "$control")"
-    xdotool mousemove --sync $((cx + cw * 9 / 10)) $((cy + ch * 9 / 10))
+    xdotool mousemove $((cx + cw * 9 / 10)) $((cy + ch * 9 / 10))
     sleep 0.5
     import -silent -window "$control" rgb:- 2>/dev/null | md5sum
 }
@@ -36,8 +36,7 @@ register_and_start() {
     at 0.55 0.05                       # slot 0's name box
     xdotool type --delay 20 "Совы"
     changed_by at 0.55 0.15            # its save button
-    at 0.34 0.50                       # the minutes spinner
-    xdotool key --delay 20 ctrl+a 1 0
+    changed_by at 0.385 0.45           # the spinner's up arrow: 5 minutes
     changed_by at 0.20 0.90            # "Начать игру", both columns wide
 }
 

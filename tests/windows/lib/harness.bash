@@ -156,5 +156,7 @@ stacked_above() {
 
 # click_at X Y: a left click at an absolute screen position.
 click_at() {
-    xdotool mousemove "$1" "$2" click 1
+    # A short pause lets the pointer arrive before the press; --sync can wait forever when the
+    # pointer is already there.
+    xdotool mousemove "$1" "$2" sleep 0.1 click 1
 }
