@@ -77,7 +77,7 @@ private:
     std::vector<Cell> cells_;
 };
 
-// A panel whose only job is to hold a table layout: the spec's "grid" controls.
+// A panel whose only job is to hold a table layout: the windows' "grid" controls.
 class TablePanel : public QWidget {
 public:
     explicit TablePanel(QWidget* parent = nullptr);
