@@ -7,6 +7,7 @@
 
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
+#include "tools/boardgen/soft_patches.h"
 
 namespace pelunda {
 
@@ -19,20 +20,8 @@ void PaintSand(QPainter& painter, const QSize& size, SeededRandom& random) {
     sand.setColorAt(0.0, QColor(238, 216, 166));
     sand.setColorAt(1.0, QColor(220, 190, 134));
     painter.fillRect(QRect(QPoint(0, 0), size), sand);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        const QPointF centre(random.Uniform(0, size.width()), random.Uniform(0, size.height()));
-        const double radius = random.Uniform(200, 600);
-        const bool light = random.Between(0, 1) == 1;
-        QColor tone = light ? QColor(250, 236, 200) : QColor(196, 160, 104);
-        tone.setAlpha(light ? 40 : 34);
-        QRadialGradient patch(centre, radius);
-        patch.setColorAt(0.0, tone);
-        tone.setAlpha(0);
-        patch.setColorAt(1.0, tone);
-        painter.setBrush(patch);
-        painter.drawEllipse(centre, radius, radius);
-    }
+    PaintSoftPatches(painter, size, random,
+                     {60, 200, 600, QColor(250, 236, 200, 40), QColor(196, 160, 104, 34)});
 }
 
 // Long wavy ripple lines across the whole picture, kept off the path and the points.

@@ -8,6 +8,7 @@
 
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
+#include "tools/boardgen/soft_patches.h"
 
 namespace pelunda {
 
@@ -21,20 +22,8 @@ void PaintGround(QPainter& painter, const QSize& size, SeededRandom& random) {
     ground.setColorAt(1.0, QColor(128, 172, 100));
     painter.fillRect(QRect(QPoint(0, 0), size), ground);
     // Faint patches of lighter and darker grass keep the green from looking flat.
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 70; ++i) {
-        const QPointF centre(random.Uniform(0, size.width()), random.Uniform(0, size.height()));
-        const double radius = random.Uniform(120, 380);
-        const bool light = random.Between(0, 1) == 1;
-        QColor tone = light ? QColor(200, 226, 150) : QColor(90, 130, 70);
-        tone.setAlpha(light ? 36 : 30);
-        QRadialGradient patch(centre, radius);
-        patch.setColorAt(0.0, tone);
-        tone.setAlpha(0);
-        patch.setColorAt(1.0, tone);
-        painter.setBrush(patch);
-        painter.drawEllipse(centre, radius, radius);
-    }
+    PaintSoftPatches(painter, size, random,
+                     {70, 120, 380, QColor(200, 226, 150, 36), QColor(90, 130, 70, 30)});
 }
 
 void PaintTree(QPainter& painter, const QPointF& centre, double radius, SeededRandom& random) {

@@ -8,6 +8,7 @@
 
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
+#include "tools/boardgen/soft_patches.h"
 
 namespace pelunda {
 
@@ -20,20 +21,8 @@ void PaintWater(QPainter& painter, const QSize& size, SeededRandom& random) {
     water.setColorAt(0.0, QColor(52, 110, 138));
     water.setColorAt(1.0, QColor(30, 76, 106));
     painter.fillRect(QRect(QPoint(0, 0), size), water);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 50; ++i) {
-        const QPointF centre(random.Uniform(0, size.width()), random.Uniform(0, size.height()));
-        const double radius = random.Uniform(150, 420);
-        const bool light = random.Between(0, 1) == 1;
-        QColor tone = light ? QColor(110, 170, 190) : QColor(18, 50, 80);
-        tone.setAlpha(light ? 30 : 34);
-        QRadialGradient patch(centre, radius);
-        patch.setColorAt(0.0, tone);
-        tone.setAlpha(0);
-        patch.setColorAt(1.0, tone);
-        painter.setBrush(patch);
-        painter.drawEllipse(centre, radius, radius);
-    }
+    PaintSoftPatches(painter, size, random,
+                     {50, 150, 420, QColor(110, 170, 190, 30), QColor(18, 50, 80, 34)});
 }
 
 // A round blob with a wavy outline: a few low harmonics of the radius.
