@@ -24,17 +24,24 @@ look() {
 changed_by() {
     local before
     before="$(look)"
-    "$@"
-    # A loaded machine may take a while to repaint: look again for up to five seconds.
-    for _ in $(seq 10); do
-        [ "$(look)" != "$before" ] && return 0
+    # A loaded machine may take a while to repaint: look again for up to five seconds. A click
+    # that reached nothing (the window manager had not yet handed the pointer to the control
+    # window) is given once more, after the control window is activated.
+    for attempt in 1 2; do
+        "$@"
+        for _ in $(seq 10); do
+            [ "$(look)" != "$before" ] && return 0
+        done
+        echo "note: $phase: '$*' changed nothing, attempt $attempt" >&2
+        wmctrl -i -a "$control"
+        sleep 0.3
     done
     fail "$phase: '$*' changed nothing in the control window"
 }
 
 register_and_start() {
     at 0.55 0.05                       # slot 0's name box
-    xdotool type --delay 20 "Совы"
+    xdotool type --delay 20 "Sovy"     # ASCII: typing Cyrillic makes xdotool remap keys, racily
     changed_by at 0.55 0.15            # its save button
     changed_by at 0.385 0.45           # the spinner's up arrow: 5 minutes
     changed_by at 0.20 0.90            # "Начать игру", both columns wide
