@@ -7,13 +7,13 @@
 namespace pelunda {
 
 class ElidedLabel : public QLabel {
-public:
+  public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
     // The text as it is drawn at the label's current width.
     QString ShownText() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

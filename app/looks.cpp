@@ -23,15 +23,21 @@ static QFont Regular(const QString& family, double points) {
     return font;
 }
 
-QFont SegoeUi(double points) { return Regular(QStringLiteral("Segoe UI"), points); }
+QFont SegoeUi(double points) {
+    return Regular(QStringLiteral("Segoe UI"), points);
+}
 
 QFont MicrosoftSansSerif(double points) {
     return Regular(QStringLiteral("Microsoft Sans Serif"), points);
 }
 
-QFont ArrowFont(double points) { return Regular(QStringLiteral("Segoe MDL2 Assets"), points); }
+QFont ArrowFont(double points) {
+    return Regular(QStringLiteral("Segoe MDL2 Assets"), points);
+}
 
-QFont ControlWindowDefaultFont() { return MicrosoftSansSerif(10.0); }
+QFont ControlWindowDefaultFont() {
+    return MicrosoftSansSerif(10.0);
+}
 
 void StyleFlatButton(QPushButton* button, int borderWidth) {
     button->setFlat(true);

@@ -73,7 +73,9 @@ QPushButton* MakeWindowButton(QWidget* parent, const QString& name, const QFont&
 
 }  // namespace
 
-WorkerThread::~WorkerThread() { Join(); }
+WorkerThread::~WorkerThread() {
+    Join();
+}
 
 void WorkerThread::Start() {
     if (started_)
@@ -83,7 +85,8 @@ void WorkerThread::Start() {
 }
 
 void WorkerThread::Join() {
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 Main::Main(GameState& state, BoardSet boardSet)
@@ -97,7 +100,8 @@ Main::Main(GameState& state, BoardSet boardSet)
         Teams_ColorsNames[static_cast<size_t>(i)] =
             QString::fromUtf8(kSlotLooks[static_cast<size_t>(i)].name);
     }
-    for (int i = 0; i < kTeamSlots; ++i) BuildTeamSlot(i);
+    for (int i = 0; i < kTeamSlots; ++i)
+        BuildTeamSlot(i);
     ConnectKeyboard();
     NameControlsForAccessibility();
     GameBoard_Grid->Table()->activate();
@@ -108,13 +112,17 @@ Main::~Main() {
     GameBoard_Thread.Join();
     // The children die after this body, in the base class; their last signals (a spinner that
     // loses the focus finishes its edit) must not reach handlers of a Main that is gone.
-    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
 }
 
-int Main::TicksPerStep() const { return 1000 / TeamTimer->interval(); }
+int Main::TicksPerStep() const {
+    return 1000 / TeamTimer->interval();
+}
 
 void Main::ConnectClick(QPushButton* button, void (Main::*handler)(QObject*)) {
-    connect(button, &QPushButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { (this->*handler)(button); });
 }
 
 void Main::InitializeComponent() {
@@ -137,8 +145,7 @@ void Main::InitializeComponent() {
     // X11 only a dialog-type window is made transient for its owner, which is what keeps it
     // above; it is not modal. The event filter takes its close.
     ControlForm = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint |
-                                        Qt::WindowMaximizeButtonHint);
+                                        Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     ControlForm->setObjectName(QStringLiteral("ControlForm"));
     ControlForm->installEventFilter(this);
     PaintBackground(ControlForm, kDesktopColor);
@@ -171,7 +178,8 @@ void Main::BuildBoardWindowGrid() {
     TableLayout* grid = GameBoard_Grid->Table();
     grid->SetColumns({TrackStyle::Share(100), TrackStyle::Pixels(350)});
     std::vector<TrackStyle> rows{TrackStyle::Pixels(90)};
-    for (int i = 0; i < kTeamSlots; ++i) rows.push_back(TrackStyle::Share(10));
+    for (int i = 0; i < kTeamSlots; ++i)
+        rows.push_back(TrackStyle::Share(10));
     grid->SetRows(rows);
 
     Notification_Label = new ElidedLabel(GameBoard_Grid);
@@ -205,8 +213,8 @@ void Main::BuildControlWindowGrid() {
 
     GameControl_Grid = new TablePanel(ControlForm_Grid);
     GameControl_Grid->setObjectName(QStringLiteral("GameControl_Grid"));
-    ShowRules_Btn = MakeWindowButton(ControlForm_Grid, QStringLiteral("ShowRules_Btn"),
-                                     buttonFont, QStringLiteral("Показать\nправила игры"));
+    ShowRules_Btn = MakeWindowButton(ControlForm_Grid, QStringLiteral("ShowRules_Btn"), buttonFont,
+                                     QStringLiteral("Показать\nправила игры"));
     FullSize_Btn = MakeWindowButton(ControlForm_Grid, QStringLiteral("FullSize_Btn"), buttonFont,
                                     kEnterFullScreen);
     ChooseField_Grid = new TablePanel(ControlForm_Grid);
@@ -229,8 +237,8 @@ void Main::BuildControlWindowGrid() {
     choose->SetRows({TrackStyle::Share(100)});
     PrevField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("PrevField_Btn"),
                                      ArrowFont(28), QStringLiteral("\u276E"));
-    ChooseField_Label = MakeLabel(ChooseField_Grid, QStringLiteral("ChooseField_Label"),
-                                  buttonFont, QStringLiteral("Выбор\nполя"));
+    ChooseField_Label = MakeLabel(ChooseField_Grid, QStringLiteral("ChooseField_Label"), buttonFont,
+                                  QStringLiteral("Выбор\nполя"));
     NextField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("NextField_Btn"),
                                      ArrowFont(28), QStringLiteral("\u276F"));
     PrevField_Btn->setToolTip(QStringLiteral("Предыдущее поле"));
@@ -259,8 +267,8 @@ void Main::BuildControlWindowGrid() {
     TimeManage_UpDown->setFrame(false);
     TimeManage_UpDown->setAlignment(Qt::AlignCenter);
     // Step arrows a host can hit with a mouse from a lectern: a third of the spinner's width.
-    TimeManage_UpDown->setStyleSheet(QStringLiteral(
-        "QSpinBox::up-button, QSpinBox::down-button { width: 40px; }"));
+    TimeManage_UpDown->setStyleSheet(
+        QStringLiteral("QSpinBox::up-button, QSpinBox::down-button { width: 40px; }"));
     TimeManage_UpDown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     TimeManage_UpDown->setSingleStep(5);
     TimeManage_UpDown->setMaximum(180);
@@ -291,9 +299,9 @@ void Main::BuildControlWindowGrid() {
     TableLayout* message = CustomMsg_Grid->Table();
     message->SetColumns({TrackStyle::Share(100)});
     message->SetRows({TrackStyle::Share(50), TrackStyle::Share(50)});
-    CustomMsg_Btn = MakeWindowButton(CustomMsg_Grid, QStringLiteral("CustomMsg_Btn"),
-                                     MicrosoftSansSerif(10.2),
-                                     QStringLiteral("Напишите текст для вывода на экран:"));
+    CustomMsg_Btn =
+        MakeWindowButton(CustomMsg_Grid, QStringLiteral("CustomMsg_Btn"), MicrosoftSansSerif(10.2),
+                         QStringLiteral("Напишите текст для вывода на экран:"));
     CustomMsg_TextBox = new QLineEdit(CustomMsg_Grid);
     CustomMsg_TextBox->setObjectName(QStringLiteral("CustomMsg_TextBox"));
     CustomMsg_TextBox->setFont(MicrosoftSansSerif(14));
@@ -312,8 +320,8 @@ void Main::BuildControlWindowGrid() {
     game->SetRows({TrackStyle::Share(100)});
     Game_Btn = MakeWindowButton(GameControl_Grid, QStringLiteral("Game_Btn"), buttonFont,
                                 QStringLiteral("Для старта введите\nкоманды и длительность"));
-    PauseGame_Btn = MakeWindowButton(GameControl_Grid, QStringLiteral("PauseGame_Btn"),
-                                     buttonFont, QStringLiteral("Пауза игры"));
+    PauseGame_Btn = MakeWindowButton(GameControl_Grid, QStringLiteral("PauseGame_Btn"), buttonFont,
+                                     QStringLiteral("Пауза игры"));
     game->Place(Game_Btn, 0, 0);
     game->SetColumnSpan(Game_Btn, 2);
     game->Place(PauseGame_Btn, 1, 0);
@@ -334,8 +342,8 @@ void Main::BuildTeamSlot(int i) {
     Teams_Grids[slot] = panel;
     auto* nameBox = new QLineEdit(panel);
     Teams_TextBox[slot] = nameBox;
-    auto* nameLabel = MakeLabel(panel, QStringLiteral("Teams_Label_") + digit,
-                                MicrosoftSansSerif(14), QString());
+    auto* nameLabel =
+        MakeLabel(panel, QStringLiteral("Teams_Label_") + digit, MicrosoftSansSerif(14), QString());
     Teams_Label[slot] = nameLabel;
     auto* resultLabel = new BorderLabel(GameBoard_Grid);
     TeamsRes_Label[slot] = resultLabel;
@@ -370,7 +378,8 @@ void Main::BuildTeamSlot(int i) {
         button->setObjectName(QStringLiteral("Team%1_%2_Btn").arg(i).arg(k));
         button->setText(k < 4 ? QString::number(k + 1) : QStringLiteral("\u2014"));
         button->hide();
-        if (k != 0 && k != 3) ConnectClick(button, &Main::TeamMove_Btn_Click);
+        if (k != 0 && k != 3)
+            ConnectClick(button, &Main::TeamMove_Btn_Click);
     }
     QPushButton* save = Teams_Buttons[slot][0];
     save->setText(QStringLiteral("Введите название команды"));
@@ -403,15 +412,18 @@ void Main::showEvent(QShowEvent* event) {
     RequestNoCaptionButtons(this);
     // The platform window writes its own hints when it is mapped, after this event.
     QTimer::singleShot(0, this, [this] { RequestNoCaptionButtons(this); });
-    if (!loaded_) Main_Load();
+    if (!loaded_)
+        Main_Load();
 }
 
 void Main::Main_Load() {
-    if (loaded_) return;
+    if (loaded_)
+        return;
     loaded_ = true;
     QString fault;
     std::optional<LoadedBoardSet> set = boardSet_.LoadAndCheck(&fault);
-    if (!set) ReportFaultAndExit(fault);
+    if (!set)
+        ReportFaultAndExit(fault);
     state_.fieldsNumber = set->fieldsNumber;
     Background = std::move(set->Background);
     ShowBoardPicture();
@@ -464,14 +476,17 @@ void Main::changeEvent(QEvent* event) {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ControlForm && event->type() == QEvent::Close) CloseBox();
+    if (watched == ControlForm && event->type() == QEvent::Close)
+        CloseBox();
     if (watched == TimeManage_Label &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         NameSpinnerForPhase();
     return QWidget::eventFilter(watched, event);
 }
 
-bool Main::InFullScreenCaption() const { return FullSize_Btn->text() == kLeaveFullScreen; }
+bool Main::InFullScreenCaption() const {
+    return FullSize_Btn->text() == kLeaveFullScreen;
+}
 
 void Main::FullSize_Btn_Click(QObject*) {
     TableLayout* grid = GameBoard_Grid->Table();
@@ -498,7 +513,8 @@ void Main::FullSize_Btn_Click(QObject*) {
     } else {
         fullScreenSettling_ = false;
         FullSize_Btn->setText(kEnterFullScreen);
-        for (BorderLabel* label : TeamsRes_Label) grid->SetItemMargins(label, QMargins());
+        for (BorderLabel* label : TeamsRes_Label)
+            grid->SetItemMargins(label, QMargins());
         setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
                        Qt::WindowMaximized);
         grid->activate();
@@ -506,7 +522,9 @@ void Main::FullSize_Btn_Click(QObject*) {
     }
 }
 
-void Main::EndFullScreenSettling() { fullScreenSettling_ = false; }
+void Main::EndFullScreenSettling() {
+    fullScreenSettling_ = false;
+}
 
 void Main::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -514,9 +532,11 @@ void Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Main::OnSizeChanged() {
-    if (!InFullScreenCaption()) return;
+    if (!InFullScreenCaption())
+        return;
     if (fullScreenSettling_) {
-        if (size() == fullScreenSize_) fullScreenSettling_ = false;
+        if (size() == fullScreenSize_)
+            fullScreenSettling_ = false;
         return;
     }
     // Settled full screen: a size change from outside (a resolution change, the window manager)
@@ -533,10 +553,13 @@ void Main::ApplyFieldArrowsVisibility() {
     PrevField_Btn->setVisible(state_.fieldChosen > 0);
 }
 
-QString Main::TeamName(int t) const { return Teams_Label[static_cast<size_t>(t)]->text(); }
+QString Main::TeamName(int t) const {
+    return Teams_Label[static_cast<size_t>(t)]->text();
+}
 
 void Main::HideTeamButtons(int t) {
-    for (QPushButton* button : Teams_Buttons[static_cast<size_t>(t)]) button->hide();
+    for (QPushButton* button : Teams_Buttons[static_cast<size_t>(t)])
+        button->hide();
 }
 
 }  // namespace pelunda

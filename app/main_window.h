@@ -50,14 +50,14 @@ class TablePanel;
 // process alive: the program ends with _Exit, and the destructor waits only for a body that
 // is already running (a single frame).
 class WorkerThread {
-public:
+  public:
     explicit WorkerThread(std::function<void()> body) : body_(std::move(body)) {}
     ~WorkerThread();
     void Start();  // runs the body once; later calls do nothing, also after Join
     bool Started() const { return started_; }
     void Join();  // for tests and orderly teardown
 
-private:
+  private:
     std::function<void()> body_;
     std::thread thread_;
     bool started_ = false;
@@ -66,7 +66,7 @@ private:
 class Main : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Main(GameState& state, BoardSet boardSet = BoardSet());
     ~Main() override;
 
@@ -117,14 +117,14 @@ public:
     const QImage& ForegroundImage() const { return framePainter_.Foreground(); }
     std::mutex& FrameLock() { return frameLock_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void InitializeComponent();
     void BuildBoardWindowGrid();
     void BuildControlWindowGrid();
@@ -191,7 +191,7 @@ private:
     QLineEdit* CustomMsg_TextBox = nullptr;
     WorkerThread GameBoard_Thread;
 
-    std::mutex frameLock_;   // one drawing of Foreground at a time, and no paint during one
+    std::mutex frameLock_;          // one drawing of Foreground at a time, and no paint during one
     FrameShapes frameShapes_;       // the UI thread's frames
     FrameShapes firstFrameShapes_;  // the worker's one frame, taken at the start
     int framesDrawn_ = 0;           // guarded by frameLock_

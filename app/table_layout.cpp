@@ -12,7 +12,8 @@ TableLayout::TableLayout(QWidget* parent) : QLayout(parent) {
 }
 
 TableLayout::~TableLayout() {
-    for (Cell& cell : cells_) delete cell.item;
+    for (Cell& cell : cells_)
+        delete cell.item;
 }
 
 void TableLayout::SetColumns(std::vector<TrackStyle> styles) {
@@ -33,7 +34,8 @@ void TableLayout::SetRowCount(int count) {
 
 TableLayout::Cell* TableLayout::CellOf(const QWidget* widget) {
     for (Cell& cell : cells_) {
-        if (cell.item->widget() == widget) return &cell;
+        if (cell.item->widget() == widget)
+            return &cell;
     }
     return nullptr;
 }
@@ -45,7 +47,8 @@ const TableLayout::Cell* TableLayout::CellOf(const QWidget* widget) const {
 void TableLayout::Place(QWidget* widget, int column, int row) {
     Cell* cell = CellOf(widget);
     if (cell == nullptr) {
-        if (widget->parentWidget() != parentWidget()) widget->setParent(parentWidget());
+        if (widget->parentWidget() != parentWidget())
+            widget->setParent(parentWidget());
         addChildWidget(widget);
         cells_.push_back(Cell{new QWidgetItem(widget)});
         cell = &cells_.back();
@@ -56,17 +59,20 @@ void TableLayout::Place(QWidget* widget, int column, int row) {
 }
 
 void TableLayout::SetColumnSpan(QWidget* widget, int span) {
-    if (Cell* cell = CellOf(widget)) cell->columnSpan = std::max(1, span);
+    if (Cell* cell = CellOf(widget))
+        cell->columnSpan = std::max(1, span);
     invalidate();
 }
 
 void TableLayout::SetRowSpan(QWidget* widget, int span) {
-    if (Cell* cell = CellOf(widget)) cell->rowSpan = std::max(1, span);
+    if (Cell* cell = CellOf(widget))
+        cell->rowSpan = std::max(1, span);
     invalidate();
 }
 
 void TableLayout::SetItemMargins(QWidget* widget, const QMargins& margins) {
-    if (Cell* cell = CellOf(widget)) cell->margins = margins;
+    if (Cell* cell = CellOf(widget))
+        cell->margins = margins;
     invalidate();
 }
 
@@ -95,10 +101,10 @@ QMargins TableLayout::ItemMarginsOf(const QWidget* widget) const {
     return cell != nullptr ? cell->margins : QMargins();
 }
 
-std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int count,
-                                      int total) {
+std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int count, int total) {
     std::vector<int> extents(static_cast<size_t>(std::max(0, count)), 0);
-    if (count <= 0) return extents;
+    if (count <= 0)
+        return extents;
     auto styleAt = [&](int i) {
         return i < static_cast<int>(styles.size()) ? styles[static_cast<size_t>(i)]
                                                    : TrackStyle::Share(100.0 / count);
@@ -145,53 +151,66 @@ void TableLayout::setGeometry(const QRect& rect) {
     const std::vector<int> heights = RowHeights(rect.height());
     std::vector<int> xs(widths.size() + 1, rect.x());
     std::vector<int> ys(heights.size() + 1, rect.y());
-    for (size_t i = 0; i < widths.size(); ++i) xs[i + 1] = xs[i] + widths[i];
-    for (size_t i = 0; i < heights.size(); ++i) ys[i + 1] = ys[i] + heights[i];
+    for (size_t i = 0; i < widths.size(); ++i)
+        xs[i + 1] = xs[i] + widths[i];
+    for (size_t i = 0; i < heights.size(); ++i)
+        ys[i + 1] = ys[i] + heights[i];
     const int columnCount = static_cast<int>(widths.size());
     const int rowCount = static_cast<int>(heights.size());
     for (Cell& cell : cells_) {
         QWidget* widget = cell.item->widget();
-        if (widget == nullptr || widget->isHidden()) continue;
+        if (widget == nullptr || widget->isHidden())
+            continue;
         if (cell.column >= columnCount || cell.row >= rowCount) {
             cell.item->setGeometry(QRect());
             continue;
         }
         const int lastColumn = std::min(columnCount, cell.column + cell.columnSpan);
         const int lastRow = std::min(rowCount, cell.row + cell.rowSpan);
-        const QRect area(QPoint(xs[static_cast<size_t>(cell.column)],
-                                ys[static_cast<size_t>(cell.row)]),
-                         QPoint(xs[static_cast<size_t>(lastColumn)] - 1,
-                                ys[static_cast<size_t>(lastRow)] - 1));
+        const QRect area(
+            QPoint(xs[static_cast<size_t>(cell.column)], ys[static_cast<size_t>(cell.row)]),
+            QPoint(xs[static_cast<size_t>(lastColumn)] - 1, ys[static_cast<size_t>(lastRow)] - 1));
         QRect inner = area.marginsRemoved(cell.margins);
-        if (inner.width() < 0) inner.setWidth(0);
-        if (inner.height() < 0) inner.setHeight(0);
+        if (inner.width() < 0)
+            inner.setWidth(0);
+        if (inner.height() < 0)
+            inner.setHeight(0);
         widget->setGeometry(inner);
     }
 }
 
-void TableLayout::addItem(QLayoutItem* item) { cells_.push_back(Cell{item}); }
+void TableLayout::addItem(QLayoutItem* item) {
+    cells_.push_back(Cell{item});
+}
 
 QLayoutItem* TableLayout::itemAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(cells_.size()))
+        return nullptr;
     return cells_[static_cast<size_t>(index)].item;
 }
 
 QLayoutItem* TableLayout::takeAt(int index) {
-    if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(cells_.size()))
+        return nullptr;
     QLayoutItem* item = cells_[static_cast<size_t>(index)].item;
     cells_.erase(cells_.begin() + index);
     return item;
 }
 
-int TableLayout::count() const { return static_cast<int>(cells_.size()); }
+int TableLayout::count() const {
+    return static_cast<int>(cells_.size());
+}
 
-QSize TableLayout::sizeHint() const { return minimumSize(); }
+QSize TableLayout::sizeHint() const {
+    return minimumSize();
+}
 
 QSize TableLayout::minimumSize() const {
     // Only the absolute tracks claim room; everything else takes what it is given.
     double width = 0.0;
     for (const TrackStyle& style : columns_) {
-        if (style.kind == TrackStyle::Absolute) width += style.size;
+        if (style.kind == TrackStyle::Absolute)
+            width += style.size;
     }
     double height = 0.0;
     for (int i = 0; i < rowCount_ && i < static_cast<int>(rows_.size()); ++i) {

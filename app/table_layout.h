@@ -20,7 +20,7 @@ struct TrackStyle {
 };
 
 class TableLayout : public QLayout {
-public:
+  public:
     explicit TableLayout(QWidget* parent = nullptr);
     ~TableLayout() override;
 
@@ -58,7 +58,7 @@ public:
     void setGeometry(const QRect& rect) override;
     Qt::Orientations expandingDirections() const override;
 
-private:
+  private:
     struct Cell {
         QLayoutItem* item = nullptr;
         int column = 0;
@@ -79,11 +79,11 @@ private:
 
 // A panel whose only job is to hold a table layout: the windows' "grid" controls.
 class TablePanel : public QWidget {
-public:
+  public:
     explicit TablePanel(QWidget* parent = nullptr);
     TableLayout* Table() const { return table_; }
 
-private:
+  private:
     TableLayout* table_;
 };
 

@@ -1,8 +1,8 @@
 #include "app/window_hints.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
@@ -22,14 +22,17 @@ constexpr uint32_t kDecorationTitle = 8;
 }  // namespace
 
 void RequestNoCaptionButtons(QWidget* window) {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return;
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return;
     xcb_connection_t* connection = x11->connection();
     static const char kName[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, sizeof(kName) - 1, kName), nullptr);
-    if (atom == nullptr) return;
+    if (atom == nullptr)
+        return;
     const std::array<uint32_t, 5> hints = {
         kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionResize,
         kDecorationBorder | kDecorationResizeHandle | kDecorationTitle, 0, 0};

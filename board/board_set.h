@@ -20,7 +20,7 @@ struct LoadedBoardSet {
 };
 
 class BoardSet {
-public:
+  public:
     explicit BoardSet(QString root = kPackagedBoardSetRoot);
 
     const QString& root() const { return root_; }
@@ -41,7 +41,7 @@ public:
     // in one sentence (Russian, for the message box), and the result is empty.
     std::optional<LoadedBoardSet> LoadAndCheck(QString* fault) const;
 
-private:
+  private:
     QString root_;
 };
 

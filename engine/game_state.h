@@ -17,7 +17,9 @@ inline constexpr int kTeamTimerIntervalMs = 33;
 inline constexpr int kGameTimerIntervalMs = 1000;
 
 // Animation ticks of one step (and of one jump): 1000 / the animation interval, integer division.
-constexpr int TicksPerStep(int teamTimerIntervalMs) { return 1000 / teamTimerIntervalMs; }
+constexpr int TicksPerStep(int teamTimerIntervalMs) {
+    return 1000 / teamTimerIntervalMs;
+}
 
 // One point of the path. Records of bomb and shortcut points carry seven fields (jumpX, jumpY
 // are meaningful), all others five; the jump fields are 0 there and never read.
@@ -42,9 +44,9 @@ struct TeamCircle {
 };
 
 struct TeamMoves {
-    int32_t ticksLeft = 0;  // ticks still to come, signed by direction; 0 = resting
-    int32_t jump = 0;       // added to the score at a step boundary when |jump| > 1
-    int32_t leaderMark = 0; // -1 when the team led alone at the move's start
+    int32_t ticksLeft = 0;   // ticks still to come, signed by direction; 0 = resting
+    int32_t jump = 0;        // added to the score at a step boundary when |jump| > 1
+    int32_t leaderMark = 0;  // -1 when the team led alone at the move's start
 };
 
 struct TeamPlace {
@@ -77,13 +79,15 @@ struct GameState {
     // The place of team t: the entry whose team is t (entries are reordered by the final sort).
     int32_t PlaceOf(int t) const {
         for (const TeamPlace& entry : Teams_Places) {
-            if (entry.team == t) return entry.place;
+            if (entry.team == t)
+                return entry.place;
         }
         return kNoPlace;
     }
     TeamPlace& PlaceEntryOf(int t) {
         for (TeamPlace& entry : Teams_Places) {
-            if (entry.team == t) return entry;
+            if (entry.team == t)
+                return entry;
         }
         return Teams_Places[static_cast<std::size_t>(t)];
     }

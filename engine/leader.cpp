@@ -17,7 +17,8 @@ LeaderScan ScanLeader(const std::array<int32_t, kTeamSlots>& scores) {
 
 int32_t LeaderMarkFor(const std::array<int32_t, kTeamSlots>& scores, int t) {
     const LeaderScan scan = ScanLeader(scores);
-    if (scores[static_cast<std::size_t>(t)] == scan.highest && scan.count == 1) return -1;
+    if (scores[static_cast<std::size_t>(t)] == scan.highest && scan.count == 1)
+        return -1;
     return scan.highest;
 }
 

@@ -28,12 +28,16 @@ void Main::TeamFinished(int t) {
     Teams_Grids[slot]->Table()->SetRowSpan(Teams_Label[slot], 2);
 }
 
-void Main::Sort_Places() { SortPlaces(state_.Teams_Places); }
+void Main::Sort_Places() {
+    SortPlaces(state_.Teams_Places);
+}
 
 void Main::FinishGame_Btn_Click(QObject*) {
     const QString caption = Game_Btn->text();
-    if (caption == kExit) CloseBox();
-    if (caption != kFinishGame) return;
+    if (caption == kExit)
+        CloseBox();
+    if (caption != kFinishGame)
+        return;
 
     GameTimer->stop();
     Notification_Label->setText(QStringLiteral("Игра окончена! Всем спасибо за участие :)"));
@@ -45,13 +49,16 @@ void Main::FinishGame_Btn_Click(QObject*) {
     for (int32_t s = N; s >= 1; --s) {
         bool anyOnPoint = false;
         for (int t = 0; t < kTeamSlots; ++t) {
-            if (state_.Teams_Scores[static_cast<size_t>(t)] != s) continue;
-            if (s == N && state_.PlaceOf(t) != kNoPlace) continue;
+            if (state_.Teams_Scores[static_cast<size_t>(t)] != s)
+                continue;
+            if (s == N && state_.PlaceOf(t) != kNoPlace)
+                continue;
             HideTeamButtons(t);
             TeamFinished(t);
             anyOnPoint = true;
         }
-        if (anyOnPoint) state_.Team_Place += 1;
+        if (anyOnPoint)
+            state_.Team_Place += 1;
     }
     Sort_Places();
 

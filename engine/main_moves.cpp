@@ -18,14 +18,17 @@ const QString kShowRules = QStringLiteral("Показать\nправила иг
 
 void Main::TeamMove_Btn_Click(QObject* sender) {
     const std::optional<TeamButtonId> id = TeamButtonFromName(sender->objectName());
-    if (!id) return;
+    if (!id)
+        return;
     const int t = id->slot;
     // The scores the leader mark is taken from are those before the move; the shortcut message
     // names the team before the token leaves.
     const bool shortcut = BeginMove(state_, t, id->button, TicksPerStep());
-    if (shortcut) ShowMessage(QStringLiteral("Команда «") + TeamName(t) + QStringLiteral("» срезает путь!"));
+    if (shortcut)
+        ShowMessage(QStringLiteral("Команда «") + TeamName(t) + QStringLiteral("» срезает путь!"));
     HideTeamButtons(t);
-    if (!TeamTimer->isActive()) TeamTimer->start();
+    if (!TeamTimer->isActive())
+        TeamTimer->start();
 }
 
 void Main::TeamTimer_Tick() {
@@ -57,14 +60,17 @@ void Main::TeamTimer_Tick() {
 void Main::ReControls(int t) {
     const size_t slot = static_cast<size_t>(t);
     const int32_t score = state_.Teams_Scores[slot];
-    if (score == 0) return;
+    if (score == 0)
+        return;
     auto& buttons = Teams_Buttons[slot];
     if (score < state_.PointsAmount && GameTimer->isActive()) {
         const TeamMoves& moves = state_.Moves[slot];
         if (moves.ticksLeft == 0) {
             const MoveFlags& allowed = state_.PossibleMoves[static_cast<size_t>(score - 1)];
-            for (size_t k = 0; k < 4; ++k) buttons[k]->setVisible(allowed[k]);
-            if (score > 1) buttons[4]->show();
+            for (size_t k = 0; k < 4; ++k)
+                buttons[k]->setVisible(allowed[k]);
+            if (score > 1)
+                buttons[4]->show();
         }
         const LeaderScan scan = ScanLeader(state_.Teams_Scores);
         if (score == scan.highest && moves.leaderMark >= 0) {

@@ -12,13 +12,18 @@ PointRecord& PointNumbered(GameState& state, int point) {
     return state.Points[static_cast<size_t>(point - 1)];
 }
 
-float Plus(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
-float Minus(float a, float b) { return static_cast<float>(static_cast<double>(a) - b); }
+float Plus(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) + b);
+}
+float Minus(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) - b);
+}
 
 }  // namespace
 
 std::optional<TeamButtonId> TeamButtonFromName(const QString& name) {
-    if (name.size() < 7 || !name[4].isDigit() || !name[6].isDigit()) return std::nullopt;
+    if (name.size() < 7 || !name[4].isDigit() || !name[6].isDigit())
+        return std::nullopt;
     return TeamButtonId{name[4].digitValue(), name[6].digitValue()};
 }
 
@@ -64,7 +69,8 @@ TokenTick AdvanceToken(GameState& state, int t, int ticksPerStep) {
     int32_t& score = state.Teams_Scores[slot];
     TeamCircle& box = state.Teams_Circles[slot];
     const int a = std::abs(moves.ticksLeft);
-    if (a == 0) return TokenTick::Resting;
+    if (a == 0)
+        return TokenTick::Resting;
     if (a == 1) {
         ShrinkToken(box, state.EllipseRad);
         PointNumbered(state, score).occupants += 1.0f;
@@ -99,9 +105,11 @@ TokenTick AdvanceToken(GameState& state, int t, int ticksPerStep) {
 
 bool IsBombArrival(const GameState& state, int t) {
     const int32_t score = state.Teams_Scores[static_cast<size_t>(t)];
-    if (score >= state.PointsAmount) return false;
+    if (score >= state.PointsAmount)
+        return false;
     for (bool allowed : state.PossibleMoves[static_cast<size_t>(score - 1)]) {
-        if (allowed) return false;
+        if (allowed)
+            return false;
     }
     return true;
 }

@@ -11,10 +11,12 @@ QString ClockText(int64_t seconds) {
         s -= 3600 * h;
     }
     const int64_t m = s / 60;
-    if (m < 10 && h >= 1) text += QLatin1Char('0');
+    if (m < 10 && h >= 1)
+        text += QLatin1Char('0');
     text += QString::number(m) + QLatin1Char(':');
     s -= 60 * m;
-    if (s < 10) text += QLatin1Char('0');
+    if (s < 10)
+        text += QLatin1Char('0');
     text += QString::number(s);
     return text;
 }

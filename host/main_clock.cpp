@@ -14,7 +14,8 @@ namespace pelunda {
 
 void Main::ShowMessage(const QString& message) {
     state_.ShowNotice = 5;
-    if (GameTimer->isActive()) Notification_Label->setText(message);
+    if (GameTimer->isActive())
+        Notification_Label->setText(message);
 }
 
 void Main::PrintTime() {
@@ -41,13 +42,15 @@ void Main::GameTimer_Tick() {
             break;
         }
     }
-    if (!TeamTimer->isActive() && (state_.Time <= 0 || !stillPlaying)) FinishGame_Btn_Click(this);
+    if (!TeamTimer->isActive() && (state_.Time <= 0 || !stillPlaying))
+        FinishGame_Btn_Click(this);
     TimeManage_UpDown_OnValueChanged(TimeManage_UpDown);
 }
 
 void Main::ChangeTime_Btn_Click(QObject* sender) {
     const int64_t n = TimeManage_UpDown->value();
-    if (n <= 0) return;
+    if (n <= 0)
+        return;
     if (sender->objectName() == QStringLiteral("IncTime")) {
         state_.Time += 60 * n;
         PrintTime();
@@ -56,12 +59,14 @@ void Main::ChangeTime_Btn_Click(QObject* sender) {
         DecTime_Btn->setText(QStringLiteral("Отнять\nвремя"));
         return;
     }
-    if (60 * n >= state_.Time) return;
+    if (60 * n >= state_.Time)
+        return;
     state_.Time -= 60 * n;
     PrintTime();
     ShowMessage(QStringLiteral("Игра закончится раньше на ") + QString::number(n) +
                 QStringLiteral(" минут"));
-    if (60 * n >= state_.Time) DecTime_Btn->setText(QStringLiteral("Нельзя\nотнять"));
+    if (60 * n >= state_.Time)
+        DecTime_Btn->setText(QStringLiteral("Нельзя\nотнять"));
 }
 
 }  // namespace pelunda

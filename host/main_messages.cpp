@@ -20,13 +20,15 @@ const QString kShowBoard = QStringLiteral("Показать\nигровое по
 }  // namespace
 
 void Main::CustomMsg_TextBox_onTextChanged(QObject*) {
-    CustomMsg_Btn->setText(CustomMsg_TextBox->text().isEmpty()
-                               ? QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран")
-                               : kSendMessage);
+    CustomMsg_Btn->setText(
+        CustomMsg_TextBox->text().isEmpty()
+            ? QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран")
+            : kSendMessage);
 }
 
 void Main::CustomMsg_Btn_Click(QObject*) {
-    if (CustomMsg_Btn->text() != kSendMessage) return;
+    if (CustomMsg_Btn->text() != kSendMessage)
+        return;
     ShowMessage(CustomMsg_TextBox->text());
     CustomMsg_TextBox->clear();
 }
@@ -36,7 +38,8 @@ void Main::PauseGame_Btn_Click(QObject*) {
     // start: it would otherwise keep no buttons after a pause and never move again.
     auto refreshTeams = [this] {
         for (int t = 0; t < kTeamSlots; ++t) {
-            if (state_.Teams_Scores[static_cast<size_t>(t)] >= 1) ReControls(t);
+            if (state_.Teams_Scores[static_cast<size_t>(t)] >= 1)
+                ReControls(t);
         }
     };
     if (PauseGame_Btn->text() == kPause) {

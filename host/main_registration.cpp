@@ -17,9 +17,12 @@ const QString kDelete = QStringLiteral("Удалить");
 const QString kStartGame = QStringLiteral("Начать игру");
 
 QString StartCaption(bool teamsPresent, bool durationSet) {
-    if (teamsPresent && durationSet) return kStartGame;
-    if (teamsPresent) return QStringLiteral("Для старта введите\nдлительность");
-    if (durationSet) return QStringLiteral("Для старта введите\nкоманды");
+    if (teamsPresent && durationSet)
+        return kStartGame;
+    if (teamsPresent)
+        return QStringLiteral("Для старта введите\nдлительность");
+    if (durationSet)
+        return QStringLiteral("Для старта введите\nкоманды");
     return QStringLiteral("Для старта введите\nкоманды и длительность");
 }
 
@@ -36,7 +39,8 @@ int SlotFromTeamButton(const QObject* sender) {
 
 void Main::TeamsTextBox_onTextChanged(QObject* sender) {
     const int t = SlotFromNameBox(sender);
-    if (t < 0) return;
+    if (t < 0)
+        return;
     const size_t slot = static_cast<size_t>(t);
     Teams_Buttons[slot][0]->setText(Teams_TextBox[slot]->text().isEmpty() ? kEnterName : kSave);
 }
@@ -44,7 +48,8 @@ void Main::TeamsTextBox_onTextChanged(QObject* sender) {
 void Main::EditTeam_Btn_Click(QObject* sender) {
     auto* button = qobject_cast<QPushButton*>(sender);
     const int t = SlotFromTeamButton(sender);
-    if (button == nullptr || t < 0) return;
+    if (button == nullptr || t < 0)
+        return;
     const size_t slot = static_cast<size_t>(t);
     TableLayout* panel = Teams_Grids[slot]->Table();
     BorderLabel* result = TeamsRes_Label[slot];
@@ -53,7 +58,8 @@ void Main::EditTeam_Btn_Click(QObject* sender) {
 
     if (button->text() == kSave) {
         const QString name = Teams_TextBox[slot]->text();
-        if (name.isEmpty()) return;
+        if (name.isEmpty())
+            return;
         result->BorderWidth = 10;
         result->setText(name);
         result->SetBackColor(Qt::transparent);

@@ -20,7 +20,8 @@
 namespace pelunda {
 
 void Main::StartGame_Btn_Click(QObject*) {
-    if (Game_Btn->text() != QStringLiteral("Начать игру")) return;
+    if (Game_Btn->text() != QStringLiteral("Начать игру"))
+        return;
 
     // The description of the board chosen now is read now, not when it was chosen. The set
     // was checked whole at the load, so a failure here means it changed under us.
@@ -85,7 +86,8 @@ void Main::StartGame_Btn_Click(QObject*) {
     // Connected during this click's emission, so it acts from the next click on.
     ConnectClick(Game_Btn, &Main::FinishGame_Btn_Click);
 
-    if (TimeManage_UpDown->value() > 180) TimeManage_UpDown->setValue(180);
+    if (TimeManage_UpDown->value() > 180)
+        TimeManage_UpDown->setValue(180);
     state_.Time = static_cast<int64_t>(TimeManage_UpDown->value()) * 60;
     PrintTime();
     GameTimer->start();
@@ -100,7 +102,8 @@ void Main::StartGame_Btn_Click(QObject*) {
     // setValue(0) on a spinner already at 0 emits nothing; the captions must follow all the same.
     const bool spinnerAtZero = TimeManage_UpDown->value() == 0;
     TimeManage_UpDown->setValue(0);
-    if (spinnerAtZero) TimeManage_UpDown_OnValueChanged(TimeManage_UpDown);
+    if (spinnerAtZero)
+        TimeManage_UpDown_OnValueChanged(TimeManage_UpDown);
     CustomMsg_Grid->show();
     TimeManage_UpDown->setSingleStep(1);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);

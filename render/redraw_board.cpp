@@ -11,7 +11,8 @@ namespace pelunda {
 
 std::array<bool, kTeamSlots> Main::TeamsShown() const {
     std::array<bool, kTeamSlots> shown{};
-    for (size_t t = 0; t < shown.size(); ++t) shown[t] = !TeamsRes_Label[t]->isHidden();
+    for (size_t t = 0; t < shown.size(); ++t)
+        shown[t] = !TeamsRes_Label[t]->isHidden();
     return shown;
 }
 
@@ -29,7 +30,8 @@ void Main::DrawFrameOnWorker() {
     {
         std::lock_guard<std::mutex> lock(frameLock_);
         // A frame drawn meanwhile on the user-interface thread is newer: keep it.
-        if (framesDrawn_ > 0) return;
+        if (framesDrawn_ > 0)
+            return;
         framePainter_.Draw(firstFrameShapes_, Teams_Colors);
         ++framesDrawn_;
     }

@@ -7,8 +7,10 @@ namespace pelunda::testing {
 
 bool Seen(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (w->isHidden()) return false;
-        if (w->isWindow()) break;
+        if (w->isHidden())
+            return false;
+        if (w->isWindow())
+            break;
     }
     return true;
 }
@@ -28,15 +30,19 @@ void TypeInto(QLineEdit* box, const QString& text) {
     box->insert(text);
 }
 
-void MainFixture::SetUp() { Build(); }
+void MainFixture::SetUp() {
+    Build();
+}
 
 void MainFixture::TearDown() {
-    if (main) main->JoinBoardThread();
+    if (main)
+        main->JoinBoardThread();
     main.reset();
 }
 
 void MainFixture::Build(BoardSet set) {
-    if (main) main->JoinBoardThread();
+    if (main)
+        main->JoinBoardThread();
     main.reset();
     state = GameState{};
     main = std::make_unique<Main>(state, std::move(set));
@@ -61,10 +67,13 @@ void MainFixture::Register(int slot, const QString& name) {
     Click(TeamButton(slot, 0));
 }
 
-void MainFixture::SetMinutes(int minutes) { Spinner()->setValue(minutes); }
+void MainFixture::SetMinutes(int minutes) {
+    Spinner()->setValue(minutes);
+}
 
 void MainFixture::StartWith(std::initializer_list<int> slotList, int minutes) {
-    for (int slot : slotList) Register(slot, QStringLiteral("Команда %1").arg(slot));
+    for (int slot : slotList)
+        Register(slot, QStringLiteral("Команда %1").arg(slot));
     SetMinutes(minutes);
     ASSERT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
     Click(Button("Game_Btn"));

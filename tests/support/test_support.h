@@ -35,7 +35,7 @@ void Click(QPushButton* button);
 void TypeInto(QLineEdit* box, const QString& text);
 
 class MainFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -34,14 +34,15 @@ void Register(Main& main, int slot, const QString& name) {
     TeamButton(main, slot, 0)->click();
 }
 
-const QStringList kTeamNames = {
-    QStringLiteral("Совы"),    QStringLiteral("Ракеты"),  QStringLiteral("Знатоки"),
-    QStringLiteral("Лисята"),  QStringLiteral("Молния"),  QStringLiteral("Эврика"),
-    QStringLiteral("Пингвины"), QStringLiteral("Атланты"), QStringLiteral("Кометы"),
-    QStringLiteral("Единороги")};
+const QStringList kTeamNames = {QStringLiteral("Совы"),     QStringLiteral("Ракеты"),
+                                QStringLiteral("Знатоки"),  QStringLiteral("Лисята"),
+                                QStringLiteral("Молния"),   QStringLiteral("Эврика"),
+                                QStringLiteral("Пингвины"), QStringLiteral("Атланты"),
+                                QStringLiteral("Кометы"),   QStringLiteral("Единороги")};
 
 void Start(Main& main, int teams, int minutes = 45) {
-    for (int slot = 0; slot < teams; ++slot) Register(main, slot, kTeamNames[slot]);
+    for (int slot = 0; slot < teams; ++slot)
+        Register(main, slot, kTeamNames[slot]);
     main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(minutes);
     ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
     main.JoinBoardThread();
@@ -53,13 +54,15 @@ QTimer* Timer(Main& main, const char* name) {
 }
 
 void Ticks(Main& main, int count) {
-    for (int i = 0; i < count; ++i) main.TeamTimer_Tick();
+    for (int i = 0; i < count; ++i)
+        main.TeamTimer_Tick();
 }
 
 // Moves a team by a button and lets the animation finish.
 void MoveAndRest(Main& main, int slot, int k) {
     TeamButton(main, slot, k)->click();
-    for (int i = 0; i < 400 && Timer(main, "TeamTimer")->isActive(); ++i) main.TeamTimer_Tick();
+    for (int i = 0; i < 400 && Timer(main, "TeamTimer")->isActive(); ++i)
+        main.TeamTimer_Tick();
 }
 
 const std::map<QString, std::function<void(Main&)>> kScenes = {
@@ -118,12 +121,14 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
      [](Main& main) {
          Start(main, 3, 5);
          TeamButton(main, 0, 2)->click();
-         for (int i = 0; i < 301; ++i) main.GameTimer_Tick();
+         for (int i = 0; i < 301; ++i)
+             main.GameTimer_Tick();
          Ticks(main, 50);
      }},
     {QStringLiteral("boardchoice"),
      [](Main& main) {
-         for (int slot = 0; slot < 4; ++slot) Register(main, slot, kTeamNames[slot]);
+         for (int slot = 0; slot < 4; ++slot)
+             Register(main, slot, kTeamNames[slot]);
          main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(30);
          ButtonNamed(main, QStringLiteral("NextField_Btn"))->click();
          ButtonNamed(main, QStringLiteral("NextField_Btn"))->click();
@@ -138,7 +143,8 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
      [](Main& main) {
          Start(main, 4);
          MoveAndRest(main, 1, 2);
-         for (int i = 0; i < 75; ++i) main.GameTimer_Tick();
+         for (int i = 0; i < 75; ++i)
+             main.GameTimer_Tick();
          main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(10);
          ButtonNamed(main, QStringLiteral("IncTime"))->click();
      }},
@@ -156,7 +162,8 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
