@@ -7,11 +7,17 @@
 
 namespace pelunda {
 
+// CustomMsg_Btn: its first caption, then the caption of a written box and of an empty one.
+inline const QString kMessagePrompt = QStringLiteral("Напишите текст для вывода на экран:");
+inline const QString kSendMessage = QStringLiteral("Вывести сообщение на экран");
+inline const QString kMessageEmpty =
+    QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран");
+
 // Game_Btn: what the start still needs, then start, finish and exit.
-inline const QString kNeedTeamsAndMinutes =
+inline const QString kNeedTeamsAndLength =
     QStringLiteral("Для старта введите\nкоманды и длительность");
 inline const QString kNeedTeams = QStringLiteral("Для старта введите\nкоманды");
-inline const QString kNeedMinutes = QStringLiteral("Для старта введите\nдлительность");
+inline const QString kNeedLength = QStringLiteral("Для старта введите\nдлительность");
 inline const QString kStartGame = QStringLiteral("Начать игру");
 inline const QString kFinishGame = QStringLiteral("Закончить игру");
 inline const QString kExit = QStringLiteral("Выход");
@@ -30,21 +36,15 @@ inline const QString kEnterFullScreen = QStringLiteral("Полноэкранны
 inline const QString kLeaveFullScreen = QStringLiteral("Выйти из\nполноэкранного режима");
 
 // The time buttons during the game.
-inline const QString kAddTime = QStringLiteral("Добавить\nвремя");
+inline const QString kCanAdd = QStringLiteral("Добавить\nвремя");
 inline const QString kCannotAdd = QStringLiteral("Нельзя\nдобавить");
-inline const QString kTakeTime = QStringLiteral("Отнять\nвремя");
-inline const QString kCannotTake = QStringLiteral("Нельзя\nотнять");
+inline const QString kCanSubtract = QStringLiteral("Отнять\nвремя");
+inline const QString kCannotSubtract = QStringLiteral("Нельзя\nотнять");
 
 // The first and the fourth button of a team panel before the start.
 inline const QString kEnterName = QStringLiteral("Введите название команды");
 inline const QString kSave = QStringLiteral("Сохранить");
 inline const QString kDelete = QStringLiteral("Удалить");
-
-// CustomMsg_Btn: its first caption, then the caption of an empty box and of a written one.
-inline const QString kMessageFirst = QStringLiteral("Напишите текст для вывода на экран:");
-inline const QString kMessageEmpty =
-    QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран");
-inline const QString kSendMessage = QStringLiteral("Вывести сообщение на экран");
 
 // The board arrows' tooltips and accessible names.
 inline const QString kPreviousBoard = QStringLiteral("Предыдущее поле");

@@ -18,17 +18,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "board/board_set.h"
 #include "engine/game_phase.h"
 #include "engine/game_state.h"
-#include "render/frame_painter.h"
-#include "render/frame_shapes.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,27 +34,11 @@ class QTimer;
 
 namespace pelunda {
 
+class BoardFrames;
 class BorderLabel;
 class ElidedLabel;
 class PictureBox;
 class TablePanel;
-
-// A thread object created unstarted that runs its body once when started. It never keeps the
-// process alive: the program ends with _Exit, and the destructor waits only for a body that
-// is already running (a single frame).
-class WorkerThread {
-  public:
-    explicit WorkerThread(std::function<void()> body) : body_(std::move(body)) {}
-    ~WorkerThread();
-    void Start();  // runs the body once; later calls do nothing, also after Join
-    bool Started() const { return started_; }
-    void Join();  // for tests and orderly teardown
-
-  private:
-    std::function<void()> body_;
-    std::thread thread_;
-    bool started_ = false;
-};
 
 class Main : public QWidget {
     Q_OBJECT
@@ -92,41 +71,46 @@ class Main : public QWidget {
     GamePhase Phase() const;
 
     // Handlers, as the controls call them. `sender` is the control that raised the event.
-    void FullSize_Btn_Click(QObject* sender);
-    void OnSizeChanged();
-    void ChangeField_Btn_Click(QObject* sender);
+    // Set-up: registration, the minutes, the board choice.
     void TeamsTextBox_onTextChanged(QObject* sender);
     void EditTeam_Btn_Click(QObject* sender);
     void TimeManage_UpDown_OnValueChanged(QObject* sender);
+    void ChangeField_Btn_Click(QObject* sender);
+    // The start, the moves and their animation, places and the finish.
     void StartGame_Btn_Click(QObject* sender);
     void TeamMove_Btn_Click(QObject* sender);
     void TeamTimer_Tick();
     void ReControls(int t);
     void TeamFinished(int t);
     void ShowFinish(int t);  // announces team t's finish and writes its place on its labels
-    void FinishGame_Btn_Click(QObject* sender);
     void Sort_Places();
+    void FinishGame_Btn_Click(QObject* sender);
+    // The clock and the time changes; every announcement goes through ShowMessage.
     void GameTimer_Tick();
+    void PrintTime();
     void ChangeTime_Btn_Click(QObject* sender);
+    void ShowMessage(const QString& message);
+    // The host's messages, pause and the rules view.
     void CustomMsg_TextBox_onTextChanged(QObject* sender);
     void CustomMsg_Btn_Click(QObject* sender);
     void PauseGame_Btn_Click(QObject* sender);
     void ShowRules_Btn_Click(QObject* sender);
-    void ShowMessage(const QString& message);
-    void PrintTime();
+    // The board window: its frame, its size, full screen.
     void ReDrawBoard();
+    void OnSizeChanged();
+    void FullSize_Btn_Click(QObject* sender);
 
     // After a screen has been added or removed or has changed its size: brings back a window
     // that no screen shows and puts the board window on a screen of its own when there is one.
     // The board window stays maximized, or full screen when it was.
     void KeepWindowsOnScreens();
 
-    // Waits for the first frame's worker, for tests that inspect it.
-    void JoinBoardThread() { GameBoard_Thread.Join(); }
-    // Whether the worker has been started (it stays so after it has ended).
-    bool BoardThreadStarted() const { return GameBoard_Thread.Started(); }
-    const QImage& ForegroundImage() const { return framePainter_.Foreground(); }
-    std::mutex& FrameLock() { return frameLock_; }
+    // The frames of the game and the worker that draws the first one, for tests that wait for
+    // it or inspect a frame.
+    BoardFrames& Frames() { return *boardFrames_; }
+    void JoinBoardThread();
+    bool BoardThreadStarted() const;  // stays so after the worker has ended
+    const QImage& ForegroundImage() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -137,9 +121,16 @@ class Main : public QWidget {
 
   private:
     void InitializeComponent();
+    void SetUpBoardWindow();
     void BuildBoardWindowGrid();
+    void BuildResultLabel(int i);
+    void SetUpControlWindow();
     void BuildControlWindowGrid();
-    void BuildTeamSlot(int i);
+    void BuildChooseFieldGrid(const QFont& buttonFont);
+    void BuildTimeManageGrid(const QFont& buttonFont);
+    void BuildCustomMsgGrid();
+    void BuildGameControlGrid(const QFont& buttonFont);
+    void BuildTeamPanel(int i);
     void ConnectClick(QPushButton* button, void (Main::*handler)(QObject*));
     void ShowBoardPicture();
     void ApplyFieldArrowsVisibility();
@@ -154,7 +145,7 @@ class Main : public QWidget {
     void NameSpinnerForPhase();
     void EndFullScreenSettling();
     [[noreturn]] void ReportFaultAndExit(const QString& fault);
-    void DrawFrameOnWorker();
+    void ShowFrame();  // hands Foreground to the picture box
     std::array<bool, kTeamSlots> TeamsShown() const;
     void HideTeamButtons(int t);
     void ShowTeamForGame(int t, int row);  // slot t's panel and result label in the game's form
@@ -175,7 +166,6 @@ class Main : public QWidget {
     std::array<std::array<QPushButton*, 5>, kTeamSlots> Teams_Buttons{};
     std::array<QColor, kTeamSlots> Teams_Colors{};
     std::vector<QImage> Background;
-    FramePainter framePainter_;  // Foreground and its drawing surface
     QImage Rules;
     QStringList FieldLines;
     std::array<QString, kTeamSlots> Teams_ColorsNames{};
@@ -203,12 +193,8 @@ class Main : public QWidget {
     PictureBox* GameBoard_PictureBox = nullptr;
     QSpinBox* TimeManage_UpDown = nullptr;
     QLineEdit* CustomMsg_TextBox = nullptr;
-    WorkerThread GameBoard_Thread;
 
-    std::mutex frameLock_;          // one drawing of Foreground at a time, and no paint during one
-    FrameShapes frameShapes_;       // the UI thread's frames
-    FrameShapes firstFrameShapes_;  // the worker's one frame, taken at the start
-    int framesDrawn_ = 0;           // guarded by frameLock_
+    std::unique_ptr<BoardFrames> boardFrames_;  // Foreground, its lock, GameBoard_Thread
     bool loaded_ = false;
     bool screensCheckPending_ = false;
     bool fullScreenSettling_ = false;

@@ -105,33 +105,26 @@ std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int
     std::vector<int> extents(static_cast<size_t>(std::max(0, count)), 0);
     if (count <= 0)
         return extents;
-    auto styleAt = [&](int i) {
-        return i < static_cast<int>(styles.size()) ? styles[static_cast<size_t>(i)]
-                                                   : TrackStyle::Share(100.0 / count);
-    };
+    // Tracks past the styles given share the space equally.
+    std::vector<TrackStyle> tracks(
+        styles.begin(), styles.begin() + std::min<size_t>(styles.size(), extents.size()));
+    tracks.resize(extents.size(), TrackStyle::Share(100.0 / count));
     double absolute = 0.0;
     double percent = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const TrackStyle style = styleAt(i);
-        if (style.kind == TrackStyle::Absolute) {
-            absolute += style.size;
-        } else {
-            percent += style.size;
-        }
-    }
+    for (const TrackStyle& track : tracks)
+        (track.kind == TrackStyle::Absolute ? absolute : percent) += track.size;
     const double left = std::max(0.0, total - absolute);
     // Whole pixels: each track ends at the rounded running sum, so the tracks always add up.
     double running = 0.0;
     int previousEdge = 0;
-    for (int i = 0; i < count; ++i) {
-        const TrackStyle style = styleAt(i);
-        if (style.kind == TrackStyle::Absolute) {
-            running += style.size;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].kind == TrackStyle::Absolute) {
+            running += tracks[i].size;
         } else if (percent > 0.0) {
-            running += left * style.size / percent;
+            running += left * tracks[i].size / percent;
         }
         const int edge = static_cast<int>(std::floor(running + 0.5));
-        extents[static_cast<size_t>(i)] = edge - previousEdge;
+        extents[i] = edge - previousEdge;
         previousEdge = edge;
     }
     return extents;

@@ -11,14 +11,15 @@
 namespace pelunda {
 
 namespace {
-// Motif window manager hints, as window managers read them from _MOTIF_WM_HINTS.
-constexpr uint32_t kHintsFunctions = 1;
-constexpr uint32_t kHintsDecorations = 2;
-constexpr uint32_t kFunctionResize = 2;
-constexpr uint32_t kFunctionMove = 4;
-constexpr uint32_t kDecorationBorder = 2;
-constexpr uint32_t kDecorationResizeHandle = 4;
-constexpr uint32_t kDecorationTitle = 8;
+// Motif window manager hints, as window managers read them from _MOTIF_WM_HINTS: which of the
+// fields are set, then the functions and the decorations the window asks for.
+enum MotifFields : uint32_t { kHintsFunctions = 1, kHintsDecorations = 2 };
+enum MotifFunctions : uint32_t { kFunctionResize = 2, kFunctionMove = 4 };
+enum MotifDecorations : uint32_t {
+    kDecorationBorder = 2,
+    kDecorationResizeHandle = 4,
+    kDecorationTitle = 8,
+};
 }  // namespace
 
 void RequestNoCaptionButtons(QWidget* window) {

@@ -1,5 +1,6 @@
 #include "board/board_model.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,6 +29,35 @@ std::optional<int32_t> IntegerLine(const QStringList& lines, int index) {
     if (index >= lines.size())
         return std::nullopt;
     return ParseInt32(lines[index]);
+}
+
+// The per-tick steps to the next point, and the jumps: from a bomb back to point 1, from a
+// shortcut to point p + 4. False for a shortcut past the finish, which has no target record.
+bool SetStepsAndJumps(std::vector<PointRecord>& points,
+                      const std::function<const QString&(int)>& flagLine, float ticks) {
+    const int n = static_cast<int>(points.size());
+    for (int i = 0; i < n; ++i) {
+        PointRecord& record = points[static_cast<std::size_t>(i)];
+        if (i < n - 1) {
+            const PointRecord& next = points[static_cast<std::size_t>(i + 1)];
+            record.stepX = PerTick(next.x, record.x, ticks);
+            record.stepY = PerTick(next.y, record.y, ticks);
+        }
+        record.occupants = 0.0f;
+        if (i >= n - 1)
+            continue;
+        if (IsBomb(flagLine(i))) {
+            record.jumpX = PerTick(points[0].x, record.x, ticks);
+            record.jumpY = PerTick(points[0].y, record.y, ticks);
+        } else if (FlagSet(flagLine(i), 4)) {
+            if (i + 4 >= n)
+                return false;
+            const PointRecord& target = points[static_cast<std::size_t>(i + 4)];
+            record.jumpX = PerTick(target.x, record.x, ticks);
+            record.jumpY = PerTick(target.y, record.y, ticks);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -59,29 +89,8 @@ bool BuildBoardModel(const QStringList& FieldLines, int ticksPerStep, GameState&
         record.fieldCount = jumps ? 7 : 5;
     }
 
-    const float ticks = static_cast<float>(ticksPerStep);
-    for (int i = 0; i < n; ++i) {
-        PointRecord& record = points[static_cast<std::size_t>(i)];
-        if (i < n - 1) {
-            const PointRecord& next = points[static_cast<std::size_t>(i + 1)];
-            record.stepX = PerTick(next.x, record.x, ticks);
-            record.stepY = PerTick(next.y, record.y, ticks);
-        }
-        record.occupants = 0.0f;
-        if (i >= n - 1)
-            continue;
-        if (IsBomb(flagLine(i))) {
-            record.jumpX = PerTick(points[0].x, record.x, ticks);
-            record.jumpY = PerTick(points[0].y, record.y, ticks);
-        } else if (FlagSet(flagLine(i), 4)) {
-            // A shortcut past the finish has no target record: such a board cannot be played.
-            if (i + 4 >= n)
-                return false;
-            const PointRecord& target = points[static_cast<std::size_t>(i + 4)];
-            record.jumpX = PerTick(target.x, record.x, ticks);
-            record.jumpY = PerTick(target.y, record.y, ticks);
-        }
-    }
+    if (!SetStepsAndJumps(points, flagLine, static_cast<float>(ticksPerStep)))
+        return false;
 
     for (int j = 2 * n + 4; j <= lastFlagLine; ++j) {
         const QString& line = FieldLines[j];

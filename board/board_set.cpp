@@ -37,6 +37,40 @@ struct Picture {
     QImage image;
 };
 
+// The pictures are the slow part of start-up: each one is decoded on a thread of its own.
+std::vector<std::future<Picture>> StartDecoding(const BoardSet& set, const QStringList& keys) {
+    std::vector<std::future<Picture>> decoding;
+    decoding.reserve(static_cast<std::size_t>(keys.size()));
+    for (const QString& key : keys) {
+        decoding.push_back(std::async(std::launch::async, [&set, key] {
+            const std::optional<QByteArray> bytes = set.ReadBytes(key);
+            if (!bytes)
+                return Picture{};
+            return Picture{true, QImage::fromData(*bytes)};
+        }));
+    }
+    return decoding;
+}
+
+// The first of boards 1..count whose description is missing or breaks a requirement, as the
+// sentence that reports it.
+std::optional<QString> FirstDescriptionFault(const BoardSet& set, int count) {
+    for (int k = 1; k <= count; ++k) {
+        const QString key = DescriptionKey(k);
+        const std::optional<QString> text = set.ReadText(key);
+        if (!text)
+            return MissingKey(key);
+        const std::optional<DescriptionFault> broken = CheckDescription(SplitDescription(*text));
+        if (!broken)
+            continue;
+        const QString where = broken->line < 0
+                                  ? QStringLiteral("«%1»").arg(key)
+                                  : QStringLiteral("«%1», строка %2").arg(key).arg(broken->line);
+        return SetFault(where + QStringLiteral(": ") + broken->reason);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 BoardSet::BoardSet(QString root) : root_(std::move(root)) {}
@@ -82,39 +116,13 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         return std::nullopt;
     }
 
-    // The pictures are the slow part of start-up: each one is decoded on a thread of its own,
-    // while the descriptions are checked here.
+    // The descriptions are checked here while the pictures decode.
     QStringList pictureKeys;
     for (int k = 1; k <= *count; ++k)
         pictureKeys << PictureKey(k);
     pictureKeys << QStringLiteral("rules");
-    std::vector<std::future<Picture>> decoding;
-    decoding.reserve(static_cast<std::size_t>(pictureKeys.size()));
-    for (const QString& key : pictureKeys) {
-        decoding.push_back(std::async(std::launch::async, [this, key] {
-            const std::optional<QByteArray> bytes = ReadBytes(key);
-            if (!bytes)
-                return Picture{};
-            return Picture{true, QImage::fromData(*bytes)};
-        }));
-    }
-
-    std::optional<QString> descriptionFault;
-    for (int k = 1; k <= *count && !descriptionFault; ++k) {
-        const QString key = DescriptionKey(k);
-        const std::optional<QString> text = ReadText(key);
-        if (!text) {
-            descriptionFault = MissingKey(key);
-            continue;
-        }
-        const std::optional<DescriptionFault> broken = CheckDescription(SplitDescription(*text));
-        if (!broken)
-            continue;
-        const QString where = broken->line < 0
-                                  ? QStringLiteral("«%1»").arg(key)
-                                  : QStringLiteral("«%1», строка %2").arg(key).arg(broken->line);
-        descriptionFault = SetFault(where + QStringLiteral(": ") + broken->reason);
-    }
+    std::vector<std::future<Picture>> decoding = StartDecoding(*this, pictureKeys);
+    const std::optional<QString> descriptionFault = FirstDescriptionFault(*this, *count);
 
     // Every decoding is awaited before any fault is reported, in key order.
     std::vector<Picture> pictures;

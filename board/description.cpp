@@ -23,6 +23,44 @@ DescriptionFault Fault(int requirement, int line, QString reason) {
     return DescriptionFault{requirement, line, std::move(reason)};
 }
 
+// The flag lines of points 1..n-1: four characters "0" or "1" each, and no move that leads past
+// the finish.
+std::optional<DescriptionFault> CheckMoveFlags(const QStringList& lines, int32_t n) {
+    const auto flagLineOf = [n](int point) { return 2 * n + 3 + point; };
+    for (int point = 1; point <= n - 1; ++point) {
+        const QString& flags = lines[flagLineOf(point)];
+        bool wellFormed = flags.size() >= 4;
+        for (int position = 0; wellFormed && position < 4; ++position) {
+            wellFormed = flags[position] == u'0' || flags[position] == u'1';
+        }
+        if (!wellFormed) {
+            return Fault(2, flagLineOf(point),
+                         QStringLiteral("ходы точки %1 не записаны четырьмя знаками «0» или «1»")
+                             .arg(point));
+        }
+    }
+
+    for (int point = 1; point <= n - 1; ++point) {
+        if (point > n - 4 && FlagSet(lines[flagLineOf(point)], 4)) {
+            return Fault(3, flagLineOf(point),
+                         QStringLiteral("ход 4 с точки %1 ведёт за финиш").arg(point));
+        }
+    }
+
+    // Bomb lines are "0000", so they never carry a move that these checks could find.
+    const auto moveFault = [&](int point, int move) -> std::optional<DescriptionFault> {
+        if (point < 1 || !FlagSet(lines[flagLineOf(point)], move))
+            return std::nullopt;
+        return Fault(4, flagLineOf(point),
+                     QStringLiteral("ход %1 с точки %2 ведёт за финиш").arg(move).arg(point));
+    };
+    for (const auto& fault : {moveFault(n - 2, 3), moveFault(n - 1, 2), moveFault(n - 1, 3)}) {
+        if (fault)
+            return fault;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QStringList SplitDescription(const QString& text) {
@@ -65,39 +103,10 @@ std::optional<DescriptionFault> CheckDescription(const QStringList& lines) {
         }
     }
 
+    if (const std::optional<DescriptionFault> fault = CheckMoveFlags(lines, n))
+        return fault;
+
     const auto flagLineOf = [n](int point) { return 2 * n + 3 + point; };
-    for (int point = 1; point <= n - 1; ++point) {
-        const QString& flags = lines[flagLineOf(point)];
-        bool wellFormed = flags.size() >= 4;
-        for (int position = 0; wellFormed && position < 4; ++position) {
-            wellFormed = flags[position] == u'0' || flags[position] == u'1';
-        }
-        if (!wellFormed) {
-            return Fault(2, flagLineOf(point),
-                         QStringLiteral("ходы точки %1 не записаны четырьмя знаками «0» или «1»")
-                             .arg(point));
-        }
-    }
-
-    for (int point = 1; point <= n - 1; ++point) {
-        if (point > n - 4 && FlagSet(lines[flagLineOf(point)], 4)) {
-            return Fault(3, flagLineOf(point),
-                         QStringLiteral("ход 4 с точки %1 ведёт за финиш").arg(point));
-        }
-    }
-
-    // Bomb lines are "0000", so they never carry a move that these checks could find.
-    const auto moveFault = [&](int point, int move) -> std::optional<DescriptionFault> {
-        if (point < 1 || !FlagSet(lines[flagLineOf(point)], move))
-            return std::nullopt;
-        return Fault(4, flagLineOf(point),
-                     QStringLiteral("ход %1 с точки %2 ведёт за финиш").arg(move).arg(point));
-    };
-    for (const auto& fault : {moveFault(n - 2, 3), moveFault(n - 1, 2), moveFault(n - 1, 3)}) {
-        if (fault)
-            return fault;
-    }
-
     if (*diameter <= 0) {
         return Fault(5, 1,
                      QStringLiteral("диаметр фишки %1, а должен быть больше нуля").arg(*diameter));

@@ -53,7 +53,7 @@ void Main::ChangeTime_Btn_Click(QObject* sender) {
         PrintTime();
         ShowMessage(QStringLiteral("Игра продлена на ") + QString::number(n) +
                     QStringLiteral(" минут"));
-        DecTime_Btn->setText(kTakeTime);
+        DecTime_Btn->setText(kCanSubtract);
         return;
     }
     if (!CanTakeAway(state_.Time, n))
@@ -63,7 +63,7 @@ void Main::ChangeTime_Btn_Click(QObject* sender) {
     ShowMessage(QStringLiteral("Игра закончится раньше на ") + QString::number(n) +
                 QStringLiteral(" минут"));
     if (!CanTakeAway(state_.Time, n))
-        DecTime_Btn->setText(kCannotTake);
+        DecTime_Btn->setText(kCannotSubtract);
 }
 
 }  // namespace pelunda

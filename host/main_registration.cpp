@@ -18,10 +18,10 @@ QString StartCaption(bool teamsPresent, bool durationSet) {
     if (teamsPresent && durationSet)
         return kStartGame;
     if (teamsPresent)
-        return kNeedMinutes;
+        return kNeedLength;
     if (durationSet)
         return kNeedTeams;
-    return kNeedTeamsAndMinutes;
+    return kNeedTeamsAndLength;
 }
 }  // namespace
 
@@ -83,11 +83,11 @@ void Main::TimeManage_UpDown_OnValueChanged(QObject*) {
     const int n = TimeManage_UpDown->value();
     if (n == 0 || TimeManage_UpDown->cleanText().isEmpty()) {
         IncTime_Btn->setText(kCannotAdd);
-        DecTime_Btn->setText(kCannotTake);
+        DecTime_Btn->setText(kCannotSubtract);
         return;
     }
-    IncTime_Btn->setText(kAddTime);
-    DecTime_Btn->setText(CanTakeAway(state_.Time, n) ? kTakeTime : kCannotTake);
+    IncTime_Btn->setText(kCanAdd);
+    DecTime_Btn->setText(CanTakeAway(state_.Time, n) ? kCanSubtract : kCannotSubtract);
 }
 
 }  // namespace pelunda

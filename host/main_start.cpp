@@ -17,6 +17,7 @@
 #include "board/board_model.h"
 #include "board/description.h"
 #include "engine/race.h"
+#include "render/board_frames.h"
 #include "render/border_label.h"
 
 namespace pelunda {
@@ -51,14 +52,8 @@ void Main::StartGame_Btn_Click(QObject*) {
     board->SetRowCount(teams + 1);
     board->SetRowSpan(GameBoard_PictureBox, teams);
 
-    {
-        std::lock_guard<std::mutex> lock(frameLock_);
-        framePainter_.Prepare(Background[static_cast<size_t>(state_.fieldChosen)]);
-    }
-    // The worker paints the first frame from shapes taken here, so it never reads the game
-    // state while the host's clicks change it.
-    ComputeFrameShapes(state_, TeamsShown(), firstFrameShapes_);
-    GameBoard_Thread.Start();
+    boardFrames_->Prepare(Background[static_cast<size_t>(state_.fieldChosen)]);
+    boardFrames_->StartFirstFrame(state_, TeamsShown(), Teams_Colors);
 
     Game_Btn->setText(kFinishGame);
     // Connected during this click's emission, so it acts from the next click on.

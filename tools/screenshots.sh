@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots: each scene of tools/scenes in real windows under Xvfb with
-# openbox, at the given screen sizes. Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
+# Takes the pictures of docs/screenshots, which the README and the host's guide (docs/guide.md)
+# both show: each scene of tools/scenes in real windows under Xvfb with openbox, one picture for
+# each phase of a game in the guide's order, and start-up and full screen at 1280 x 720 too.
+# Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/test}"
@@ -30,22 +32,6 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME
     echo "$out/$name.png"
 }
 
-shoot startup 1920x1080 startup-1920x1080
-shoot startup 1280x720 startup-1280x720
-shoot fullscreen 1920x1080 fullscreen-1920x1080
-shoot fullscreen 1280x720 fullscreen-1280x720
-shoot registration 1920x1080 registration
-shoot started 1920x1080 started-ten-teams
-shoot midmove 1920x1080 mid-move
-shoot bomb 1920x1080 bomb
-shoot results 1920x1080 results
-shoot rules 1920x1080 rules-during-game
-shoot pause 1920x1080 pause
-shoot ending 1920x1080 ending
-
-# The host's guide (docs/guide.md): one picture for each phase of a game, in the guide's order.
-out="$root/docs/guide"
-mkdir -p "$out"
 shoot startup 1920x1080 01-startup
 shoot registration 1920x1080 02-registration
 shoot boardchoice 1920x1080 03-board-choice
@@ -60,3 +46,5 @@ shoot rules 1920x1080 11-rules
 shoot fullscreen 1920x1080 12-full-screen
 shoot ending 1920x1080 13-ending
 shoot results 1920x1080 14-results
+shoot startup 1280x720 startup-1280x720
+shoot fullscreen 1280x720 full-screen-1280x720

@@ -2,7 +2,8 @@
 # Builds everything with warnings as errors (installing what it needs on first use) and runs
 # every test; ends with ctest's summary and fails when any test fails. First the suite under
 # AddressSanitizer with UndefinedBehaviorSanitizer, the start and rules-view tests under
-# ThreadSanitizer and the description fuzzer for a minute, then the plain suite. Each pass keeps
+# ThreadSanitizer and the description fuzzer for a minute, then the plain suite. Before it
+# builds anything it checks that every C++ file keeps the project's clang-format. Each pass keeps
 # its own build folder under build/, so later runs rebuild only what changed. PELUNDA_QUICK=1
 # runs the plain pass alone.
 set -euo pipefail
@@ -10,10 +11,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth openbox x11-utils xdotool imagemagick wmctrl desktop-file-utils \
-    fonts-noto-core fonts-liberation2 fonts-dejavu-core clang
+    fonts-noto-core fonts-liberation2 fonts-dejavu-core clang clang-format
 jobs="$(nproc)"
 supp="$root/tests/sanitizers"
 status=0
+
+# Every C++ file in the project's format, before anything is built.
+"$root/tools/check_format.sh" || { echo "Formatting differs: run clang-format -i on the files above." >&2; exit 1; }
 
 # configure_and_build NAME [--target T] CMAKE-OPTIONS...: configures build/NAME once with the
 # options, then builds it (all of it, or target T).

@@ -15,22 +15,17 @@ class PhaseTest : public MainFixture {
   protected:
     QPushButton* GameButton() { return Button(QStringLiteral("Game_Btn")); }
     QPushButton* PauseButton() { return Button(QStringLiteral("PauseGame_Btn")); }
-    std::vector<int> Registered() {
+    // The slots for which a check of Main holds.
+    std::vector<int> SlotsWhere(bool (Main::*check)(int) const) {
         std::vector<int> found;
         for (int t = 0; t < kTeamSlots; ++t) {
-            if (main->IsRegistered(t))
+            if ((main.get()->*check)(t))
                 found.push_back(t);
         }
         return found;
     }
-    std::vector<int> InGame() {
-        std::vector<int> found;
-        for (int t = 0; t < kTeamSlots; ++t) {
-            if (main->IsInGame(t))
-                found.push_back(t);
-        }
-        return found;
-    }
+    std::vector<int> Registered() { return SlotsWhere(&Main::IsRegistered); }
+    std::vector<int> InGame() { return SlotsWhere(&Main::IsInGame); }
 };
 
 // Before the start: set-up, no clock, no pause; a saved name registers its slot, "Удалить"
@@ -43,12 +38,12 @@ TEST_F(PhaseTest, SetUpAndRegistration) {
     EXPECT_FALSE(main->Finished());
     EXPECT_EQ(Registered(), std::vector<int>{});
     EXPECT_EQ(InGame().size(), static_cast<size_t>(kTeamSlots));
-    EXPECT_EQ(GameButton()->text(), kNeedTeamsAndMinutes);
+    EXPECT_EQ(GameButton()->text(), kNeedTeamsAndLength);
 
     Register(2, QStringLiteral("Альфа"));
     Register(6, QStringLiteral("Бета"));
     EXPECT_EQ(Registered(), (std::vector<int>{2, 6}));
-    EXPECT_EQ(GameButton()->text(), kNeedMinutes);
+    EXPECT_EQ(GameButton()->text(), kNeedLength);
     ASSERT_EQ(TeamButton(6, 3)->text(), kDelete);
     Click(TeamButton(6, 3));
     EXPECT_EQ(Registered(), std::vector<int>{2});

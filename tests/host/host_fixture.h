@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/captions.h"
 #include "app/elided_label.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
@@ -27,34 +28,13 @@ namespace pelunda::testing {
 // Board 1 of the packaged set, the default choice.
 inline constexpr int kBoard1Points = 21;
 
-inline const QString kEnterName = QStringLiteral("Введите название команды");
-inline const QString kSave = QStringLiteral("Сохранить");
-inline const QString kDelete = QStringLiteral("Удалить");
-inline const QString kNeedTeamsAndLength =
-    QStringLiteral("Для старта введите\nкоманды и длительность");
-inline const QString kNeedTeams = QStringLiteral("Для старта введите\nкоманды");
-inline const QString kNeedLength = QStringLiteral("Для старта введите\nдлительность");
-inline const QString kStartGame = QStringLiteral("Начать игру");
-inline const QString kFinishGame = QStringLiteral("Закончить игру");
-inline const QString kExit = QStringLiteral("Выход");
-inline const QString kCanAdd = QStringLiteral("Добавить\nвремя");
-inline const QString kCannotAdd = QStringLiteral("Нельзя\nдобавить");
-inline const QString kCanSubtract = QStringLiteral("Отнять\nвремя");
-inline const QString kCannotSubtract = QStringLiteral("Нельзя\nотнять");
+// The captions that carry a phase are the product's own (app/captions.h); these texts are
+// shown once each.
 inline const QString kStarted = QStringLiteral("Игра началась! Всем удачи :)");
 inline const QString kEnding = QStringLiteral("Игра заканчивается...");
 inline const QString kFinished = QStringLiteral("Игра окончена! Всем спасибо за участие :)");
-inline const QString kPause = QStringLiteral("Пауза игры");
-inline const QString kResume = QStringLiteral("Продолжить игру");
 inline const QString kPaused = QStringLiteral("Игра поставлена на паузу");
 inline const QString kResumed = QStringLiteral("Игра возобновлена! Всем удачи :)");
-inline const QString kShowRules = QStringLiteral("Показать\nправила игры");
-inline const QString kShowBoard = QStringLiteral("Показать\nигровое поле");
-inline const QString kRulesBlocked = QStringLiteral("Во время хода нельзя\nпоказать правила игры");
-inline const QString kMessagePrompt = QStringLiteral("Напишите текст для вывода на экран:");
-inline const QString kMessageEmpty =
-    QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран");
-inline const QString kSendMessage = QStringLiteral("Вывести сообщение на экран");
 
 class HostFixture : public MainFixture {
   protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host_fixture.h"
+#include "render/board_frames.h"
 
 namespace pelunda::testing {
 namespace {
@@ -13,7 +14,7 @@ class RulesViewTest : public HostFixture {
   protected:
     void ToggleRules() { Click(Button("ShowRules_Btn")); }
     QColor ForegroundAt(int x, int y) {
-        std::lock_guard<std::mutex> lock(main->FrameLock());
+        std::lock_guard<std::mutex> lock(main->Frames().Lock());
         return main->ForegroundImage().pixelColor(x, y);
     }
 };
@@ -65,7 +66,7 @@ TEST_F(RulesViewTest, AfterTheFinishTogglesAndRedraws) {
     const int cx = static_cast<int>(third.x + state.EllipseRad / 2);
     const int cy = static_cast<int>(third.y + state.EllipseRad / 2);
     {
-        std::lock_guard<std::mutex> lock(main->FrameLock());
+        std::lock_guard<std::mutex> lock(main->Frames().Lock());
         const_cast<QImage&>(main->ForegroundImage()).fill(Qt::black);
     }
 

@@ -1,12 +1,14 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "board/board_set.h"
 #include "host_fixture.h"
+#include "render/board_frames.h"
 
 namespace pelunda::testing {
 namespace {
@@ -184,7 +186,7 @@ TEST_F(StartTest, FirstFrameComesFromTheWorker) {
     const QImage plain = BoardSet().ReadPicture(QStringLiteral("field1"));
     ASSERT_NE(plain.pixelColor(cx, cy).rgb(), blue.rgb());
     {
-        std::lock_guard<std::mutex> lock(main->FrameLock());
+        std::lock_guard<std::mutex> lock(main->Frames().Lock());
         EXPECT_EQ(main->ForegroundImage().pixelColor(cx, cy).rgb(), blue.rgb());
     }
     EXPECT_NE(Picture()->Image(), &main->ForegroundImage()) << "set off the user-interface thread";
