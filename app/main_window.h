@@ -63,11 +63,11 @@ class Main : public QWidget {
     // the game. These read it; nothing else reads a phase from a control.
     bool InSetUp() const;            // the length's caption is shown: the game has not started
     bool IsRegistered(int t) const;  // slot t's result label is transparent
-    bool IsInGame(int t) const;  // slot t's result label is shown (all of them before the start)
-    bool ClockRunning() const;   // GameTimer is on
-    bool Paused() const;         // the pause button is there and offers to resume
-    bool Finished() const;       // Game_Btn offers the exit
-    bool InFullScreen() const;   // FullSize_Btn offers to leave full screen
+    bool IsInGame(int t) const;      // slot t's result label is shown; all are before the start
+    bool ClockRunning() const;       // GameTimer is on
+    bool Paused() const;             // the pause button is there and offers to resume
+    bool Finished() const;           // Game_Btn offers the exit
+    bool InFullScreen() const;       // FullSize_Btn offers to leave full screen
     GamePhase Phase() const;
 
     // Handlers, as the controls call them. `sender` is the control that raised the event.
