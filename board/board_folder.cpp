@@ -64,6 +64,24 @@ bool Exists(const QString& canonicalFolder, const QString& fileName) {
     return info.exists() || info.isSymLink();
 }
 
+// libpng allocates a chunk's declared length before it reads the chunk; a PNG whose chunks
+// claim more bytes than the file holds is refused before it reaches the decoder.
+bool PngChunksWithinFile(const QByteArray& bytes) {
+    constexpr qsizetype kSignature = 8;
+    constexpr qsizetype kFraming = 12;  // length, type and CRC around a chunk's data
+    qsizetype at = kSignature;
+    while (at + kFraming <= bytes.size()) {
+        const auto byte = [&](qsizetype i) { return static_cast<quint32>(uchar(bytes[at + i])); };
+        const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (length > static_cast<quint64>(bytes.size() - at - kFraming))
+            return false;
+        if (bytes.mid(at + 4, 4) == "IEND")
+            return true;
+        at += kFraming + static_cast<qsizetype>(length);
+    }
+    return false;
+}
+
 std::optional<QImage> DecodePicture(const QByteArray& bytes, QString* fault) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -72,6 +90,10 @@ std::optional<QImage> DecodePicture(const QByteArray& bytes, QString* fault) {
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
         Report(fault, QStringLiteral("картинка не в формате PNG или JPEG"));
+        return std::nullopt;
+    }
+    if (format == "png" && !PngChunksWithinFile(bytes)) {
+        Report(fault, QStringLiteral("картинка не читается"));
         return std::nullopt;
     }
     const QSize size = reader.size();

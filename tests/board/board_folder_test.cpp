@@ -167,6 +167,13 @@ const std::vector<FaultCase>& FaultCases() {
         {"picture cut short",
          [](F& t, const QString& m) { t.Write(m + "/board.png", Picture().left(200)); },
          QStringLiteral("картинка не читается")},
+        {"picture with a chunk longer than the file",
+         [](F& t, const QString& m) {
+             QByteArray png = Picture();
+             png.insert(33, QByteArray("\x70\x00\x00\x00tEXtComment", 15));
+             t.Write(m + "/board.png", png);
+         },
+         QStringLiteral("картинка не читается")},
         {"picture wider than 8000",
          [](F& t, const QString& m) {
              t.Write(m + "/board.png", Picture({8001, 300}, "PNG", QImage::Format_Mono));
