@@ -82,7 +82,9 @@ bool PngChunksWithinFile(const QByteArray& bytes) {
     return false;
 }
 
-std::optional<QImage> DecodePicture(const QByteArray& bytes, QString* fault) {
+}  // namespace
+
+std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -122,6 +124,36 @@ std::optional<QImage> DecodePicture(const QByteArray& bytes, QString* fault) {
     }
     return image;
 }
+
+std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        Report(fault, QStringLiteral("нет файла %1").arg(path));
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        Report(fault, QStringLiteral("%1 — не обычный файл").arg(path));
+        return std::nullopt;
+    }
+    const QString tooLarge = QStringLiteral("файл %1 больше %2").arg(path, SizeText(cap));
+    if (info.size() > cap) {
+        Report(fault, tooLarge);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report(fault, QStringLiteral("файл %1 не открывается").arg(path));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(cap + 1);
+    if (bytes.size() > cap) {
+        Report(fault, tooLarge);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+namespace {
 
 // Every point's token square, from (x, y) to (x + D, y + D), inside the picture.
 std::optional<QString> SquareOutside(const QStringList& lines, QSize picture) {
@@ -172,7 +204,7 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
         Report(fault, where + QStringLiteral(": ") + broken->reason);
         return std::nullopt;
     }
-    std::optional<QImage> image = DecodePicture(picture, fault);
+    std::optional<QImage> image = DecodeBoardPicture(picture, fault);
     if (!image)
         return std::nullopt;
     if (const std::optional<QString> outside = SquareOutside(lines, image->size())) {

@@ -46,6 +46,15 @@ struct DiskBoard {
 std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
                                          const std::optional<QByteArray>& name, QString* fault);
 
+// Decodes a board picture as the game does: PNG or JPEG, at most kPictureSide each way and
+// kDecodedBytes decoded (both judged from the header before decoding). On a fault returns
+// nothing and puts one Russian phrase in *fault.
+std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault);
+
+// Reads at most `cap` bytes of a regular file. Nothing when it is missing, not a regular file,
+// or larger than the cap; *fault then names the file and the reason.
+std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault);
+
 // Reads the board folder at folderPath, which must lie inside root (both are resolved to
 // canonical paths first). On a fault returns nothing and puts one Russian line naming the folder
 // and the fault in *fault.
