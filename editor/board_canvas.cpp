@@ -114,7 +114,8 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(0, 0, 0, 160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
-        painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(QColor(255, 255, 255, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
     }
     for (int p : board_->shortcuts) {
@@ -142,6 +143,15 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         if (p == selected_) {
             painter.setPen(QPen(kSelected, 3));
             painter.drawRect(square.adjusted(-3, -3, 3, 3));
+        }
+        if (pathDrawn_) {
+            // The picture shows the numbered circles already; only faults are marked on them.
+            if (fault) {
+                painter.setPen(QPen(kFault, 3));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(centre(p), 14, 14);
+            }
+            continue;
         }
         const bool bomb = board_->bombs.count(p) != 0;
         const double r = 11;

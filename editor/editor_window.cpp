@@ -161,7 +161,8 @@ void EditorWindow::BuildPanel() {
     pointLabel_->setObjectName(QStringLiteral("Point_Label"));
     pointLabel_->setWordWrap(true);
     column->addWidget(pointLabel_);
-    bomb_ = MakeButton(panel, QStringLiteral("Bomb_Btn"), QStringLiteral("Бомба (Ctrl+B)"), true);
+    bomb_ = MakeButton(panel, QStringLiteral("Bomb_Btn"), QStringLiteral("Сделать бомбой (Ctrl+B)"),
+                       true);
     shortcut_ = MakeButton(panel, QStringLiteral("Shortcut_Btn"),
                            QStringLiteral("Короткий путь на 4 точки вперёд (Ctrl+K)"), true);
     insert_ = MakeButton(panel, QStringLiteral("Insert_Btn"),
@@ -570,6 +571,8 @@ void EditorWindow::Refresh() {
                : QStringLiteral("Точек на поле: %1. Щёлкните по точке, чтобы выбрать её.").arg(n));
     bomb_->setEnabled(chosen && (board.bombs.count(selected_) || board.CanMarkBomb(selected_)));
     bomb_->setChecked(chosen && board.bombs.count(selected_) != 0);
+    bomb_->setText(bomb_->isChecked() ? QStringLiteral("✓ Бомба — убрать (Ctrl+B)")
+                                      : QStringLiteral("Сделать бомбой (Ctrl+B)"));
     shortcut_->setEnabled(chosen &&
                           (board.shortcuts.count(selected_) || board.CanMarkShortcut(selected_)));
     shortcut_->setChecked(chosen && board.shortcuts.count(selected_) != 0);
