@@ -89,6 +89,8 @@ std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A photo is shown the way its camera held it; the header's size is then turned with it.
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
         Report(fault, QStringLiteral("картинка не в формате PNG или JPEG"));
@@ -118,7 +120,7 @@ std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault
     }
     QImage image = reader.read();
     // The size checked is the one decoded: a header that lies is a broken picture.
-    if (image.isNull() || image.size() != size) {
+    if (image.isNull() || (image.size() != size && image.size() != size.transposed())) {
         Report(fault, QStringLiteral("картинка не читается"));
         return std::nullopt;
     }

@@ -58,7 +58,8 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
         }
         if (!chosen) {
             QString fault;
-            const QString folder = QDir::cleanPath(tried);
+            // The folder named is the one to read; its own symlinks still may not leave it.
+            const QString folder = canonical.isEmpty() ? QDir::cleanPath(tried) : canonical;
             std::optional<DiskBoard> board =
                 ReadBoardFolder(folder, QFileInfo(folder).path(), &fault);
             if (board) {

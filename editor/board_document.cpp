@@ -79,7 +79,8 @@ std::optional<BoardDocument> OpenPicture(const QString& path, QString* fault) {
 }
 
 std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fault) {
-    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString clean = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
     QString why;
     std::optional<DiskBoard> read = ReadBoardFolder(clean, QFileInfo(clean).path(), &why);
     if (!read) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -219,8 +221,8 @@ void EditorWindow::BuildPanel() {
                        QStringLiteral("Сохранить в мои поля (Ctrl+S)"));
     auto* saveTo = MakeButton(panel, QStringLiteral("SaveTo_Btn"),
                               QStringLiteral("Сохранить в папку… (Ctrl+Shift+S)"));
-    try_ =
-        MakeButton(panel, QStringLiteral("TryInGame_Btn"), QStringLiteral("Проверить в игре (F5)"));
+    try_ = MakeButton(panel, QStringLiteral("TryInGame_Btn"), QStringLiteral("Проверить в игре"));
+    try_->setToolTip(QStringLiteral("Сохраняет поле и запускает Пелунду с ним (F5)"));
     for (QPushButton* button : {save_, saveTo, try_})
         column->addWidget(button);
     connect(save_, &QPushButton::clicked, this, [this] { Save(); });
@@ -470,6 +472,21 @@ bool EditorWindow::TryInGame() {
         return false;
     }
     return true;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (undo_.isClean() || document_.picture.isNull()) {
+        event->accept();
+        return;
+    }
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QStringLiteral("Редактор полей Пелунды"),
+        QStringLiteral("Поле изменено. Сохранить изменения?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !Save()))
+        event->ignore();
+    else
+        event->accept();
 }
 
 QString EditorWindow::SaveMessage() const {

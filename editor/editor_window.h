@@ -58,6 +58,10 @@ class EditorWindow : public QMainWindow {
     // The state that an edit command sets; not an edit itself.
     void SetState(const EditState& state);
 
+  protected:
+    // Unsaved edits are offered for saving before the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void BuildMenus();
     void BuildPanel();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
@@ -305,6 +306,23 @@ TEST_F(BoardFolderTest, SoundFoldersLoadWithTheirNames) {
     EXPECT_EQ(read.boards[1].description, QString::fromUtf8(Description("\r\n")));
     EXPECT_EQ(read.boards[1].picture.size(), QSize(500, 300));
     EXPECT_EQ(read.boards[2].picture.size(), QSize(400, 300));
+}
+
+// A photo whose camera recorded a quarter turn is read turned, as other viewers show it, and the
+// token squares are judged on the turned picture.
+TEST_F(BoardFolderTest, CamerasTurnIsApplied) {
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(image));
+    QString fault;
+    const std::optional<DiskBoard> board =
+        CheckBoardFiles(Description(), buffer.data(), std::nullopt, &fault);
+    ASSERT_TRUE(board.has_value()) << fault.toStdString();
+    EXPECT_EQ(board->picture.size(), QSize(400, 300));
 }
 
 // The pictures' limits themselves are allowed: 8000 pixels one way, 64 MB decoded exactly.
