@@ -33,6 +33,7 @@ void Main::Main_Load() {
         ReportFaultAndExit(fault);
     state_.fieldsNumber = set->fieldsNumber;
     Background = std::move(set->Background);
+    diskBoards_.Load(state_, Background, ControlForm);
     ShowBoardPicture();
     Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();

@@ -26,6 +26,7 @@ void Main::ShowBoardPicture() {
 void Main::ApplyFieldArrowsVisibility() {
     NextField_Btn->setVisible(state_.fieldChosen < state_.fieldsNumber - 1);
     PrevField_Btn->setVisible(state_.fieldChosen > 0);
+    diskBoards_.NameArrows(state_.fieldChosen, PrevField_Btn, NextField_Btn);
 }
 
 }  // namespace pelunda
