@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "engine/game_state.h"
+#include "history/sqlite_results_store.h"
+#include "sound/effect_sound_cues.h"
 
 int main(int, char** argv) {
     // Sizes are device pixels and fonts points at 96 dots per inch, as the layout expects.
@@ -30,6 +33,9 @@ int main(int, char** argv) {
 
     pelunda::GameState state;
     pelunda::Main board(state);
+    board.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
+    board.Events().UseStore(
+        std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));
     board.showMaximized();
     return app.exec();
 }

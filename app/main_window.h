@@ -43,6 +43,8 @@ namespace pelunda {
 
 class BorderLabel;
 class ElidedLabel;
+class GameEvents;
+struct GameResult;
 class PictureBox;
 class TablePanel;
 
@@ -80,6 +82,8 @@ class Main : public QWidget {
     GameState& State() { return state_; }
     QWidget* ControlWindow() const { return ControlForm; }
     int TicksPerStep() const;
+    // Sound cues, the clock's last minute, the results history and export.
+    GameEvents& Events() { return *gameEvents_; }
 
     // Handlers, as the controls call them. `sender` is the control that raised the event.
     void FullSize_Btn_Click(QObject* sender);
@@ -148,6 +152,7 @@ class Main : public QWidget {
     std::array<bool, kTeamSlots> TeamsShown() const;
     void HideTeamButtons(int t);
     QString TeamName(int t) const;
+    GameResult FinalResults() const;  // the board and the teams of the results column
 
     GameState& state_;
     BoardSet boardSet_;
@@ -200,6 +205,7 @@ class Main : public QWidget {
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;
+    std::unique_ptr<GameEvents> gameEvents_;
 };
 
 }  // namespace pelunda

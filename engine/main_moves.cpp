@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/game_events.h"
 #include "app/main_window.h"
 #include "engine/leader.h"
 #include "engine/moves.h"
@@ -24,8 +25,10 @@ void Main::TeamMove_Btn_Click(QObject* sender) {
     // The scores the leader mark is taken from are those before the move; the shortcut message
     // names the team before the token leaves.
     const bool shortcut = BeginMove(state_, t, id->button, TicksPerStep());
-    if (shortcut)
+    if (shortcut) {
         ShowMessage(QStringLiteral("Команда «") + TeamName(t) + QStringLiteral("» срезает путь!"));
+        gameEvents_->ShortcutTaken();
+    }
     HideTeamButtons(t);
     if (!TeamTimer->isActive())
         TeamTimer->start();
@@ -47,6 +50,7 @@ void Main::TeamTimer_Tick() {
                 BeginExplosion(state_, t, ticksPerStep);
                 ShowMessage(QStringLiteral("Команда «") + TeamName(t) +
                             QStringLiteral("» взорвалась на бомбе!"));
+                gameEvents_->BombHit();
             }
         }
     }
@@ -89,6 +93,7 @@ void Main::ReControls(int t) {
     if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !state_.GamePaused) {
         TeamFinished(t);
         state_.Team_Place += 1;
+        gameEvents_->TeamReachedFinish(t);
     }
 }
 

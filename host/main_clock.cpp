@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/elided_label.h"
+#include "app/game_events.h"
 #include "app/main_window.h"
 #include "host/clock_text.h"
 
@@ -22,6 +23,7 @@ void Main::PrintTime() {
     if (state_.Time <= 0) {
         Time_Label->setText(QStringLiteral("0:00"));
         Notification_Label->setText(QStringLiteral("Игра заканчивается..."));
+        gameEvents_->ClockShown();
         return;
     }
     if (state_.ShowNotice > 0) {
@@ -30,6 +32,7 @@ void Main::PrintTime() {
         Notification_Label->clear();
     }
     Time_Label->setText(ClockText(state_.Time));
+    gameEvents_->ClockShown();
 }
 
 void Main::GameTimer_Tick() {

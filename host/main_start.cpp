@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
@@ -107,6 +108,7 @@ void Main::StartGame_Btn_Click(QObject*) {
     CustomMsg_Grid->show();
     TimeManage_UpDown->setSingleStep(1);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);
+    gameEvents_->GameStarted();
 }
 
 }  // namespace pelunda

@@ -21,6 +21,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
+    qt6-multimedia-dev libqt6sql6-sqlite \
     libgtest-dev googletest libbenchmark-dev xvfb xauth openbox \
     fonts-noto-core fonts-liberation2 fonts-dejavu-core
 build="$root/build/bench"

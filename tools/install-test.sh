@@ -19,7 +19,8 @@ deb="${1:-}"
 screenshot="${2:-}"
 if [ -z "$deb" ]; then
     build="$root/build/package"
-    "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev dpkg-dev
+    "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev dpkg-dev \
+        qt6-multimedia-dev libqt6sql6-sqlite
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELUNDA_BUILD_TESTS=OFF \
         -DPELUNDA_BUILD_TOOLS=OFF >/dev/null
     cmake --build "$build" -j"$(nproc)" >/dev/null

@@ -3,6 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
+    qt6-multimedia-dev libqt6sql6-sqlite \
     fonts-noto-core fonts-liberation2 fonts-dejavu-core
 build="$root/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -1,6 +1,7 @@
 // Test entry point: Qt goes on the offscreen platform before the application object exists, so
 // the binaries run (and gtest discovery works) without a display.
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // Settings, the history and saves go to a test folder (~/.qttest), never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }
