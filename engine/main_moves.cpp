@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/captions.h"
+#include "app/control_names.h"
 #include "app/game_events.h"
 #include "app/main_window.h"
 #include "engine/leader.h"
@@ -11,11 +13,6 @@
 #include "render/border_label.h"
 
 namespace pelunda {
-
-namespace {
-const QString kRulesBlocked = QStringLiteral("Во время хода нельзя\nпоказать правила игры");
-const QString kShowRules = QStringLiteral("Показать\nправила игры");
-}  // namespace
 
 void Main::TeamMove_Btn_Click(QObject* sender) {
     const std::optional<TeamButtonId> id = TeamButtonFromName(sender->objectName());
@@ -26,7 +23,7 @@ void Main::TeamMove_Btn_Click(QObject* sender) {
     // names the team before the token leaves.
     const bool shortcut = BeginMove(state_, t, id->button, TicksPerStep());
     if (shortcut) {
-        ShowMessage(QStringLiteral("Команда «") + TeamName(t) + QStringLiteral("» срезает путь!"));
+        ShowMessage(TeamNotice(t, QStringLiteral("» срезает путь!")));
         gameEvents_->ShortcutTaken();
     }
     HideTeamButtons(t);
@@ -48,8 +45,7 @@ void Main::TeamTimer_Tick() {
             } else {
                 nothingMoved = false;
                 BeginExplosion(state_, t, ticksPerStep);
-                ShowMessage(QStringLiteral("Команда «") + TeamName(t) +
-                            QStringLiteral("» взорвалась на бомбе!"));
+                ShowMessage(TeamNotice(t, QStringLiteral("» взорвалась на бомбе!")));
                 gameEvents_->BombHit();
             }
         }
@@ -67,7 +63,7 @@ void Main::ReControls(int t) {
     if (score == 0)
         return;
     auto& buttons = Teams_Buttons[slot];
-    if (score < state_.PointsAmount && GameTimer->isActive()) {
+    if (score < state_.PointsAmount && ClockRunning()) {
         const TeamMoves& moves = state_.Moves[slot];
         if (moves.ticksLeft == 0) {
             const MoveFlags& allowed = state_.PossibleMoves[static_cast<size_t>(score - 1)];
@@ -78,9 +74,8 @@ void Main::ReControls(int t) {
         }
         const LeaderScan scan = ScanLeader(state_.Teams_Scores);
         if (score == scan.highest && moves.leaderMark >= 0) {
-            ShowMessage(QStringLiteral("Команда «") + TeamName(t) +
-                        (scan.count == 1 ? QStringLiteral("» вырывается вперед!")
-                                         : QStringLiteral("» догоняет лидера!")));
+            ShowMessage(TeamNotice(t, scan.count == 1 ? QStringLiteral("» вырывается вперед!")
+                                                      : QStringLiteral("» догоняет лидера!")));
         }
         return;
     }
@@ -90,7 +85,7 @@ void Main::ReControls(int t) {
     // with no limit: no team that finishes is left without one. A token still on its last step
     // when the game resumes counts as there already, as in the final ranking.
     const bool onLastPoint = score >= state_.PointsAmount;
-    if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !state_.GamePaused) {
+    if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !Paused()) {
         TeamFinished(t);
         state_.Team_Place += 1;
         gameEvents_->TeamReachedFinish(t);
