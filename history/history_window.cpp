@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -63,6 +65,18 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+// The team's colour as a swatch beside its name: white text on a light colour would not read.
+QTableWidgetItem* ColourCell(const TeamResult& team) {
+    QPixmap swatch(18, 18);
+    swatch.fill(Qt::white);
+    QPainter painter(&swatch);
+    painter.fillRect(swatch.rect().adjusted(1, 1, -1, -1), team.colour);
+    painter.end();
+    QTableWidgetItem* item = Cell(team.colourName);
+    item->setIcon(QIcon(swatch));
     return item;
 }
 
@@ -205,9 +219,7 @@ void HistoryWindow::ShowSelectedGame() {
         const TeamResult& team = game.teams[static_cast<size_t>(r)];
         resultsTable_->setItem(r, 0, Cell(QString::number(team.place)));
         resultsTable_->setItem(r, 1, Cell(OneLine(team.name)));
-        QTableWidgetItem* colour = Cell(team.colourName);
-        colour->setBackground(team.colour);
-        resultsTable_->setItem(r, 2, colour);
+        resultsTable_->setItem(r, 2, ColourCell(team));
         resultsTable_->setItem(r, 3, Cell(QString::number(team.finalPoint)));
         resultsTable_->setItem(
             r, 4,
