@@ -4,72 +4,147 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <array>
 #include <cstdio>
 
 namespace pelunda {
 
 namespace {
-void Silent(QtMsgType, const QMessageLogContext&, const QString&) {}
-}  // namespace
 
-EffectSoundCues::EffectSoundCues(QObject* parent) : QObject(parent) {
-    // Looking for the device connects to the sound server; Qt's own complaints about a missing
-    // one are replaced by the single line below.
-    const QtMessageHandler previous = qInstallMessageHandler(Silent);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(previous);
-    if (device.isNull()) {
-        GiveUp(QStringLiteral("no audio output found"));
-        return;
-    }
-    for (size_t i = 0; i < kAllCues.size(); ++i) {
-        auto* effect = new QSoundEffect(device, this);
-        effect->setVolume(0.8f);
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Error)
-                GiveUp(QStringLiteral("the audio output failed"));
-        });
-        effect->setSource(QUrl(CueResourceUrl(kAllCues[i])));
-        effects_[i] = effect;
+// Qt Multimedia reports a missing or failing sound server with warnings of its own, some from
+// its own threads. While a player exists they are replaced by one line of ours, once for the
+// run: the process has one message handler, so this is the one place that state can live.
+std::atomic<bool> soundFailed{false};
+QtMessageHandler forwardTo = nullptr;
+
+bool FromSoundOutput(const QMessageLogContext& context, const QString& message) {
+    const QLatin1StringView category(context.category != nullptr ? context.category : "");
+    return category.startsWith(QLatin1StringView("qt.multimedia")) ||
+           message.contains(QLatin1StringView("PulseAudio")) ||
+           message.contains(QLatin1StringView("Stream error")) ||
+           message.startsWith(QLatin1StringView("QAudio")) ||
+           message.startsWith(QLatin1StringView("QSoundEffect"));
+}
+
+void ReportSoundFailureOnce() {
+    if (!soundFailed.exchange(true)) {
+        std::fprintf(stderr, "Pelunda: no working audio output; the game goes on without sound.\n");
+        std::fflush(stderr);
     }
 }
 
-EffectSoundCues::~EffectSoundCues() = default;
-
-void EffectSoundCues::GiveUp(const QString& why) {
-    if (!working_)
+void FilterSoundMessages(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (FromSoundOutput(context, message)) {
+        ReportSoundFailureOnce();
         return;
-    working_ = false;
-    std::fprintf(stderr, "Pelunda: %s; the game goes on without sound.\n", qPrintable(why));
-    for (QSoundEffect* effect : effects_) {
-        if (effect != nullptr)
-            effect->stop();
     }
+    if (forwardTo != nullptr)
+        forwardTo(type, context, message);
+}
+
+}  // namespace
+
+// The sound effects and everything that talks to the sound server, on the sound thread.
+class EffectSoundCues::Player : public QObject {
+  public:
+    explicit Player(std::shared_ptr<Status> status) : status_(std::move(status)) {}
+
+    void Start() {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || soundFailed) {
+            GiveUp();
+            return;
+        }
+        for (size_t i = 0; i < kAllCues.size(); ++i) {
+            auto* effect = new QSoundEffect(device, this);
+            effect->setVolume(0.8f);
+            connect(effect, &QSoundEffect::statusChanged, this, [this, i] { StatusChanged(i); });
+            connect(effect, &QSoundEffect::playingChanged, this,
+                    [this, effect] { status_->playing += effect->isPlaying() ? 1 : -1; });
+            effects_[i] = effect;  // the status may change within setSource
+            effect->setSource(QUrl(CueResourceUrl(kAllCues[i])));
+        }
+    }
+
+    void Play(Cue cue) {
+        if (soundFailed) {
+            GiveUp();
+            return;
+        }
+        QSoundEffect* effect = effects_[static_cast<size_t>(cue)];
+        // A cue still loading is skipped rather than waited for.
+        if (status_->working && effect != nullptr && effect->status() == QSoundEffect::Ready)
+            effect->play();
+    }
+
+  private:
+    void StatusChanged(size_t i) {
+        const QSoundEffect::Status now = effects_[i]->status();
+        if (now == QSoundEffect::Error) {
+            GiveUp();
+        } else if (now == QSoundEffect::Ready && !ready_[i]) {
+            ready_[i] = true;
+            status_->ready += 1;
+        }
+    }
+
+    void GiveUp() {
+        ReportSoundFailureOnce();
+        if (!status_->working.exchange(false))
+            return;
+        for (QSoundEffect* effect : effects_) {
+            if (effect != nullptr)
+                effect->stop();
+        }
+    }
+
+    std::shared_ptr<Status> status_;
+    std::array<QSoundEffect*, kAllCues.size()> effects_{};
+    std::array<bool, kAllCues.size()> ready_{};
+};
+
+EffectSoundCues::EffectSoundCues() : thread_(std::make_unique<QThread>()) {
+    forwardTo = qInstallMessageHandler(FilterSoundMessages);
+    thread_->setObjectName(QStringLiteral("Pelunda sound"));
+    player_ = new Player(status_);
+    player_->moveToThread(thread_.get());
+    QObject::connect(thread_.get(), &QThread::finished, player_, &QObject::deleteLater);
+    thread_->start();
+    Player* player = player_;
+    QMetaObject::invokeMethod(
+        player, [player] { player->Start(); }, Qt::QueuedConnection);
+}
+
+EffectSoundCues::~EffectSoundCues() {
+    thread_->quit();
+    if (!thread_->wait(2000)) {
+        // Stuck inside the sound server's library: it cannot be stopped, so it is left to the
+        // end of the process rather than destroyed while it runs.
+        static_cast<void>(thread_.release());
+        return;
+    }
+    qInstallMessageHandler(forwardTo);
 }
 
 void EffectSoundCues::Play(Cue cue) {
-    if (!working_)
+    if (!Working())
         return;
-    QSoundEffect* effect = effects_[static_cast<size_t>(cue)];
-    // A cue still loading is skipped rather than waited for: the game never waits on sound.
-    if (effect != nullptr && effect->status() == QSoundEffect::Ready)
-        effect->play();
+    Player* player = player_;
+    QMetaObject::invokeMethod(
+        player, [player, cue] { player->Play(cue); }, Qt::QueuedConnection);
+}
+
+bool EffectSoundCues::Working() const {
+    return status_->working && !soundFailed;
 }
 
 bool EffectSoundCues::Ready() const {
-    for (const QSoundEffect* effect : effects_) {
-        if (effect == nullptr || effect->status() != QSoundEffect::Ready)
-            return false;
-    }
-    return working_;
+    return Working() && status_->ready == static_cast<int>(kAllCues.size());
 }
 
 bool EffectSoundCues::Playing() const {
-    for (const QSoundEffect* effect : effects_) {
-        if (effect != nullptr && effect->isPlaying())
-            return true;
-    }
-    return false;
+    return status_->playing > 0;
 }
 
 }  // namespace pelunda

@@ -178,6 +178,28 @@ TEST_F(HistoryThroughGames, SavingResultsIsOnlyOfferedOnceTheGameHasEnded) {
     EXPECT_TRUE(save->isEnabled());
 }
 
+TEST_F(HistoryThroughGames, AGameIsStoredOnceHoweverOftenItsEndIsReported) {
+    auto games = std::make_shared<std::vector<StoredGame>>();
+    main->Events().UseStore(std::make_unique<MemoryResultsStore>(games));
+    StartWith({4, 6}, 5);
+    Tick(3);
+    Click(Button("Game_Btn"));
+    ASSERT_EQ(games->size(), 1u);
+    // A second report of the same end (a game put back from a save and ended again in this
+    // run) adds nothing.
+    GameResult again = games->front().result;
+    main->Events().GameEnded(again);
+    EXPECT_EQ(games->size(), 1u);
+    const GameResult& stored = games->front().result;
+    EXPECT_EQ(stored.secondsPlayed, 3);
+    EXPECT_EQ(stored.minutes, 5);
+    ASSERT_EQ(stored.teams.size(), 2u);
+    EXPECT_EQ(stored.teams[0].name, QStringLiteral("Команда 4"));
+    EXPECT_EQ(stored.teams[1].name, QStringLiteral("Команда 6"));
+    EXPECT_EQ(stored.teams[0].place, 1);
+    EXPECT_EQ(stored.teams[1].place, 1);  // both still on point 1: one shared place
+}
+
 TEST_F(HistoryThroughGames, AHistoryThatCannotBeWrittenTellsTheHostOnceAndTheGameGoesOn) {
     auto attempts = std::make_shared<int>(0);
     main->Events().UseStore(std::make_unique<FailingResultsStore>(attempts));

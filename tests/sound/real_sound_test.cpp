@@ -1,6 +1,6 @@
 // The real sound output, each case in a child process (sound_probe) with an audio server of
-// its own: through a PulseAudio null sink every cue loads and plays; with no server the probe
-// goes on silently and says so in one line on stderr.
+// its own: through a PulseAudio null sink every cue loads and plays; with no server, or a server
+// that goes away while the cues play, the probe goes on silently and says so in one line.
 
 #include <QDir>
 #include <QProcess>
@@ -31,7 +31,8 @@ ProbeRun RunProbe(const QProcessEnvironment& environment) {
         return run;
     }
     run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-    run.out = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    // The summary is the last line; the lines before it name the cues as they were asked for.
+    run.out = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(u'\n').last();
     run.errorLines =
         QString::fromUtf8(probe.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     return run;
@@ -87,6 +88,11 @@ class NullSinkServer {
         }
     }
     bool Running() const { return why_.isEmpty(); }
+    // Ends the server at once, as a sound server that crashes would.
+    void Kill() {
+        server_.kill();
+        server_.waitForFinished();
+    }
     const QString& WhyNot() const { return why_; }
     QString Address() const { return QStringLiteral("unix:") + socket_; }
 
@@ -123,6 +129,31 @@ TEST(RealSound, WithoutAnAudioServerItGoesOnSilentlyWithOneLine) {
     EXPECT_TRUE(run.errorLines[0].startsWith(QStringLiteral("Pelunda: ")))
         << run.errorLines[0].toStdString();
     EXPECT_TRUE(run.errorLines[0].contains(QStringLiteral("without sound")));
+}
+
+TEST(RealSound, AServerThatGoesAwayWhileCuesPlayLeavesOneLineAndSilence) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    NullSinkServer server(runtime.path());
+    if (!server.Running())
+        GTEST_SKIP() << "no audio server could be started: " << server.WhyNot().toStdString();
+    QProcess probe;
+    probe.setProcessEnvironment(ProbeEnvironment(runtime.path(), server.Address()));
+    probe.start(QStringLiteral(PELUNDA_SOUND_PROBE), {});
+    QByteArray out;
+    while (!out.contains("playing shortcut") && probe.waitForReadyRead(20000))
+        out += probe.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("playing shortcut")) << out.toStdString();
+    server.Kill();
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    out += probe.readAllStandardOutput();
+    EXPECT_EQ(probe.exitCode(), 0);
+    const QString summary = QString::fromUtf8(out).trimmed().split(u'\n').last();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("working 0 "))) << summary.toStdString();
+    const QStringList errorLines =
+        QString::fromUtf8(probe.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errorLines.size(), 1) << errorLines.join(u'\n').toStdString();
+    EXPECT_TRUE(errorLines[0].contains(QStringLiteral("without sound")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // sound_probe: plays every cue through the real sound output, one after the other, and reports
 // on stdout what happened, for the real-sound tests (which run it with an audio server of their
-// own, or with none):
+// own, or with none): a line "playing <cue>" as each cue is asked for, then
 //   working <0|1> ready <0|1> played <cues heard starting> longest_play_call_us <n>
 
 #include <QCoreApplication>
@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
     int played = 0;
     qint64 longestCall = 0;
     for (pelunda::Cue cue : pelunda::kAllCues) {
+        std::printf("playing %s\n", qPrintable(pelunda::CueName(cue)));
+        std::fflush(stdout);
         QElapsedTimer call;
         call.start();
         cues.Play(cue);
