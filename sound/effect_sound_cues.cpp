@@ -15,7 +15,7 @@ namespace {
 // its own threads. While a player exists they are replaced by one line of ours, once for the
 // run: the process has one message handler, so this is the one place that state can live.
 std::atomic<bool> soundFailed{false};
-QtMessageHandler forwardTo = nullptr;
+std::atomic<QtMessageHandler> forwardTo{nullptr};
 
 bool FromSoundOutput(const QMessageLogContext& context, const QString& message) {
     const QLatin1StringView category(context.category != nullptr ? context.category : "");
@@ -39,8 +39,8 @@ void FilterSoundMessages(QtMsgType type, const QMessageLogContext& context,
         ReportSoundFailureOnce();
         return;
     }
-    if (forwardTo != nullptr)
-        forwardTo(type, context, message);
+    if (const QtMessageHandler next = forwardTo.load())
+        next(type, context, message);
 }
 
 }  // namespace
@@ -68,13 +68,13 @@ class EffectSoundCues::Player : public QObject {
     }
 
     void Play(Cue cue) {
-        if (soundFailed) {
+        if (soundFailed || !status_->working) {
             GiveUp();
             return;
         }
         QSoundEffect* effect = effects_[static_cast<size_t>(cue)];
         // A cue still loading is skipped rather than waited for.
-        if (status_->working && effect != nullptr && effect->status() == QSoundEffect::Ready)
+        if (effect != nullptr && effect->status() == QSoundEffect::Ready)
             effect->play();
     }
 
@@ -89,14 +89,11 @@ class EffectSoundCues::Player : public QObject {
         }
     }
 
+    // The effects are left alone from here on: after the server has gone, Qt's PulseAudio
+    // output asserts on its dead connection when a stream is touched again, stopped included.
     void GiveUp() {
         ReportSoundFailureOnce();
-        if (!status_->working.exchange(false))
-            return;
-        for (QSoundEffect* effect : effects_) {
-            if (effect != nullptr)
-                effect->stop();
-        }
+        status_->working = false;
     }
 
     std::shared_ptr<Status> status_;
@@ -124,7 +121,7 @@ EffectSoundCues::~EffectSoundCues() {
         static_cast<void>(thread_.release());
         return;
     }
-    qInstallMessageHandler(forwardTo);
+    qInstallMessageHandler(forwardTo.load());
 }
 
 void EffectSoundCues::Play(Cue cue) {
