@@ -19,9 +19,6 @@ namespace pelunda {
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("Таблица CSV (*.csv)");
-const QString kPngFilter = QStringLiteral("Изображение PNG (*.png)");
-
 void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     if (palette.color(QPalette::WindowText) == colour)
@@ -203,17 +200,9 @@ void GameEvents::SaveResultsWithDialog() {
         kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
     if (path.isEmpty())
         return;
-    const ResultsFormat format = filter == kPngFilter ? ResultsFormat::Png : ResultsFormat::Csv;
-    const QString suffix =
-        format == ResultsFormat::Png ? QStringLiteral(".png") : QStringLiteral(".csv");
-    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
-        // The type chosen in the dialog decides; a name typed with the other ending is changed.
-        for (const QString& other : {QStringLiteral(".csv"), QStringLiteral(".png")}) {
-            if (path.endsWith(other, Qt::CaseInsensitive))
-                path.chop(other.size());
-        }
-        path += suffix;
-    }
+    // The type chosen in the dialog decides; a name typed with the other ending is changed.
+    const ResultsFormat format = FormatOfFilter(filter);
+    path = WithFormatSuffix(path, format);
     QString fault;
     if (!SaveResultsTo(path, format, &fault)) {
         QMessageBox::warning(controlWindow_, QStringLiteral("Пелунда"),

@@ -26,6 +26,7 @@
 
 #include "engine/game_state.h"
 #include "history/game_result.h"
+#include "history/results_file.h"
 #include "history/results_store.h"
 #include "sound/sound_switch.h"
 
@@ -41,7 +42,7 @@ class GameEvents : public QObject {
     Q_OBJECT
 
   public:
-    enum class ResultsFormat { Csv, Png };
+    using ResultsFormat = pelunda::ResultsFormat;
 
     GameEvents(QWidget* boardWindow, QWidget* controlWindow, QLabel* clockLabel,
                const GameState& state);
