@@ -19,7 +19,8 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME
     openbox --sm-disable >/dev/null 2>&1 &
     local wm=$!
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
-    "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
+    # The X platform on the private display, whatever the caller's environment says.
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
     local app=$!
     for _ in $(seq 300); do grep -q READY "$work/out" 2>/dev/null && break; sleep 0.05; done
     grep -q READY "$work/out" || { echo "scene $scene did not get ready" >&2; cat "$work/err" >&2; }
