@@ -6,6 +6,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/test}"
 out="${2:-$root/docs/screenshots}"
 scenes_bin="$build/tools/scenes/pelunda_scenes"
+"$root/tools/ensure_packages.sh" @run @test
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
 cmake --build "$build" --target pelunda_scenes -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 
