@@ -196,8 +196,8 @@ check_entry() {
     [ ${#packages[@]} -gt 0 ] || { fail "$script installs no packages"; return; }
     local available
     available="$( { printf '%s\n' "${packages[@]}"; base_packages; } | with_dependencies | sort -u)"
-    local from="${lists[*]:-} ${packages[*]}"
-    [ ${#lists[@]} -gt 0 ] && from="${lists[*]#"$lists_dir/"}"
+    local to="the packages it names"
+    [ ${#lists[@]} -gt 0 ] && to="one of ${lists[*]#"$lists_dir/"}"
 
     corpus "$@"
     local command used wanted=()
@@ -229,7 +229,7 @@ check_entry() {
             echo "ok: $script runs $command ($used), from $owner"
         else
             fail "$script runs $command ($used) from package $owner, which $script does not" \
-                "install: add $owner to one of ${from}"
+                "install: add $owner to $to"
         fi
     done
 }
