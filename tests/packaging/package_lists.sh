@@ -43,6 +43,7 @@ readonly entries=(
     "tools/bench.sh strict tools/bench.sh bench"
     "tools/package.sh strict tools/package.sh packaging/CMakeLists.txt"
     "tools/screenshots.sh strict tools/screenshots.sh"
+    "tools/editor_screenshots.sh strict tools/editor_screenshots.sh"
     "tools/draw_boards.sh strict tools/draw_boards.sh"
     "tools/install-test.sh noted tools/install-test.sh"
     "packaging/render_icons.sh noted packaging/render_icons.sh"
