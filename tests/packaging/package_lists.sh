@@ -43,6 +43,7 @@ readonly entries=(
     "tools/bench.sh strict tools/bench.sh bench"
     "tools/package.sh strict tools/package.sh packaging/CMakeLists.txt"
     "tools/screenshots.sh strict tools/screenshots.sh"
+    "tools/editor_screenshots.sh strict tools/editor_screenshots.sh"
     "tools/draw_boards.sh strict tools/draw_boards.sh"
     "tools/make_sounds.sh strict tools/make_sounds.sh"
     "tools/install-test.sh noted tools/install-test.sh"
