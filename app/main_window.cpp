@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/game_events.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
 #include "render/board_frames.h"
@@ -41,6 +42,7 @@ Main::Main(GameState& state, BoardSet boardSet)
     }
     ConnectKeyboard();
     NameControlsForAccessibility();
+    gameEvents_ = std::make_unique<GameEvents>(this, ControlForm, Time_Label, state_);
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }
