@@ -15,11 +15,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/click_guard.h"
 #include "app/elided_label.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
 #include "app/window_hints.h"
+#include "host/game_keeper.h"
 #include "render/border_label.h"
 
 namespace pelunda {
@@ -104,6 +106,10 @@ Main::Main(GameState& state, BoardSet boardSet)
         BuildTeamSlot(i);
     ConnectKeyboard();
     NameControlsForAccessibility();
+    keeper_ = std::make_unique<GameKeeper>(*this);
+    gameButtonGuard_ = std::make_unique<ClickGuard>(
+        Game_Btn, QStringList{QStringLiteral("Начать игру"), QStringLiteral("Закончить игру"),
+                              QStringLiteral("Выход")});
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }
@@ -438,6 +444,7 @@ void Main::Main_Load() {
         ControlForm->raise();
         ControlForm->activateWindow();
     });
+    keeper_->AfterLoad();
 }
 
 void Main::ReportFaultAndExit(const QString& fault) {

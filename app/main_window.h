@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "board/board_set.h"
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
@@ -42,6 +43,8 @@ class QTimer;
 namespace pelunda {
 
 class BorderLabel;
+class ClickGuard;
+class GameKeeper;
 class ElidedLabel;
 class PictureBox;
 class TablePanel;
@@ -110,6 +113,13 @@ class Main : public QWidget {
     // The board window stays maximized, or full screen when it was.
     void KeepWindowsOnScreens();
 
+    // The whole game as a record, and putting one back through the handlers (resume, undo;
+    // app/game_record_io.cpp). A finished game cannot be put back; false when it cannot.
+    GameRecord TakeRecord() const;
+    bool ApplyRecord(const GameRecord& record);
+    // The undo history and the save file.
+    GameKeeper& Keeper() { return *keeper_; }
+
     // Waits for the first frame's worker, for tests that inspect it.
     void JoinBoardThread() { GameBoard_Thread.Join(); }
     // Whether the worker has been started (it stays so after it has ended).
@@ -148,6 +158,9 @@ class Main : public QWidget {
     std::array<bool, kTeamSlots> TeamsShown() const;
     void HideTeamButtons(int t);
     QString TeamName(int t) const;
+    RecordPhase RecordedPhase() const;
+    void ApplySetUp(const GameRecord& record);
+    void ApplyInGame(const GameRecord& record);
 
     GameState& state_;
     BoardSet boardSet_;
@@ -200,6 +213,8 @@ class Main : public QWidget {
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;
+    std::unique_ptr<GameKeeper> keeper_;
+    std::unique_ptr<ClickGuard> gameButtonGuard_;
 };
 
 }  // namespace pelunda

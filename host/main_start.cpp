@@ -107,6 +107,8 @@ void Main::StartGame_Btn_Click(QObject*) {
     CustomMsg_Grid->show();
     TimeManage_UpDown->setSingleStep(1);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);
+    // Away from the button that now ends the game: a stray Space must not end it.
+    CustomMsg_TextBox->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace pelunda
