@@ -55,12 +55,16 @@ GameRecord RunningGame() {
     return record;
 }
 
+// The game with two entries of history: before a move of slot 0, and before the end.
 SavedGame WithHistory(GameRecord game) {
     SavedGame saved{std::move(game), {}};
     GameRecord before = saved.game;
-    before.state.Teams_Scores[0] = 1;
-    saved.history.push_back({0, before});
-    saved.history.push_back({kEndOfGame, saved.game});
+    before.phase = RecordPhase::Running;
+    before.state.GamePaused = false;
+    GameRecord beforeMove = before;
+    beforeMove.state.Teams_Scores[0] = 1;
+    saved.history.push_back({0, beforeMove});
+    saved.history.push_back({kEndOfGame, before});
     return saved;
 }
 
