@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "app/captions.h"
 #include "app/elided_label.h"
 #include "app/main_window.h"
 #include "app/table_layout.h"
@@ -17,41 +18,26 @@
 namespace pelunda {
 
 namespace {
-const QString kStartCaption = QStringLiteral("Начать игру");
-const QString kFinishCaption = QStringLiteral("Закончить игру");
-const QString kExitCaption = QStringLiteral("Выход");
-const QString kPauseCaption = QStringLiteral("Пауза игры");
-const QString kResumeCaption = QStringLiteral("Продолжить игру");
 const QString kPausedNotice = QStringLiteral("Игра поставлена на паузу");
 }  // namespace
 
-RecordPhase Main::RecordedPhase() const {
-    if (!TimeManage_Label->isHidden())
-        return RecordPhase::SetUp;
-    if (Game_Btn->text() == kExitCaption)
-        return RecordPhase::Finished;
-    if (PauseGame_Btn->text() == kResumeCaption)
-        return RecordPhase::Paused;
-    return RecordPhase::Running;
-}
-
 GameRecord Main::TakeRecord() const {
     GameRecord record;
-    record.phase = RecordedPhase();
+    record.phase = Phase();
     record.state = state_;
     const std::array<bool, kTeamSlots> settled =
         SettleMovingTokens(record.state, 1000 / TeamTimer->interval());
-    const bool inGame = record.phase != RecordPhase::SetUp;
+    const bool inGame = record.phase != GamePhase::SetUp;
     for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
         SlotRecord& slot = record.teams[t];
         slot.nameBox = Teams_TextBox[t]->text();
-        slot.registered = TeamsRes_Label[t]->BackColor().alpha() == 0;
+        slot.registered = IsRegistered(static_cast<int>(t));
         slot.nameLabel = Teams_Label[t]->text();
         slot.resultLabel = TeamsRes_Label[t]->text();
         if (!inGame || record.state.Teams_Scores[t] < 1)
             continue;
         // A token still under way gets the buttons of its arrival with the clock running.
-        if (settled[t] && record.phase == RecordPhase::Running) {
+        if (settled[t] && record.phase == GamePhase::Running) {
             slot.buttonsShown = ButtonsAtRest(record.state, static_cast<int>(t));
         } else {
             for (size_t k = 0; k < 5; ++k)
@@ -59,30 +45,30 @@ GameRecord Main::TakeRecord() const {
         }
     }
     record.minutes = TimeManage_UpDown->value();
-    record.fullScreen = InFullScreenCaption();
+    record.fullScreen = InFullScreen();
     return record;
 }
 
 bool Main::ApplyRecord(const GameRecord& record) {
-    const RecordPhase now = RecordedPhase();
-    const RecordPhase target = record.phase;
-    if (target == RecordPhase::Finished)
+    const GamePhase now = Phase();
+    const GamePhase target = record.phase;
+    if (target == GamePhase::Finished)
         return false;
-    if (now == RecordPhase::SetUp) {
+    if (now == GamePhase::SetUp) {
         ApplySetUp(record);
-        if (target != RecordPhase::SetUp) {
+        if (target != GamePhase::SetUp) {
             // The start needs a length; the record's time replaces it below.
             TimeManage_UpDown->setValue(std::max(1, TimeManage_UpDown->value()));
-            if (Game_Btn->text() != kStartCaption)
+            if (Game_Btn->text() != kStartGame)
                 return false;
             StartGame_Btn_Click(Game_Btn);
         }
-    } else if (target == RecordPhase::SetUp) {
+    } else if (target == GamePhase::SetUp) {
         return false;
     }
-    if (target != RecordPhase::SetUp)
+    if (target != GamePhase::SetUp)
         ApplyInGame(record);
-    if (record.fullScreen != InFullScreenCaption())
+    if (record.fullScreen != InFullScreen())
         FullSize_Btn_Click(FullSize_Btn);
     return true;
 }
@@ -95,7 +81,7 @@ void Main::ApplySetUp(const GameRecord& record) {
         ChangeField_Btn_Click(PrevField_Btn);
     for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
         const SlotRecord& slot = record.teams[t];
-        const bool registered = TeamsRes_Label[t]->BackColor().alpha() == 0;
+        const bool registered = IsRegistered(static_cast<int>(t));
         if (slot.registered) {
             // Saved under the name the room saw; the box then shows what the host left in it.
             Teams_TextBox[t]->setText(slot.resultLabel.isEmpty() ? QStringLiteral(" ")
@@ -111,8 +97,8 @@ void Main::ApplySetUp(const GameRecord& record) {
 }
 
 void Main::ApplyInGame(const GameRecord& record) {
-    const bool wasFinished = RecordedPhase() == RecordPhase::Finished;
-    const bool paused = record.phase == RecordPhase::Paused || wasFinished;
+    const bool wasFinished = Phase() == GamePhase::Finished;
+    const bool paused = record.phase == GamePhase::Paused || wasFinished;
     const GameState& from = record.state;
     state_.Teams_Scores = from.Teams_Scores;
     state_.Teams_Circles = from.Teams_Circles;
@@ -140,8 +126,8 @@ void Main::ApplyInGame(const GameRecord& record) {
 
     if (wasFinished) {
         // Back from the results: the in-game form of the control window, paused.
-        Game_Btn->setText(kFinishCaption);
-        PauseGame_Btn->setText(kPauseCaption);
+        Game_Btn->setText(kFinishGame);
+        PauseGame_Btn->setText(kPause);
         PauseGame_Btn->show();
         TimeManage_Grid->setEnabled(true);
         TimeManage_Grid->show();
@@ -152,7 +138,7 @@ void Main::ApplyInGame(const GameRecord& record) {
     state_.ShowNotice = from.ShowNotice;
     if (paused) {
         // Started just now, running, or back from the results: the pause as the host gives it.
-        if (PauseGame_Btn->text() == kPauseCaption)
+        if (PauseGame_Btn->text() == kPause)
             PauseGame_Btn_Click(PauseGame_Btn);
         Notification_Label->setText(kPausedNotice);
     } else {

@@ -101,7 +101,7 @@ std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& f
     const int boards = static_cast<int>(facts.pointsPerBoard.size());
     if (s.fieldChosen < 0 || s.fieldChosen >= boards)
         return QStringLiteral("неизвестное поле %1").arg(static_cast<qint64>(s.fieldChosen) + 1);
-    const bool inGame = record.phase != RecordPhase::SetUp;
+    const bool inGame = record.phase != GamePhase::SetUp;
     const int points = facts.pointsPerBoard[static_cast<size_t>(s.fieldChosen)];
     if (inGame && s.PointsAmount != points) {
         return QStringLiteral("у поля %1 %2 пунктов, а в файле %3")
@@ -121,7 +121,7 @@ std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& f
         return QStringLiteral("неверный отсчёт строки сообщений");
     if (s.Team_Place < 1 || s.Team_Place > kNoPlace)
         return QStringLiteral("неверный номер следующего места");
-    if (s.GamePaused != (record.phase == RecordPhase::Paused))
+    if (s.GamePaused != (record.phase == GamePhase::Paused))
         return QStringLiteral("пауза не совпадает с ходом игры");
 
     int registered = 0;
@@ -183,7 +183,7 @@ std::optional<QString> CheckSavedGame(const SavedGame& saved, const BoardFacts& 
         const QString where = QStringLiteral("история отмены, запись %1: ").arg(i + 1);
         if (entry.slot != kEndOfGame && (entry.slot < 0 || entry.slot >= kTeamSlots))
             return where + QStringLiteral("слот %1 вне слотов 1–10").arg(entry.slot + 1);
-        if (entry.before.phase != RecordPhase::Running && entry.before.phase != RecordPhase::Paused)
+        if (entry.before.phase != GamePhase::Running && entry.before.phase != GamePhase::Paused)
             return where + QStringLiteral("запись не из идущей игры");
         if (std::optional<QString> fault = CheckRecord(entry.before, facts))
             return where + *fault;
@@ -197,7 +197,7 @@ std::optional<QString> CheckSavedGame(const SavedGame& saved, const BoardFacts& 
                 return where + QStringLiteral("другие команды");
         }
     }
-    if (!saved.history.empty() && saved.game.phase == RecordPhase::SetUp)
+    if (!saved.history.empty() && saved.game.phase == GamePhase::SetUp)
         return QStringLiteral("история отмены до начала игры");
     return std::nullopt;
 }

@@ -12,11 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/game_phase.h"
 #include "engine/game_state.h"
 
 namespace pelunda {
-
-enum class RecordPhase { SetUp, Running, Paused, Finished };
 
 struct SlotRecord {
     QString nameBox;  // the text in the slot's name box
@@ -29,7 +28,7 @@ struct SlotRecord {
 };
 
 struct GameRecord {
-    RecordPhase phase = RecordPhase::SetUp;
+    GamePhase phase = GamePhase::SetUp;
     // Points and PossibleMoves are rebuilt from the board when a record is put back; occupants
     // follow from the scores. fieldsNumber belongs to the board set, not to the game.
     GameState state;

@@ -14,23 +14,23 @@ namespace {
 
 const QString kFormatName = QStringLiteral("pelunda-game");
 
-QString PhaseName(RecordPhase phase) {
+QString PhaseName(GamePhase phase) {
     switch (phase) {
-        case RecordPhase::SetUp:
+        case GamePhase::SetUp:
             return QStringLiteral("setup");
-        case RecordPhase::Running:
+        case GamePhase::Running:
             return QStringLiteral("running");
-        case RecordPhase::Paused:
+        case GamePhase::Paused:
             return QStringLiteral("paused");
-        case RecordPhase::Finished:
+        case GamePhase::Finished:
             return QStringLiteral("finished");
     }
     return QString();
 }
 
-std::optional<RecordPhase> PhaseFromName(const QString& name) {
-    for (RecordPhase phase :
-         {RecordPhase::SetUp, RecordPhase::Running, RecordPhase::Paused, RecordPhase::Finished}) {
+std::optional<GamePhase> PhaseFromName(const QString& name) {
+    for (GamePhase phase :
+         {GamePhase::SetUp, GamePhase::Running, GamePhase::Paused, GamePhase::Finished}) {
         if (PhaseName(phase) == name)
             return phase;
     }
@@ -155,7 +155,7 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
     GameRecord record;
     GameState& s = record.state;
     const QString phase = in.String(object, QStringLiteral("phase"));
-    if (std::optional<RecordPhase> known = PhaseFromName(phase)) {
+    if (std::optional<GamePhase> known = PhaseFromName(phase)) {
         record.phase = *known;
     } else if (!in.Failed()) {
         in.Fail(QStringLiteral("неизвестная фаза игры «%1»").arg(phase.left(40)));

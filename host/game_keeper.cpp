@@ -104,15 +104,15 @@ bool GameKeeper::Undo() {
     if (teamTimer != nullptr && teamTimer->isActive())
         return false;
     const GameRecord now = main_.TakeRecord();
-    if (now.phase == RecordPhase::SetUp || history_.Empty())
+    if (now.phase == GamePhase::SetUp || history_.Empty())
         return false;
     UndoEntry entry = *history_.Pop();
     ++historyVersion_;
     GameRecord target = std::move(entry.before);
     // The clock is not turned back, and the host's own settings stay; the results go back to
     // a paused game.
-    target.phase = now.phase == RecordPhase::Finished ? RecordPhase::Paused : now.phase;
-    target.state.GamePaused = target.phase == RecordPhase::Paused;
+    target.phase = now.phase == GamePhase::Finished ? GamePhase::Paused : now.phase;
+    target.state.GamePaused = target.phase == GamePhase::Paused;
     target.state.Time = now.state.Time;
     target.state.ShowNotice = now.state.ShowNotice;
     target.minutes = now.minutes;
@@ -124,7 +124,7 @@ bool GameKeeper::Undo() {
         const QString text = QStringLiteral("Ход команды «") +
                              (nameLabel != nullptr ? nameLabel->text() : QString()) +
                              QStringLiteral("» отменён");
-        if (target.phase == RecordPhase::Running) {
+        if (target.phase == GamePhase::Running) {
             main_.ShowMessage(text);
         } else if (auto* line = main_.findChild<QLabel*>(QStringLiteral("Notification_Label"))) {
             line->setText(text);
@@ -171,8 +171,8 @@ void GameKeeper::AfterLoad() {
         return;
     }
     SavedGame saved = std::get<SavedGame>(std::move(read));
-    const RecordPhase phase = saved.game.phase;
-    if (phase == RecordPhase::SetUp || phase == RecordPhase::Finished) {
+    const GamePhase phase = saved.game.phase;
+    if (phase == GamePhase::SetUp || phase == GamePhase::Finished) {
         StartSaving();
         return;
     }
@@ -205,7 +205,7 @@ void GameKeeper::OfferResume(SavedGame saved) {
 
 void GameKeeper::Resume(const SavedGame& saved) {
     GameRecord paused = saved.game;
-    paused.phase = RecordPhase::Paused;
+    paused.phase = GamePhase::Paused;
     paused.state.GamePaused = true;
     if (!main_.ApplyRecord(paused)) {
         // The board set no longer fits the file: the game starts fresh, the file kept aside.

@@ -23,7 +23,7 @@ const BoardFacts kFacts{{21, 16, 18, 21}};
 // A running game on board 1: slot 0 on point 3, slot 4 on point 21 with place 1.
 GameRecord RunningGame() {
     GameRecord record;
-    record.phase = RecordPhase::Running;
+    record.phase = GamePhase::Running;
     GameState& s = record.state;
     s.fieldChosen = 0;
     s.PointsAmount = 21;
@@ -59,7 +59,7 @@ GameRecord RunningGame() {
 SavedGame WithHistory(GameRecord game) {
     SavedGame saved{std::move(game), {}};
     GameRecord before = saved.game;
-    before.phase = RecordPhase::Running;
+    before.phase = GamePhase::Running;
     before.state.GamePaused = false;
     GameRecord beforeMove = before;
     beforeMove.state.Teams_Scores[0] = 1;
@@ -90,10 +90,10 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
     setUp.state.fieldChosen = 3;
     setUp.minutes = 45;
     GameRecord paused = RunningGame();
-    paused.phase = RecordPhase::Paused;
+    paused.phase = GamePhase::Paused;
     paused.state.GamePaused = true;
     GameRecord finished = RunningGame();
-    finished.phase = RecordPhase::Finished;
+    finished.phase = GamePhase::Finished;
     GameRecord odd = RunningGame();
     odd.state.Time = -3;  // the clock ran on while a token finished its move
     odd.teams[0].nameBox = QStringLiteral("🦊 \"кавычки\" \\ \u0007");
@@ -217,7 +217,7 @@ TEST(GameRecordCheck, InconsistentGamesAreRefused) {
          [](SavedGame& g) { g.history[1].before.state.Teams_Scores[4] = 30; },
          "запись 2: очки команды 5"},
         {"history before the start",
-         [](SavedGame& g) { g.history[0].before.phase = RecordPhase::SetUp; }, "не из идущей игры"},
+         [](SavedGame& g) { g.history[0].before.phase = GamePhase::SetUp; }, "не из идущей игры"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

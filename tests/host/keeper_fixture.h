@@ -44,7 +44,7 @@ class KeeperFixture : public HostFixture {
 
     // What a resumed game must be: the record, paused, no move buttons.
     static GameRecord AsResumed(GameRecord record) {
-        record.phase = RecordPhase::Paused;
+        record.phase = GamePhase::Paused;
         record.state.GamePaused = true;
         for (SlotRecord& slot : record.teams)
             slot.buttonsShown = {};

@@ -167,7 +167,7 @@ TEST_F(UndoTest, TheEndOfTheGameIsUndone) {
 
     PressUndoIn(main.get());
     GameRecord expected = beforeEnd;
-    expected.phase = RecordPhase::Paused;
+    expected.phase = GamePhase::Paused;
     expected.state.GamePaused = true;
     for (SlotRecord& slot : expected.teams)
         slot.buttonsShown = {};
