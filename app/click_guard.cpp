@@ -9,6 +9,10 @@ namespace pelunda {
 ClickGuard::ClickGuard(QPushButton* button, QStringList guardedCaptions)
     : QObject(nullptr), button_(button), guardedCaptions_(std::move(guardedCaptions)) {
     button_->installEventFilter(this);
+    // The toolkit hands the focus to a clicked button before any filter sees the press, so an
+    // ignored press would still put the focus back on the button, and Space would click it.
+    // The keyboard still reaches it with Tab.
+    button_->setFocusPolicy(Qt::TabFocus);
 }
 
 ClickGuard::~ClickGuard() = default;

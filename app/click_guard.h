@@ -3,7 +3,8 @@
 // system's double-click interval of a click that changed the button's caption to one of the
 // guarded ones is ignored, with its release. So a double-click on "Начать игру" only starts the
 // game, and a triple-click does not quit. A single click, and a click after the interval, do
-// what they always did. Times are the input events' own timestamps.
+// what they always did. Times are the input events' own timestamps. The button takes the focus
+// from Tab only, not from a click: a press that is ignored must not leave the focus on it.
 
 #include <QObject>
 #include <QString>

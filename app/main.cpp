@@ -43,6 +43,8 @@ int main(int, char** argv) {
         board.setWindowState(board.windowState() & ~Qt::WindowMinimized);
         board.raise();
         QWidget* control = board.ControlWindow();
+        control->setWindowState(control->windowState() & ~Qt::WindowMinimized);
+        control->show();
         control->raise();
         control->activateWindow();
     });

@@ -84,7 +84,10 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
         ASSERT_EQ(Notice(), nullptr);
         c.play();
         Flush();
+        // Taken and written with no event in between: a second of the real clock may pass
+        // during Flush, and its queued write would come later.
         const GameRecord written = main->TakeRecord();
+        main->Keeper().SaveIfChanged();
         const QByteArray bytes = SavedBytes();
         ASSERT_FALSE(bytes.isEmpty());
 

@@ -120,7 +120,7 @@ TEST_F(UndoTest, BackMoveByMoveToTheStart) {
         EXPECT_SAME_GAME(main->TakeRecord(), WithClockOf(records[i - 1], main->TakeRecord()));
     }
     EXPECT_FALSE(main->Keeper().Undo());
-    EXPECT_SAME_GAME(main->TakeRecord(), records.front());
+    EXPECT_SAME_GAME(main->TakeRecord(), WithClockOf(records.front(), main->TakeRecord()));
 }
 
 // Rule: while a token moves, Ctrl+Z does nothing.
