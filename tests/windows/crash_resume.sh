@@ -23,12 +23,26 @@ saved_has() { grep -qF "$1" "$SAVE" 2>/dev/null; }
 # The game's own phase: the file's first one (the undo history's records follow the game).
 phase() { grep -o '"phase":"[a-z]*"' "$SAVE" 2>/dev/null | head -n1 | cut -d'"' -f4; }
 phase_is() { [ "$(phase)" = "$1" ]; }
-round_fail() { fail "round $round (seed $seed): $*"; }
+round_fail() { fail "round $round (seed $seed): $* (program: $(tail -n3 "$WORK/app.err" 2>/dev/null))"; }
 
 # Team panels: slot s in column s/5 + 1 (40/30/30 %), row s % 5 (20 % each); in a panel the
 # name row, then five buttons of 20 % each.
 panel_x() { awk -v s="$1" -v k="$2" 'BEGIN {printf "%.3f", (s < 5 ? 0.40 : 0.70) + 0.30 * (k + 0.5) / 5}'; }
 panel_y() { awk -v s="$1" -v r="$2" 'BEGIN {printf "%.3f", (s % 5) * 0.2 + r}'; }
+
+# viewable_window TITLE: any mapped window with that title (waits up to 10 s).
+viewable_window() {
+    for _ in $(seq 200); do
+        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
 
 new_game() {
     rm -rf "$WORK/home"
@@ -52,10 +66,14 @@ resume_game() {
     start_app
     control="$(window_id "$CONTROL_TITLE")"
     local question
-    question="$(window_id "$QUESTION_TITLE")"
+    question="$(viewable_window "$QUESTION_TITLE")" || round_fail "no question"
+    # A key sent to a window (--window) is never let go, and the server repeats it: press and
+    # release it for real, on the activated question.
     xdotool windowactivate --sync "$question" 2>/dev/null || true
-    xdotool key --window "$question" Return
-    poll 10 bash -c "! cmp -s '$SAVE' '$WORK/before.json'" || round_fail "nothing written after 'Продолжить'"
+    xdotool key Return
+    # Every write renames a new file over the old one: a new inode.
+    poll 10 bash -c "[ \"\$(stat -c %i '$SAVE')\" != '$inode' ]" ||
+        round_fail "nothing written after 'Продолжить'"
     python3 - "$WORK/before.json" "$SAVE" <<'PY' || round_fail "the resumed game differs"
 import json, sys
 before = json.load(open(sys.argv[1]))
@@ -106,6 +124,7 @@ for round in $(seq 1 "$ROUNDS"); do
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=""
     cp "$SAVE" "$WORK/before.json"
+    inode="$(stat -c %i "$SAVE")"
     echo "ok: round $round (seed $seed): killed in phase $(phase)"
 done
 # The last kill, resumed once more.
