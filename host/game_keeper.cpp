@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "app/looks.h"
 #include "app/main_window.h"
 #include "board/board_model.h"
 #include "board/description.h"
@@ -230,9 +231,17 @@ void GameKeeper::ShowNotice(const QString& name, const QString& text, bool quest
                         QStringLiteral("Пелунда — сохранённая игра"), text,
                         question ? QMessageBox::NoButton : QMessageBox::Ok, main_.ControlWindow());
     notice_->setObjectName(name);
+    // Read from the lectern: the size of the team names, in the middle of the host's window.
+    notice_->setFont(MicrosoftSansSerif(14));
     notice_->setWindowModality(question ? Qt::WindowModal : Qt::NonModal);
     if (!question)
         notice_->show();
+    // Centred once it is mapped: a window manager places a new window where it likes.
+    QTimer::singleShot(150, notice_, [box = notice_, control = main_.ControlWindow()] {
+        QRect frame = box->frameGeometry();
+        frame.moveCenter(control->frameGeometry().center());
+        box->move(frame.topLeft());
+    });
     std::fprintf(stderr, "Pelunda: %s\n", text.toUtf8().constData());
 }
 
