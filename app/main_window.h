@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "board/board_set.h"
+#include "board/disk_boards_in_game.h"
 #include "engine/game_phase.h"
 #include "engine/game_record.h"
 #include "engine/game_state.h"
@@ -177,6 +178,7 @@ class Main : public QWidget {
 
     GameState& state_;
     BoardSet boardSet_;
+    DiskBoardsInGame diskBoards_;  // the boards from disk, after the packaged ones
 
     // Members in the order of the original design.
     QWidget* ControlForm = nullptr;
