@@ -49,6 +49,10 @@ GameRecord Main::TakeRecord() const {
     return record;
 }
 
+std::optional<QString> Main::BoardDescription(int fieldChosen) const {
+    return diskBoards_.Description(fieldChosen, boardSet_);
+}
+
 bool Main::ApplyRecord(const GameRecord& record) {
     const GamePhase now = Phase();
     const GamePhase target = record.phase;

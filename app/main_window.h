@@ -129,6 +129,8 @@ class Main : public QWidget {
     // app/game_record_io.cpp). A finished game cannot be put back; false when it cannot.
     GameRecord TakeRecord() const;
     bool ApplyRecord(const GameRecord& record);
+    // The description of a board of the choice (0-based), packaged or from disk.
+    std::optional<QString> BoardDescription(int fieldChosen) const;
     // The undo history and the save file.
     GameKeeper& Keeper() { return *keeper_; }
 

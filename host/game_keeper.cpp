@@ -39,9 +39,8 @@ GameKeeper::GameKeeper(Main& main) : QObject(nullptr), main_(main) {
 
 GameKeeper::~GameKeeper() = default;
 
-void GameKeeper::UseSaveFolder(const QString& folder, BoardSet boardSet) {
+void GameKeeper::UseSaveFolder(const QString& folder) {
     file_ = std::make_unique<SaveFile>(folder);
-    boardSet_ = std::move(boardSet);
 }
 
 void GameKeeper::ConnectSaveTriggers() {
@@ -249,7 +248,7 @@ BoardFacts GameKeeper::FactsOfBoardSet() const {
     BoardFacts facts;
     const int boards = main_.State().fieldsNumber;
     for (int k = 1; k <= boards; ++k) {
-        const std::optional<QString> description = boardSet_.ReadDescription(k);
+        const std::optional<QString> description = main_.BoardDescription(k - 1);
         GameState model;
         const QStringList lines = description ? SplitDescription(*description) : QStringList();
         const bool built = description && !CheckDescription(lines) &&

@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 
-#include "board/board_set.h"
 #include "engine/game_record.h"
 #include "host/save_file.h"
 #include "host/undo_history.h"
@@ -37,9 +36,8 @@ class GameKeeper : public QObject {
     explicit GameKeeper(Main& main);
     ~GameKeeper() override;
 
-    // Keeps the game in this folder from the load on; the board set is the one Main reads,
-    // for the check of a loaded game.
-    void UseSaveFolder(const QString& folder, BoardSet boardSet = BoardSet());
+    // Keeps the game in this folder from the load on.
+    void UseSaveFolder(const QString& folder);
 
     // Called at the end of the load: the resume question, a fault line, or saving at once.
     void AfterLoad();
@@ -73,7 +71,6 @@ class GameKeeper : public QObject {
     Main& main_;
     UndoHistory history_;
     std::unique_ptr<SaveFile> file_;
-    BoardSet boardSet_;
     bool saving_ = false;
     bool writeFailureReported_ = false;
     std::optional<GameRecord> lastWritten_;
