@@ -182,7 +182,8 @@ std::optional<QString> CheckSavedGame(const SavedGame& saved, const BoardFacts& 
         const UndoEntry& entry = saved.history[i];
         const QString where = QStringLiteral("история отмены, запись %1: ").arg(i + 1);
         if (entry.slot != kEndOfGame && (entry.slot < 0 || entry.slot >= kTeamSlots))
-            return where + QStringLiteral("слот %1 вне слотов 1–10").arg(entry.slot + 1);
+            return where + QStringLiteral("слот %1 вне слотов 1–10")
+                               .arg(static_cast<qint64>(entry.slot) + 1);
         if (entry.before.phase != GamePhase::Running && entry.before.phase != GamePhase::Paused)
             return where + QStringLiteral("запись не из идущей игры");
         if (std::optional<QString> fault = CheckRecord(entry.before, facts))

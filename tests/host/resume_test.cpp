@@ -246,6 +246,7 @@ TEST_F(ResumeTest, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
 // Rule: animation ticks write nothing; the arrival does.
 TEST_F(ResumeTest, TicksOfAMoveWriteNothingUntilItsArrival) {
     StartWith({0}, 45);
+    GameTimer()->start(3600 * 1000);  // runs, but its second never comes during the test
     Flush();
     Click(TeamButton(0, 1));
     Flush();

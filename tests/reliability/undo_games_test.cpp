@@ -19,6 +19,7 @@
 #include "engine/game_record.h"
 #include "host/game_keeper.h"
 #include "reliability_support.h"
+#include "support/record_text.h"
 
 namespace pelunda::testing {
 namespace {
@@ -103,7 +104,10 @@ void UndoGames::PlayOne(uint32_t seed) {
         if (what < 25 && !before.empty()) {
             ASSERT_TRUE(main->Keeper().Undo());
             const GameRecord now = main->TakeRecord();
-            ASSERT_TRUE(SameGame(now, WithClockOf(before.back(), now)));
+            ASSERT_TRUE(SameGame(now, WithClockOf(before.back(), now)))
+                << "got:\n"
+                << Describe(now) << "\nexpected:\n"
+                << Describe(WithClockOf(before.back(), now));
             before.pop_back();
         } else if (what < 30) {
             main->Keeper().SaveIfChanged();
@@ -113,7 +117,10 @@ void UndoGames::PlayOne(uint32_t seed) {
             ASSERT_NE(question, nullptr);
             question->findChild<QPushButton*>(QStringLiteral("Resume_Btn"))->click();
             main->JoinBoardThread();
-            ASSERT_TRUE(SameGame(main->TakeRecord(), AsResumed(written)));
+            ASSERT_TRUE(SameGame(main->TakeRecord(), AsResumed(written)))
+                << "got:\n"
+                << Describe(main->TakeRecord()) << "\nexpected:\n"
+                << Describe(AsResumed(written));
             Click(Button(QStringLiteral("PauseGame_Btn")));  // the host goes on
             ASSERT_EQ(main->Keeper().History().Entries().size(), before.size());
         } else {
@@ -132,6 +139,9 @@ void UndoGames::PlayOne(uint32_t seed) {
             Animate();
             if (pick(0, 3) == 0)
                 main->GameTimer_Tick();
+            // Every team on the last point: the clock ended the game (its undo is tested apart).
+            if (Button(QStringLiteral("Game_Btn"))->text() == QStringLiteral("Выход"))
+                break;
         }
     }
 }
