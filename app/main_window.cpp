@@ -19,6 +19,7 @@
 #include "app/click_guard.h"
 #include "app/control_names.h"
 #include "app/elided_label.h"
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
@@ -108,6 +109,7 @@ Main::Main(GameState& state, BoardSet boardSet)
     keeper_ = std::make_unique<GameKeeper>(*this);
     gameButtonGuard_ =
         std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});
+    gameEvents_ = std::make_unique<GameEvents>(this, ControlForm, Time_Label, state_);
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }

@@ -45,6 +45,8 @@ class BorderLabel;
 class ClickGuard;
 class GameKeeper;
 class ElidedLabel;
+class GameEvents;
+struct GameResult;
 class PictureBox;
 class TablePanel;
 
@@ -82,6 +84,8 @@ class Main : public QWidget {
     GameState& State() { return state_; }
     QWidget* ControlWindow() const { return ControlForm; }
     int TicksPerStep() const;
+    // Sound cues, the clock's last minute, the results history and export.
+    GameEvents& Events() { return *gameEvents_; }
 
     // State lives in the controls where the game keeps it there: a button's caption is its
     // state, a transparent result label marks a registered slot, a shown result label a team in
@@ -177,6 +181,7 @@ class Main : public QWidget {
     void ApplyInGame(const GameRecord& record);
     // "Команда «<name of team t>" followed by the tail, the opening of every team's message.
     QString TeamNotice(int t, const QString& tail) const;
+    GameResult FinalResults() const;  // the board and the teams of the results column
 
     GameState& state_;
     BoardSet boardSet_;
@@ -232,6 +237,7 @@ class Main : public QWidget {
     QSize fullScreenSize_;
     std::unique_ptr<GameKeeper> keeper_;
     std::unique_ptr<ClickGuard> gameButtonGuard_;
+    std::unique_ptr<GameEvents> gameEvents_;
 };
 
 }  // namespace pelunda

@@ -19,8 +19,8 @@ sleep 0.3
 home="$WORK/home"
 began=$(date +%s%N)
 status=0
-XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
-    timeout 20 "$PELUNDA" >"$WORK/second.out" 2>"$WORK/second.err" || status=$?
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$home/data" \
+    XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" timeout 20 "$PELUNDA" >"$WORK/second.out" 2>"$WORK/second.err" || status=$?
 took=$(( ($(date +%s%N) - began) / 1000000 ))
 [ "$status" = 0 ] || fail "the second start ended with status $status: $(cat "$WORK/second.err")"
 echo "ok: the second start ended with status 0 after ${took} ms"

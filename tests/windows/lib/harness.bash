@@ -53,12 +53,15 @@ app_home() {
     echo "$home"
 }
 
-# start_app: starts the program on the display, with any extra arguments.
+# start_app: starts the program on the display, with any extra arguments, in its own per-user
+# folders. The X platform is named, so that a caller's QT_QPA_PLATFORM (offscreen for the unit
+# tests) or a Wayland session cannot take the program away from the private display.
 start_app() {
     APP_RUN=$((APP_RUN + 1))
     local home
     home="$(app_home)"
-    XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$home/data" \
+        XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
         "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
 }
