@@ -27,7 +27,9 @@
 #include <thread>
 #include <vector>
 
+#include "board/board_pictures.h"
 #include "board/board_set.h"
+#include "board/board_set_loading.h"
 #include "engine/game_state.h"
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
@@ -151,6 +153,7 @@ class Main : public QWidget {
 
     GameState& state_;
     BoardSet boardSet_;
+    BoardSetLoading boardSetLoading_;  // begun at construction, taken by the load
 
     // Members in the order of the original design.
     QWidget* ControlForm = nullptr;
@@ -160,9 +163,9 @@ class Main : public QWidget {
     std::array<BorderLabel*, kTeamSlots> TeamsRes_Label{};
     std::array<std::array<QPushButton*, 5>, kTeamSlots> Teams_Buttons{};
     std::array<QColor, kTeamSlots> Teams_Colors{};
-    std::vector<QImage> Background;
+    BoardPictures Background;    // compressed; decoded while shown or about to be
     FramePainter framePainter_;  // Foreground and its drawing surface
-    QImage Rules;
+    LazyPicture Rules;           // decoded while shown
     QStringList FieldLines;
     std::array<QString, kTeamSlots> Teams_ColorsNames{};
     TablePanel* GameBoard_Grid = nullptr;

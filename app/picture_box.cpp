@@ -1,5 +1,6 @@
 #include "app/picture_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -7,22 +8,53 @@
 
 namespace pelunda {
 
-namespace {
-
-// Bilinear sampling reads up to one source pixel either side; two more cover rounding.
-constexpr int kSourceMargin = 2;
-constexpr int kTargetMargin = 2;
-
-}  // namespace
-
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void PictureBox::SetImage(const QImage* image, std::mutex* guard) {
+    const bool sameImage = image == image_ && image != nullptr;
     image_ = image;
     guard_ = guard;
+    if (!sameImage || guard == nullptr) {
+        NoteChange(true);
+        return;
+    }
+    FrameChange change;
+    bool known = false;
+    {
+        std::lock_guard<std::mutex> lock(*guard);
+        known = FramePainter::ChangeOf(image, &change) && !pendingWhole_ &&
+                change.before == notedKey_ && pendingCount_ + change.count <= 64;
+    }
+    if (!known) {
+        NoteChange(true);
+        return;
+    }
+    notedKey_ = change.after;
+    const QRect zoom = ZoomRect(image_->size(), size());
+    if (zoom.isEmpty())
+        return;
+    // The squares in widget pixels: board pixels scaled to the zoom rectangle, a pixel more all
+    // round for the bilinear reach and the rounding.
+    const double sx = static_cast<double>(zoom.width()) / image_->width();
+    const double sy = static_cast<double>(zoom.height()) / image_->height();
+    for (int k = 0; k < change.count; ++k) {
+        const QRect& square = change.rects[static_cast<size_t>(k)];
+        pending_[static_cast<size_t>(pendingCount_++)] = square;
+        const QRect target = QRectF(zoom.x() + square.x() * sx, zoom.y() + square.y() * sy,
+                                    square.width() * sx, square.height() * sy)
+                                 .toAlignedRect()
+                                 .adjusted(-3, -3, 3, 3);
+        update(target & zoom);
+    }
+}
+
+void PictureBox::NoteChange(bool whole) {
+    pendingWhole_ = pendingWhole_ || whole;
+    pendingCount_ = 0;
+    notedKey_ = image_ != nullptr ? image_->cacheKey() : 0;
     update();
 }
 
@@ -36,7 +68,7 @@ QRect PictureBox::ZoomRect(const QSize& image, const QSize& box) {
     return QRect((box.width() - width) / 2, (box.height() - height) / 2, width, height);
 }
 
-void PictureBox::RescaleAll() {
+void PictureBox::RescaleWithPainter() {
     QPainter painter(&scaled_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -47,47 +79,36 @@ void PictureBox::Rescale(const QSize& size) {
     const bool sameSource = scaledFrom_ == image_ && scaledSource_ == image_->size() &&
                             scaled_.size() == size && !scaled_.isNull();
     const qint64 key = image_->cacheKey();
-    if (sameSource && scaledKey_ == key)
+    bool whole = !sameSource || pendingWhole_;
+    if (!whole && key == scaledKey_) {
+        pendingCount_ = 0;
         return;
-    FrameChange change;
-    const bool partial =
-        sameSource && FramePainter::ChangeOf(image_, &change) && change.before == scaledKey_;
+    }
+    // Changed squares are known only up to the frame noted last; a later one is scaled whole.
+    whole = whole || notedKey_ != key;
+    pendingWhole_ = false;
     if (!sameSource) {
         scaled_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         scaledFrom_ = image_;
         scaledSource_ = image_->size();
     }
     scaledKey_ = key;
-    if (!partial) {
-        RescaleAll();
+    notedKey_ = key;
+    if (!FrameScaler::Reads(image_->format())) {
+        // Pictures that are not frames (the plain boards, the rules) are scaled whole, once.
+        pendingCount_ = 0;
+        RescaleWithPainter();
         return;
     }
-    // The same transform as a whole rescale, clipped to the rows of the squares that changed.
-    // The clip starts every row at column 0: the sampler steps along a row from where it
-    // starts, so a row begun elsewhere can round a pixel differently from the whole rescale.
-    const double sx = static_cast<double>(size.width()) / image_->width();
-    const double sy = static_cast<double>(size.height()) / image_->height();
-    QPainter painter(&scaled_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QRect whole(QPoint(), size);
-    for (int k = 0; k < change.count; ++k) {
-        const QRect source = change.rects[static_cast<size_t>(k)].adjusted(
-            -kSourceMargin, -kSourceMargin, kSourceMargin, kSourceMargin);
-        QRect target =
-            QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy)
-                .toAlignedRect()
-                .adjusted(-kTargetMargin, -kTargetMargin, kTargetMargin, kTargetMargin) &
-            whole;
-        if (target.isEmpty())
-            continue;
-        target.setLeft(0);
-        painter.setClipRect(target);
-        painter.drawImage(whole, *image_);
-    }
+    scaler_.SetSizes(image_->size(), size);
+    if (whole)
+        scaler_.Scale(*image_, scaled_, QRect(QPoint(), size));
+    for (int k = 0; k < pendingCount_ && !whole; ++k)
+        scaler_.Scale(*image_, scaled_, scaler_.TargetOf(pending_[static_cast<size_t>(k)]));
+    pendingCount_ = 0;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     if (image_ == nullptr)
         return;
     std::unique_lock<std::mutex> lock;
@@ -105,7 +126,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
     Rescale(device);
     scaled_.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(zoom.topLeft(), scaled_);
+    // Each rectangle of the repaint on its own: a plain blit per rectangle, never a fill spread
+    // over many rows of a complex clip.
+    for (const QRect& area : event->region()) {
+        const QRect part = area & zoom;
+        if (part.isEmpty())
+            continue;
+        const QRectF source((part.x() - zoom.x()) * ratio, (part.y() - zoom.y()) * ratio,
+                            part.width() * ratio, part.height() * ratio);
+        painter.setClipRect(part);
+        painter.drawImage(QRectF(part), scaled_, source);
+    }
 }
 
 }  // namespace pelunda
