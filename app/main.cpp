@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/large_blocks.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "engine/game_state.h"
 
 int main(int, char** argv) {
+    pelunda::ReturnLargeBlocksToTheSystem();
     // Sizes are device pixels and fonts points at 96 dots per inch, as the layout expects.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "alloc_count.h"
+#include "app/large_blocks.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
@@ -323,6 +324,7 @@ void Register() {
 }  // namespace pelunda::bench
 
 int main(int argc, char** argv) {
+    pelunda::ReturnLargeBlocksToTheSystem();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))

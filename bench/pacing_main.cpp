@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/large_blocks.h"
 #include "app/looks.h"
 #include "bench_scene.h"
 
@@ -99,6 +100,7 @@ int Moving(GameScene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pelunda::ReturnLargeBlocksToTheSystem();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     qputenv("PELUNDA_NO_DIALOGS", "1");

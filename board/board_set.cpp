@@ -1,6 +1,7 @@
 #include "board/board_set.h"
 
 #include <QFile>
+#include <QResource>
 #include <future>
 #include <utility>
 
@@ -45,8 +46,19 @@ struct Picture {
 BoardSet::BoardSet(QString root) : root_(std::move(root)) {}
 
 std::optional<QByteArray> BoardSet::ReadBytes(const QString& key) const {
+    // A resource stored uncompressed is read in place, without a copy: the pictures stay in the
+    // executable's mapped pages until they are decoded.
+    const QString path = root_ + u'/' + key;
+    if (path.startsWith(u':')) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.data() != nullptr &&
+            resource.compressionAlgorithm() == QResource::NoCompression) {
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                           static_cast<qsizetype>(resource.size()));
+        }
+    }
     // Without QIODevice::Text, so the CR LF line ends reach the parser untouched.
-    QFile file(root_ + u'/' + key);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
