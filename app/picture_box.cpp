@@ -2,11 +2,20 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "render/frame_painter.h"
 
 namespace pelunda {
+
+namespace {
+
+// Rows of a frame scaled at a time: a band is a small buffer, and a repaint of a few token
+// squares never needs more than one or two.
+constexpr int kBandRows = 64;
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -17,45 +26,34 @@ void PictureBox::SetImage(const QImage* image, std::mutex* guard) {
     const bool sameImage = image == image_ && image != nullptr;
     image_ = image;
     guard_ = guard;
-    if (!sameImage || guard == nullptr) {
-        NoteChange(true);
-        return;
-    }
+    std::unique_lock<std::mutex> lock;
+    if (guard != nullptr)
+        lock = std::unique_lock<std::mutex>(*guard);
     FrameChange change;
-    bool known = false;
-    {
-        std::lock_guard<std::mutex> lock(*guard);
-        known = FramePainter::ChangeOf(image, &change) && !pendingWhole_ &&
-                change.before == notedKey_ && pendingCount_ + change.count <= 64;
-    }
+    const bool known = sameImage && guard != nullptr && FramePainter::ChangeOf(image, &change) &&
+                       change.before == notedKey_;
+    notedKey_ = image == nullptr ? 0 : (known ? change.after : image->cacheKey());
     if (!known) {
-        NoteChange(true);
+        update();
         return;
     }
-    notedKey_ = change.after;
-    const QRect zoom = ZoomRect(image_->size(), size());
+    const QSize imageSize = image->size();
+    lock = {};
+    const QRect zoom = ZoomRect(imageSize, size());
     if (zoom.isEmpty())
         return;
-    // The squares in widget pixels: board pixels scaled to the zoom rectangle, a pixel more all
-    // round for the bilinear reach and the rounding.
-    const double sx = static_cast<double>(zoom.width()) / image_->width();
-    const double sy = static_cast<double>(zoom.height()) / image_->height();
+    // The squares in widget pixels: board pixels scaled to the zoom rectangle, with a margin
+    // for the bilinear reach and the rounding.
+    const double sx = static_cast<double>(zoom.width()) / imageSize.width();
+    const double sy = static_cast<double>(zoom.height()) / imageSize.height();
     for (int k = 0; k < change.count; ++k) {
         const QRect& square = change.rects[static_cast<size_t>(k)];
-        pending_[static_cast<size_t>(pendingCount_++)] = square;
         const QRect target = QRectF(zoom.x() + square.x() * sx, zoom.y() + square.y() * sy,
                                     square.width() * sx, square.height() * sy)
                                  .toAlignedRect()
                                  .adjusted(-3, -3, 3, 3);
         update(target & zoom);
     }
-}
-
-void PictureBox::NoteChange(bool whole) {
-    pendingWhole_ = pendingWhole_ || whole;
-    pendingCount_ = 0;
-    notedKey_ = image_ != nullptr ? image_->cacheKey() : 0;
-    update();
 }
 
 QRect PictureBox::ZoomRect(const QSize& image, const QSize& box) {
@@ -68,44 +66,86 @@ QRect PictureBox::ZoomRect(const QSize& image, const QSize& box) {
     return QRect((box.width() - width) / 2, (box.height() - height) / 2, width, height);
 }
 
-void PictureBox::RescaleWithPainter() {
-    QPainter painter(&scaled_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRect(QPoint(), scaled_.size()), *image_);
+bool PictureBox::ScaledStraight() {
+    if (FrameScaler::Reads(image_->format()))
+        return true;
+    if (image_->format() != QImage::Format_ARGB32)
+        return false;
+    const qint64 key = image_->cacheKey();
+    if (key == opaqueKey_)
+        return true;
+    // Once per picture shown: every alpha byte 255.
+    for (int y = 0; y < image_->height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image_->constScanLine(y));
+        quint32 all = 0xff000000u;
+        for (int x = 0; x < image_->width(); ++x)
+            all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u)
+            return false;
+    }
+    opaqueKey_ = key;
+    return true;
 }
 
-void PictureBox::Rescale(const QSize& size) {
-    const bool sameSource = scaledFrom_ == image_ && scaledSource_ == image_->size() &&
-                            scaled_.size() == size && !scaled_.isNull();
-    const qint64 key = image_->cacheKey();
-    bool whole = !sameSource || pendingWhole_;
-    if (!whole && key == scaledKey_) {
-        pendingCount_ = 0;
-        return;
+void PictureBox::PaintFrame(QPainter& painter, const QRegion& region, const QRect& zoom,
+                            qreal ratio) {
+    const QSize device(static_cast<int>(std::lround(zoom.width() * ratio)),
+                       static_cast<int>(std::lround(zoom.height() * ratio)));
+    scaler_.SetSizes(image_->size(), device);
+    const QRect whole(QPoint(), device);
+    for (const QRect& area : region) {
+        const QRect part = area & zoom;
+        if (part.isEmpty())
+            continue;
+        const QRect onDevice = QRectF((part.x() - zoom.x()) * ratio, (part.y() - zoom.y()) * ratio,
+                                      part.width() * ratio, part.height() * ratio)
+                                   .toAlignedRect() &
+                               whole;
+        if (onDevice.isEmpty())
+            continue;
+        if (band_.width() < onDevice.width())
+            band_ = QImage(onDevice.width(), kBandRows, QImage::Format_ARGB32_Premultiplied);
+        painter.setClipRect(part);
+        for (int top = onDevice.top(); top <= onDevice.bottom(); top += kBandRows) {
+            const QRect rows(onDevice.left(), top, onDevice.width(),
+                             std::min(kBandRows, onDevice.bottom() + 1 - top));
+            scaler_.Scale(*image_, band_.bits(), band_.bytesPerLine(), rows);
+            QImage view(band_.constBits(), rows.width(), rows.height(), band_.bytesPerLine(),
+                        QImage::Format_ARGB32_Premultiplied);
+            view.setDevicePixelRatio(ratio);
+            painter.drawImage(QPointF(zoom.x() + rows.x() / ratio, zoom.y() + rows.y() / ratio),
+                              view);
+        }
     }
-    // Changed squares are known only up to the frame noted last; a later one is scaled whole.
-    whole = whole || notedKey_ != key;
-    pendingWhole_ = false;
-    if (!sameSource) {
-        scaled_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+}
+
+void PictureBox::PaintPicture(QPainter& painter, const QRegion& region, const QRect& zoom,
+                              qreal ratio) {
+    const QSize device(static_cast<int>(std::lround(zoom.width() * ratio)),
+                       static_cast<int>(std::lround(zoom.height() * ratio)));
+    const qint64 key = image_->cacheKey();
+    if (scaledFrom_ != image_ || scaledSource_ != image_->size() || scaledKey_ != key ||
+        scaled_.size() != device) {
+        if (scaled_.size() != device)
+            scaled_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
         scaledFrom_ = image_;
         scaledSource_ = image_->size();
+        scaledKey_ = key;
+        QPainter scaling(&scaled_);
+        scaling.setCompositionMode(QPainter::CompositionMode_Source);
+        scaling.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        scaling.drawImage(QRect(QPoint(), scaled_.size()), *image_);
     }
-    scaledKey_ = key;
-    notedKey_ = key;
-    if (!FrameScaler::Reads(image_->format())) {
-        // Pictures that are not frames (the plain boards, the rules) are scaled whole, once.
-        pendingCount_ = 0;
-        RescaleWithPainter();
-        return;
+    scaled_.setDevicePixelRatio(ratio);
+    for (const QRect& area : region) {
+        const QRect part = area & zoom;
+        if (part.isEmpty())
+            continue;
+        const QRectF source((part.x() - zoom.x()) * ratio, (part.y() - zoom.y()) * ratio,
+                            part.width() * ratio, part.height() * ratio);
+        painter.setClipRect(part);
+        painter.drawImage(QRectF(part), scaled_, source);
     }
-    scaler_.SetSizes(image_->size(), size);
-    if (whole)
-        scaler_.Scale(*image_, scaled_, QRect(QPoint(), size));
-    for (int k = 0; k < pendingCount_ && !whole; ++k)
-        scaler_.Scale(*image_, scaled_, scaler_.TargetOf(pending_[static_cast<size_t>(k)]));
-    pendingCount_ = 0;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -119,23 +159,17 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QRect zoom = ZoomRect(image_->size(), size());
     if (zoom.isEmpty())
         return;
-    // Scaled at device pixels, then drawn one to one: as sharp as scaling into the window.
-    const qreal ratio = devicePixelRatioF();
-    const QSize device(static_cast<int>(std::lround(zoom.width() * ratio)),
-                       static_cast<int>(std::lround(zoom.height() * ratio)));
-    Rescale(device);
-    scaled_.setDevicePixelRatio(ratio);
+    // Scaled at device pixels, then drawn one to one: as sharp as scaling into the window. Each
+    // rectangle of the repaint on its own: a plain blit each, never a fill spread over the
+    // rows of a complex clip.
     QPainter painter(this);
-    // Each rectangle of the repaint on its own: a plain blit per rectangle, never a fill spread
-    // over many rows of a complex clip.
-    for (const QRect& area : event->region()) {
-        const QRect part = area & zoom;
-        if (part.isEmpty())
-            continue;
-        const QRectF source((part.x() - zoom.x()) * ratio, (part.y() - zoom.y()) * ratio,
-                            part.width() * ratio, part.height() * ratio);
-        painter.setClipRect(part);
-        painter.drawImage(QRectF(part), scaled_, source);
+    const qreal ratio = devicePixelRatioF();
+    if (ScaledStraight()) {
+        scaled_ = QImage();  // a picture's kept copy is not needed while frames are shown
+        scaledFrom_ = nullptr;
+        PaintFrame(painter, event->region(), zoom, ratio);
+    } else {
+        PaintPicture(painter, event->region(), zoom, ratio);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <array>
 #include <mutex>
 
 #include "render/frame_scaler.h"
@@ -29,26 +28,25 @@ class PictureBox : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Notes a whole repaint, or the changed squares of the frame after the one noted last.
-    void NoteChange(bool whole);
-    // Brings scaled_ up to date with image_ at `size` device pixels.
-    void Rescale(const QSize& size);
-    void RescaleWithPainter();
+    // Whether the image is scaled straight into the repaint: a frame (32-bit, see
+    // FrameScaler::Reads) or an opaque ARGB32 picture, whose bytes read the same premultiplied.
+    bool ScaledStraight();
+    // The repainted part scaled straight from the image, a band of rows at a time, so nothing
+    // frame-sized is kept or made.
+    void PaintFrame(QPainter& painter, const QRegion& region, const QRect& zoom, qreal ratio);
+    // Any other picture (the plain boards, the rules): scaled whole once and kept.
+    void PaintPicture(QPainter& painter, const QRegion& region, const QRect& zoom, qreal ratio);
 
     const QImage* image_ = nullptr;
     std::mutex* guard_ = nullptr;
-    // image_ smoothly scaled to the zoom rectangle, kept between paints: a frame usually differs
-    // from the last in a few token squares, and only those are scaled again.
+    qint64 notedKey_ = 0;  // cacheKey() of the last frame whose change was asked to be repainted
+    FrameScaler scaler_;
+    QImage band_;  // the rows of a frame being scaled, reused
     QImage scaled_;
     const QImage* scaledFrom_ = nullptr;
     qint64 scaledKey_ = 0;
     QSize scaledSource_;
-    FrameScaler scaler_;
-    // Image squares changed since scaled_ was made (board pixels), up to the frame noted last.
-    std::array<QRect, 64> pending_{};
-    int pendingCount_ = 0;
-    bool pendingWhole_ = true;
-    qint64 notedKey_ = 0;  // cacheKey() of the last frame whose change is in pending_
+    qint64 opaqueKey_ = 0;  // cacheKey() of the last ARGB32 picture found opaque
 };
 
 }  // namespace pelunda

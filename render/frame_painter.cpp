@@ -61,8 +61,9 @@ QRect Footprint(const FrameShape& shape) {
         .adjusted(-1, -1, 1, 1);
 }
 
-// Joins rectangles that overlap or touch into their bounding rectangle until none do, and
-// drops what lies outside `bounds`: each pixel is then restored and drawn once.
+// Joins two rectangles into their bounding rectangle wherever that covers no more than the two
+// did apart (the two squares of a token one tick apart, mostly), and drops what lies outside
+// `bounds`. Rectangles left overlapping are correct too: each is restored and drawn whole.
 void MergeOverlapping(FrameChange& change, const QRect& bounds) {
     int count = 0;
     for (int k = 0; k < change.count; ++k) {
@@ -77,9 +78,12 @@ void MergeOverlapping(FrameChange& change, const QRect& bounds) {
             for (int b = a + 1; b < count && !merged; ++b) {
                 QRect& first = change.rects[static_cast<size_t>(a)];
                 const QRect& second = change.rects[static_cast<size_t>(b)];
-                if (!first.adjusted(0, 0, 1, 1).intersects(second))
+                const QRect both = first.united(second);
+                const qint64 apart = qint64{first.width()} * first.height() +
+                                     qint64{second.width()} * second.height();
+                if (qint64{both.width()} * both.height() > apart)
                     continue;
-                first = first.united(second);
+                first = both;
                 change.rects[static_cast<size_t>(b)] = change.rects[static_cast<size_t>(count - 1)];
                 --count;
                 merged = true;

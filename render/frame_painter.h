@@ -22,7 +22,7 @@ struct FrameChange {
     qint64 before = 0;  // QImage::cacheKey() of the working bitmap holding the previous frame
     qint64 after = 0;   // its cacheKey() holding this frame
     int count = 0;      // rects[0..count) in board pixels hold every pixel that changed; they
-                        // do not overlap, and lie inside the bitmap
+                        // lie inside the bitmap
     std::array<QRect, 4 * kTeamSlots> rects{};
 };
 

@@ -57,8 +57,16 @@ void FrameScaler::SetSizes(const QSize& source, const QSize& target) {
 
 void FrameScaler::Scale(const QImage& source, QImage& target, const QRect& area) const {
     const QRect part = area & QRect(QPoint(), target_);
-    if (part.isEmpty() || source.size() != source_ || target.size() != target_ ||
-        !Reads(source.format()) || target.format() != QImage::Format_ARGB32_Premultiplied)
+    if (part.isEmpty() || target.size() != target_ ||
+        target.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    Scale(source, target.scanLine(part.top()) + part.left() * 4, target.bytesPerLine(), part);
+}
+
+void FrameScaler::Scale(const QImage& source, uchar* outBits, qsizetype outLine,
+                        const QRect& area) const {
+    const QRect part = area & QRect(QPoint(), target_);
+    if (part.isEmpty() || part != area || source.size() != source_ || source.depth() != 32)
         return;
     const qsizetype sourceLine = source.bytesPerLine();
     const uchar* sourceBits = source.constBits();
@@ -66,7 +74,7 @@ void FrameScaler::Scale(const QImage& source, QImage& target, const QRect& area)
         const Tap& row = rows_[static_cast<size_t>(y)];
         const auto* upper = reinterpret_cast<const quint32*>(sourceBits + row.first * sourceLine);
         const auto* lower = reinterpret_cast<const quint32*>(sourceBits + row.second * sourceLine);
-        auto* out = reinterpret_cast<quint32*>(target.scanLine(y));
+        auto* out = reinterpret_cast<quint32*>(outBits + (y - part.top()) * outLine) - part.left();
         for (int x = part.left(); x <= part.right(); ++x) {
             const Tap& column = columns_[static_cast<size_t>(x)];
             const quint32 top = Lerp(upper[column.first], upper[column.second], column.weight);

@@ -21,9 +21,13 @@ class FrameScaler {
     const QSize& Target() const { return target_; }
 
     // Writes the target pixels of `area` (target coordinates, clipped to the target) from
-    // `source`, which must have the source size and a format that Reads; `target` must have the
+    // `source`, which must have the source size and a format that Reads (or be an opaque
+    // QImage::Format_ARGB32 picture, whose bytes read the same); `target` must have the
     // target size and the format QImage::Format_ARGB32_Premultiplied.
     void Scale(const QImage& source, QImage& target, const QRect& area) const;
+    // The same pixels written to `out`, whose first pixel stands for area.topLeft() and whose
+    // rows are `outLine` bytes apart; `area` must lie inside the target.
+    void Scale(const QImage& source, uchar* out, qsizetype outLine, const QRect& area) const;
 
     // The target pixels that read any source pixel of `area`, clipped to the target.
     QRect TargetOf(const QRect& area) const;

@@ -89,6 +89,7 @@ class DamageDrawing : public MainFixture {
 
     void StartTen(int board, std::uint32_t seed) {
         random_.seed(seed);
+        QTest::qWait(200);  // the window's own show and resize first, on a busy machine too
         for (int k = 1; k < board; ++k)
             Click(Button("NextField_Btn"));
         StartWith({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -143,8 +144,9 @@ class DamageDrawing : public MainFixture {
         PictureBox* box = Box();
         // The repaint that the last frames asked for; the platform holds it for a frame's time.
         if (!paints_.painted)
-            static_cast<void>(QTest::qWaitFor([this] { return paints_.painted; }, 2000));
-        QTest::qWait(10);
+            static_cast<void>(QTest::qWaitFor([this] { return paints_.painted; }, 5000));
+        // Whatever else the event loop holds for the window, on a busy machine too.
+        QTest::qWait(50);
         paints_.painted = false;
         ASSERT_EQ(box->Image(), &main->ForegroundImage());
         const QImage& frame = main->ForegroundImage();
@@ -281,8 +283,13 @@ TEST_F(DamageDrawing, FullScreenResizeAndScreenChangeKeepTheWholeRescale) {
         GTEST_SKIP() << "the offscreen platform lets no screens be set";
     // The board window goes to a screen of its own when one is plugged in.
     screens.AddScreen(QStringLiteral("television"), QSize(3840, 2160));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return main->screen()->name() == QStringLiteral("television") &&
+                   main->frameGeometry() == main->screen()->availableGeometry();
+        },
+        5000));
     QTest::qWait(200);
-    ASSERT_EQ(main->screen()->name(), QStringLiteral("television"));
     for (int tick = 0; tick < 20; ++tick)
         Step();
     ExpectScreenIsWholeRescale("another screen");
