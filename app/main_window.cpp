@@ -421,6 +421,11 @@ void Main::Main_Load() {
     if (!set)
         ReportFaultAndExit(fault);
     state_.fieldsNumber = set->fieldsNumber;
+    // The boards from disk come decoded, after the packaged ones; they stay so.
+    std::vector<QImage> diskPictures;
+    diskBoards_.Load(state_, diskPictures, ControlForm);
+    for (QImage& picture : diskPictures)
+        set->Background.emplace_back(QByteArray(), picture.size(), std::move(picture));
     Background = BoardPictures(std::move(set->Background));
     ShowBoardPicture();
     Rules = std::move(set->Rules);
@@ -546,6 +551,7 @@ void Main::ShowBoardPicture() {
 void Main::ApplyFieldArrowsVisibility() {
     NextField_Btn->setVisible(state_.fieldChosen < state_.fieldsNumber - 1);
     PrevField_Btn->setVisible(state_.fieldChosen > 0);
+    diskBoards_.NameArrows(state_.fieldChosen, PrevField_Btn, NextField_Btn);
 }
 
 QString Main::TeamName(int t) const {

@@ -40,6 +40,8 @@ void LazyPicture::DecodeInBackground() {
 }
 
 void LazyPicture::Drop(bool unlessBusy) {
+    if (bytes_.isEmpty())
+        return;  // nothing to decode it from again: held for good
     if (pending_.valid()) {
         if (unlessBusy && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;

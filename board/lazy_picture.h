@@ -14,6 +14,7 @@ class LazyPicture {
   public:
     LazyPicture() = default;
     // `bytes` checked to hold a picture of `size`; `decoded`, when not null, its pixels already.
+    // A picture given decoded without bytes is held for good.
     LazyPicture(QByteArray bytes, QSize size, QImage decoded = QImage());
     LazyPicture(LazyPicture&&) = default;
     LazyPicture& operator=(LazyPicture&&);

@@ -1,6 +1,7 @@
 // Test entry point: Qt goes on the offscreen platform before the application object exists, so
 // the binaries run (and gtest discovery works) without a display.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    // The program's data folders (boards from disk among them) are a scratch folder, never the
+    // real home's or the system's; tests that need boards there put them in.
+    QTemporaryDir data;
+    setenv("XDG_DATA_HOME", qPrintable(data.filePath(QStringLiteral("home"))), 1);
+    setenv("XDG_DATA_DIRS", qPrintable(data.filePath(QStringLiteral("system"))), 1);
     ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
