@@ -142,6 +142,22 @@ class DamageDrawing : public MainFixture {
     void ExpectScreenIsWholeRescale(const char* when) {
         SCOPED_TRACE(when);
         PictureBox* box = Box();
+        // The game's own timers hold still while the window is compared: a tick of theirs in
+        // the wait below would draw a frame whose repaint is still to come.
+        auto* team = Find<QTimer>(main.get(), "TeamTimer");
+        auto* clock = Find<QTimer>(main.get(), "GameTimer");
+        const bool teamRan = team->isActive();
+        const bool clockRan = clock->isActive();
+        team->stop();
+        clock->stop();
+        struct Restart {
+            QTimer* timer;
+            bool ran;
+            ~Restart() {
+                if (ran)
+                    timer->start();
+            }
+        } restartTeam{team, teamRan}, restartClock{clock, clockRan};
         // The repaint that the last frames asked for; the platform holds it for a frame's time.
         if (!paints_.painted)
             static_cast<void>(QTest::qWaitFor([this] { return paints_.painted; }, 5000));
