@@ -42,9 +42,11 @@ start_display() {
     wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 }
 
-# start_app: starts the program on the display, with any extra arguments.
+# start_app: starts the program on the display, with any extra arguments. The X platform is
+# named, so that a caller's QT_QPA_PLATFORM (offscreen for the unit tests) or a Wayland session
+# cannot take the program away from the private display.
 start_app() {
-    "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
 }
 
