@@ -5,10 +5,13 @@
 #include <cstdio>
 
 #include "app/display_check.h"
+#include "app/game_events.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "engine/game_state.h"
+#include "history/sqlite_results_store.h"
+#include "sound/effect_sound_cues.h"
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
@@ -30,6 +33,9 @@ int main(int, char** argv) {
 
     pelunda::GameState state;
     pelunda::Main board(state);
+    board.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
+    board.Events().UseStore(
+        std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));
     board.showMaximized();
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include "app/captions.h"
 #include "app/control_names.h"
 #include "app/elided_label.h"
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
@@ -105,6 +106,7 @@ Main::Main(GameState& state, BoardSet boardSet)
         BuildTeamSlot(i);
     ConnectKeyboard();
     NameControlsForAccessibility();
+    gameEvents_ = std::make_unique<GameEvents>(this, ControlForm, Time_Label, state_);
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }
