@@ -6,6 +6,7 @@
 
 #include "app/display_check.h"
 #include "app/game_events.h"
+#include "app/large_blocks.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
@@ -16,6 +17,7 @@
 #include "sound/effect_sound_cues.h"
 
 int main(int, char** argv) {
+    pelunda::ReturnLargeBlocksToTheSystem();
     // Sizes are device pixels and fonts points at 96 dots per inch, as the layout expects.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
