@@ -11,6 +11,7 @@
 #include "app/captions.h"
 #include "app/main_window.h"
 #include "app/window_hints.h"
+#include "host/game_keeper.h"
 
 namespace pelunda {
 
@@ -28,12 +29,16 @@ void Main::Main_Load() {
         return;
     loaded_ = true;
     QString fault;
-    std::optional<LoadedBoardSet> set = boardSet_.LoadAndCheck(&fault);
+    std::optional<LoadedBoardSet> set = boardSetLoading_.Take(boardSet_, &fault);
     if (!set)
         ReportFaultAndExit(fault);
     state_.fieldsNumber = set->fieldsNumber;
-    Background = std::move(set->Background);
-    diskBoards_.Load(state_, Background, ControlForm);
+    // The boards from disk come decoded, after the packaged ones; they stay so.
+    std::vector<QImage> diskPictures;
+    diskBoards_.Load(state_, diskPictures, ControlForm);
+    for (QImage& picture : diskPictures)
+        set->Background.emplace_back(QByteArray(), picture.size(), std::move(picture));
+    Background = BoardPictures(std::move(set->Background));
     ShowBoardPicture();
     Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();
@@ -41,11 +46,14 @@ void Main::Main_Load() {
     ControlForm->show();
     ControlForm->raise();
     ControlForm->activateWindow();
-    // The board window may be mapped after this; hand the focus back once it is.
+    // The board window may be mapped after this; hand the focus back once it is. Then the
+    // boards next to the first are decoded ahead of the host's first flip.
     QTimer::singleShot(0, ControlForm, [this] {
         ControlForm->raise();
         ControlForm->activateWindow();
+        Background.PrefetchAround(static_cast<size_t>(state_.fieldChosen));
     });
+    keeper_->AfterLoad();
 }
 
 void Main::ReportFaultAndExit(const QString& fault) {

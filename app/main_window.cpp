@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/captions.h"
+#include "app/click_guard.h"
 #include "app/game_events.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
+#include "host/game_keeper.h"
 #include "render/board_frames.h"
 
 namespace pelunda {
@@ -30,6 +33,8 @@ Main::Main(GameState& state, BoardSet boardSet)
       state_(state),
       boardSet_(std::move(boardSet)),
       boardFrames_(std::make_unique<BoardFrames>(this, [this] { ShowFrame(); })) {
+    // The pictures decode while the windows are built.
+    boardSetLoading_.Start(boardSet_);
     InitializeComponent();
     for (size_t slot = 0; slot < kSlotColors.size(); ++slot) {
         Teams_Colors[slot] = QColor::fromString(QLatin1StringView(kSlotColors[slot]));
@@ -42,6 +47,9 @@ Main::Main(GameState& state, BoardSet boardSet)
     }
     ConnectKeyboard();
     NameControlsForAccessibility();
+    keeper_ = std::make_unique<GameKeeper>(*this);
+    gameButtonGuard_ =
+        std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});
     gameEvents_ = std::make_unique<GameEvents>(this, ControlForm, Time_Label, state_);
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();

@@ -21,9 +21,12 @@
 #include <memory>
 #include <vector>
 
+#include "board/board_pictures.h"
 #include "board/board_set.h"
+#include "board/board_set_loading.h"
 #include "board/disk_boards_in_game.h"
 #include "engine/game_phase.h"
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 
 class QLabel;
@@ -37,6 +40,8 @@ namespace pelunda {
 
 class BoardFrames;
 class BorderLabel;
+class ClickGuard;
+class GameKeeper;
 class ElidedLabel;
 class GameEvents;
 struct GameResult;
@@ -110,6 +115,15 @@ class Main : public QWidget {
     // The board window stays maximized, or full screen when it was.
     void KeepWindowsOnScreens();
 
+    // The whole game as a record, and putting one back through the handlers (resume, undo;
+    // app/game_record_io.cpp). A finished game cannot be put back; false when it cannot.
+    GameRecord TakeRecord() const;
+    bool ApplyRecord(const GameRecord& record);
+    // The description of a board of the choice (0-based), packaged or from disk.
+    std::optional<QString> BoardDescription(int fieldChosen) const;
+    // The undo history and the save file.
+    GameKeeper& Keeper() { return *keeper_; }
+
     // The frames of the game and the worker that draws the first one, for tests that wait for
     // it or inspect a frame.
     BoardFrames& Frames() { return *boardFrames_; }
@@ -156,13 +170,16 @@ class Main : public QWidget {
     void ShowTeamForGame(int t, int row);  // slot t's panel and result label in the game's form
     void ShowControlsForGame();            // the control window's controls of the running game
     QString TeamName(int t) const;
+    void ApplySetUp(const GameRecord& record);
+    void ApplyInGame(const GameRecord& record);
     // "Команда «<name of team t>" followed by the tail, the opening of every team's message.
     QString TeamNotice(int t, const QString& tail) const;
     GameResult FinalResults() const;  // the board and the teams of the results column
 
     GameState& state_;
     BoardSet boardSet_;
-    DiskBoardsInGame diskBoards_;  // the boards from disk, after the packaged ones
+    BoardSetLoading boardSetLoading_;  // begun at construction, taken by the load
+    DiskBoardsInGame diskBoards_;      // the boards from disk, after the packaged ones
 
     // Members in the order of the original design.
     QWidget* ControlForm = nullptr;
@@ -172,8 +189,8 @@ class Main : public QWidget {
     std::array<BorderLabel*, kTeamSlots> TeamsRes_Label{};
     std::array<std::array<QPushButton*, 5>, kTeamSlots> Teams_Buttons{};
     std::array<QColor, kTeamSlots> Teams_Colors{};
-    std::vector<QImage> Background;
-    QImage Rules;
+    BoardPictures Background;  // compressed; decoded while shown or about to be
+    LazyPicture Rules;         // decoded while shown
     QStringList FieldLines;
     std::array<QString, kTeamSlots> Teams_ColorsNames{};
     TablePanel* GameBoard_Grid = nullptr;
@@ -207,6 +224,8 @@ class Main : public QWidget {
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;
+    std::unique_ptr<GameKeeper> keeper_;
+    std::unique_ptr<ClickGuard> gameButtonGuard_;
     std::unique_ptr<GameEvents> gameEvents_;
 };
 

@@ -16,11 +16,13 @@ void Main::ChangeField_Btn_Click(QObject* sender) {
         state_.fieldChosen += 1;
     }
     ShowBoardPicture();
+    Background.PrefetchAround(static_cast<size_t>(state_.fieldChosen));
     ApplyFieldArrowsVisibility();
 }
 
 void Main::ShowBoardPicture() {
-    GameBoard_PictureBox->SetImage(&Background[static_cast<size_t>(state_.fieldChosen)]);
+    GameBoard_PictureBox->SetImage(&Background.Choose(static_cast<size_t>(state_.fieldChosen)));
+    Rules.Drop();
 }
 
 void Main::ApplyFieldArrowsVisibility() {

@@ -54,7 +54,13 @@ void Main::StartGame_Btn_Click(QObject*) {
     board->SetRowCount(teams + 1);
     board->SetRowSpan(GameBoard_PictureBox, teams);
 
-    boardFrames_->Prepare(Background[static_cast<size_t>(state_.fieldChosen)]);
+    // The picture was checked whole at the load; if it does not decode now, it changed under us.
+    const QImage& picture = Background.Keep(static_cast<size_t>(state_.fieldChosen));
+    if (picture.isNull()) {
+        ReportFaultAndExit(QStringLiteral("Набор полей повреждён: картинка поля %1 не читается.")
+                               .arg(state_.fieldChosen + 1));
+    }
+    boardFrames_->Prepare(picture);
     boardFrames_->StartFirstFrame(state_, TeamsShown(), Teams_Colors);
 
     Game_Btn->setText(kFinishGame);
@@ -113,6 +119,8 @@ void Main::ShowControlsForGame() {
     TimeManage_UpDown->setSingleStep(1);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);
     gameEvents_->GameStarted();
+    // Away from the button that now ends the game: a stray Space must not end it.
+    CustomMsg_TextBox->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace pelunda

@@ -21,6 +21,8 @@ void Main::ReDrawBoard() {
 
 void Main::ShowFrame() {
     GameBoard_PictureBox->SetImage(&boardFrames_->Foreground(), &boardFrames_->Lock());
+    // The frame replaces the rules picture, if that was on show.
+    Rules.Drop();
 }
 
 }  // namespace pelunda
