@@ -93,7 +93,8 @@ Main::Main(GameState& state, BoardSet boardSet)
     : QWidget(nullptr),
       state_(state),
       boardSet_(std::move(boardSet)),
-      GameBoard_Thread([this] { DrawFrameOnWorker(); }) {
+      GameBoard_Thread([this] { DrawFrameOnWorker(); }),
+      consoleShow_(this) {
     InitializeComponent();
     for (int i = 0; i < kTeamSlots; ++i) {
         Teams_Colors[static_cast<size_t>(i)] = kSlotLooks[static_cast<size_t>(i)].color;
@@ -430,14 +431,7 @@ void Main::Main_Load() {
     Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();
     PlaceWindowsOnScreens();
-    ControlForm->show();
-    ControlForm->raise();
-    ControlForm->activateWindow();
-    // The board window may be mapped after this; hand the focus back once it is.
-    QTimer::singleShot(0, ControlForm, [this] {
-        ControlForm->raise();
-        ControlForm->activateWindow();
-    });
+    consoleShow_.ShowWhenOwnerOnScreen(ControlForm);
 }
 
 void Main::ReportFaultAndExit(const QString& fault) {
@@ -460,19 +454,6 @@ void Main::closeEvent(QCloseEvent* event) {
     // The board window closed by the system closes the control window with it.
     event->accept();
     CloseBox();
-}
-
-void Main::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // A window manager lifts the active full-screen window over every other one; the host's
-    // window has to stay above the board window, so it takes the focus back.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && InFullScreenCaption() &&
-        ControlForm->isVisible()) {
-        QTimer::singleShot(0, ControlForm, [this] {
-            ControlForm->raise();
-            ControlForm->activateWindow();
-        });
-    }
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/owned_window_show.h"
 #include "board/board_set.h"
 #include "engine/game_state.h"
 #include "render/frame_painter.h"
@@ -121,7 +122,6 @@ class Main : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -190,6 +190,7 @@ class Main : public QWidget {
     QSpinBox* TimeManage_UpDown = nullptr;
     QLineEdit* CustomMsg_TextBox = nullptr;
     WorkerThread GameBoard_Thread;
+    OwnedWindowShow consoleShow_;  // the host's window, once the board window is managed
 
     std::mutex frameLock_;          // one drawing of Foreground at a time, and no paint during one
     FrameShapes frameShapes_;       // the UI thread's frames

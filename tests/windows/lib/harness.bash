@@ -22,9 +22,10 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT: a fresh display with a window manager.
+# start_display WIDTHxHEIGHT [WM]: a fresh display with a window manager, openbox unless WM
+# names another one (xfwm4).
 start_display() {
-    local size="${1:-1920x1080}"
+    local size="${1:-1920x1080}" wm="${2:-openbox}"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
@@ -33,13 +34,25 @@ start_display() {
     done
     [ -s "$WORK/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$WORK/display")"
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    start_window_manager "$wm"
+}
+
+# start_window_manager WM: runs the window manager on $DISPLAY and waits until it manages.
+start_window_manager() {
+    local wm="$1"
+    case "$wm" in
+    openbox) openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
+    # No compositor: Xvfb has none of the extensions it wants, and no session to ask for one.
+    # Its settings come from xfconfd over a session bus of its own, started with it.
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
+    *) fail "unknown window manager $wm" ;;
+    esac
     WM_PID=$!
     for _ in $(seq 400); do
         wmctrl -m >/dev/null 2>&1 && break
         sleep 0.05
     done
-    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+    wmctrl -m >/dev/null 2>&1 || fail "$wm did not start: $(cat "$WORK/wm.log")"
 }
 
 # start_app: starts the program on the display, with any extra arguments.
