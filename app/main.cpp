@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/font_resolution.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "engine/game_state.h"
 
 int main(int, char** argv) {
-    // Sizes are device pixels and fonts points at 96 dots per inch, as the layout expects.
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
+    // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
+    pelunda::ChooseFontResolution();
     const bool displayNamed = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                               !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -94,7 +94,8 @@ Main::Main(GameState& state, BoardSet boardSet)
       state_(state),
       boardSet_(std::move(boardSet)),
       GameBoard_Thread([this] { DrawFrameOnWorker(); }),
-      consoleShow_(this) {
+      consoleShow_(this),
+      boardScale_(this) {
     InitializeComponent();
     for (int i = 0; i < kTeamSlots; ++i) {
         Teams_Colors[static_cast<size_t>(i)] = kSlotLooks[static_cast<size_t>(i)].color;
@@ -105,6 +106,7 @@ Main::Main(GameState& state, BoardSet boardSet)
         BuildTeamSlot(i);
     ConnectKeyboard();
     NameControlsForAccessibility();
+    boardScale_.Follow();
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }

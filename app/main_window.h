@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/board_scale.h"
 #include "app/owned_window_show.h"
 #include "board/board_set.h"
 #include "engine/game_state.h"
@@ -80,6 +81,7 @@ class Main : public QWidget {
 
     GameState& State() { return state_; }
     QWidget* ControlWindow() const { return ControlForm; }
+    double BoardScale() const { return boardScale_.Factor(); }
     int TicksPerStep() const;
 
     // Handlers, as the controls call them. `sender` is the control that raised the event.
@@ -191,6 +193,7 @@ class Main : public QWidget {
     QLineEdit* CustomMsg_TextBox = nullptr;
     WorkerThread GameBoard_Thread;
     OwnedWindowShow consoleShow_;  // the host's window, once the board window is managed
+    BoardWindowScale boardScale_;  // the board window's sizes for its screen
 
     std::mutex frameLock_;          // one drawing of Foreground at a time, and no paint during one
     FrameShapes frameShapes_;       // the UI thread's frames

@@ -101,7 +101,23 @@ QMargins TableLayout::ItemMarginsOf(const QWidget* widget) const {
     return cell != nullptr ? cell->margins : QMargins();
 }
 
-std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int count, int total) {
+void TableLayout::SetScale(double scale) {
+    if (scale <= 0.0 || scale == scale_)
+        return;
+    scale_ = scale;
+    invalidate();
+}
+
+QMargins TableLayout::ScaledMargins(const QMargins& margins) const {
+    if (scale_ == 1.0)
+        return margins;
+    auto scaled = [this](int side) { return static_cast<int>(std::lround(side * scale_)); };
+    return QMargins(scaled(margins.left()), scaled(margins.top()), scaled(margins.right()),
+                    scaled(margins.bottom()));
+}
+
+std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int count,
+                                      int total) const {
     std::vector<int> extents(static_cast<size_t>(std::max(0, count)), 0);
     if (count <= 0)
         return extents;
@@ -114,7 +130,7 @@ std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int
     for (int i = 0; i < count; ++i) {
         const TrackStyle style = styleAt(i);
         if (style.kind == TrackStyle::Absolute) {
-            absolute += style.size;
+            absolute += style.size * scale_;
         } else {
             percent += style.size;
         }
@@ -126,7 +142,7 @@ std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int
     for (int i = 0; i < count; ++i) {
         const TrackStyle style = styleAt(i);
         if (style.kind == TrackStyle::Absolute) {
-            running += style.size;
+            running += style.size * scale_;
         } else if (percent > 0.0) {
             running += left * style.size / percent;
         }
@@ -170,7 +186,7 @@ void TableLayout::setGeometry(const QRect& rect) {
         const QRect area(
             QPoint(xs[static_cast<size_t>(cell.column)], ys[static_cast<size_t>(cell.row)]),
             QPoint(xs[static_cast<size_t>(lastColumn)] - 1, ys[static_cast<size_t>(lastRow)] - 1));
-        QRect inner = area.marginsRemoved(cell.margins);
+        QRect inner = area.marginsRemoved(ScaledMargins(cell.margins));
         if (inner.width() < 0)
             inner.setWidth(0);
         if (inner.height() < 0)
@@ -218,7 +234,7 @@ QSize TableLayout::minimumSize() const {
             height += rows_[static_cast<size_t>(i)].size;
         }
     }
-    return QSize(static_cast<int>(width), static_cast<int>(height));
+    return QSize(static_cast<int>(width * scale_), static_cast<int>(height * scale_));
 }
 
 Qt::Orientations TableLayout::expandingDirections() const {

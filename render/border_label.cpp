@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <cmath>
 
 namespace pelunda {
 
@@ -22,9 +23,23 @@ void BorderLabel::SetBackColor(const QColor& color) {
     setAutoFillBackground(true);
 }
 
+void BorderLabel::SetPaintScale(double scale) {
+    if (scale <= 0.0 || scale == paintScale_)
+        return;
+    paintScale_ = scale;
+    update();
+}
+
+int BorderLabel::PaintedBorderWidth() const {
+    if (BorderWidth <= 0)
+        return 0;
+    return static_cast<int>(std::lround(BorderWidth * paintScale_));
+}
+
 void BorderLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (BorderWidth <= 0)
+    const int rings = PaintedBorderWidth();
+    if (rings <= 0)
         return;
 
     const int width = this->width();
@@ -37,7 +52,7 @@ void BorderLabel::paintEvent(QPaintEvent* event) {
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < BorderWidth; ++i) {
+    for (int i = 0; i < rings; ++i) {
         const int ringWidth = width - 2 * i - 1;
         const int ringHeight = height - 2 * i - 1;
         if (ringWidth < 0 || ringHeight < 0)
