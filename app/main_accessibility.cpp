@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
@@ -20,8 +21,8 @@ void Main::NameControlsForAccessibility() {
         Teams_TextBox[slot]->setAccessibleName(QStringLiteral("Название команды, ") + colour);
     }
     // The arrows show only a chevron.
-    PrevField_Btn->setAccessibleName(QStringLiteral("Предыдущее поле"));
-    NextField_Btn->setAccessibleName(QStringLiteral("Следующее поле"));
+    PrevField_Btn->setAccessibleName(kPreviousBoard);
+    NextField_Btn->setAccessibleName(kNextBoard);
     CustomMsg_TextBox->setAccessibleName(QStringLiteral("Текст сообщения"));
     GameBoard_PictureBox->setAccessibleName(QStringLiteral("Игровое поле"));
     // The spinner's purpose changes at the start, when the game hides the length's caption.
@@ -30,9 +31,9 @@ void Main::NameControlsForAccessibility() {
 }
 
 void Main::NameSpinnerForPhase() {
-    TimeManage_UpDown->setAccessibleName(TimeManage_Label->isHidden()
-                                             ? QStringLiteral("Минуты для изменения времени")
-                                             : QStringLiteral("Длительность в минутах"));
+    TimeManage_UpDown->setAccessibleName(InSetUp()
+                                             ? QStringLiteral("Длительность в минутах")
+                                             : QStringLiteral("Минуты для изменения времени"));
 }
 
 }  // namespace pelunda

@@ -70,7 +70,7 @@ void Main::KeepWindowsOnScreens() {
 void Main::MoveBoardWindowTo(QScreen* screen) {
     // Full screen is left and entered again on the new screen, so that the caption and the
     // window agree throughout.
-    const bool fullScreen = InFullScreenCaption();
+    const bool fullScreen = InFullScreen();
     if (fullScreen)
         FullSize_Btn_Click(this);
     setWindowState(windowState() &

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/captions.h"
+#include "app/control_names.h"
 #include "app/elided_label.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
@@ -25,9 +27,6 @@
 namespace pelunda {
 
 namespace {
-
-const QString kEnterFullScreen = QStringLiteral("Полноэкранный режим\nокна игры");
-const QString kLeaveFullScreen = QStringLiteral("Выйти из\nполноэкранного режима");
 
 // Windows Forms gives a label a 3 px outer margin left and right, other controls 3 px all round.
 const QMargins kLabelMargins(3, 0, 3, 0);
@@ -190,7 +189,7 @@ void Main::BuildBoardWindowGrid() {
     Notification_Label->setFont(SegoeUi(36));
     Notification_Label->setAlignment(Qt::AlignCenter);
     UseWhiteText(Notification_Label);
-    Notification_Label->setText(QStringLiteral("Пелунда"));
+    Notification_Label->setText(kProgramName);
     grid->Place(Notification_Label, 0, 0);
     grid->SetItemMargins(Notification_Label, kLabelMargins);
 
@@ -216,8 +215,8 @@ void Main::BuildControlWindowGrid() {
 
     GameControl_Grid = new TablePanel(ControlForm_Grid);
     GameControl_Grid->setObjectName(QStringLiteral("GameControl_Grid"));
-    ShowRules_Btn = MakeWindowButton(ControlForm_Grid, QStringLiteral("ShowRules_Btn"), buttonFont,
-                                     QStringLiteral("Показать\nправила игры"));
+    ShowRules_Btn =
+        MakeWindowButton(ControlForm_Grid, QStringLiteral("ShowRules_Btn"), buttonFont, kShowRules);
     FullSize_Btn = MakeWindowButton(ControlForm_Grid, QStringLiteral("FullSize_Btn"), buttonFont,
                                     kEnterFullScreen);
     ChooseField_Grid = new TablePanel(ControlForm_Grid);
@@ -238,14 +237,14 @@ void Main::BuildControlWindowGrid() {
     TableLayout* choose = ChooseField_Grid->Table();
     choose->SetColumns({TrackStyle::Pixels(100), TrackStyle::Share(100), TrackStyle::Pixels(100)});
     choose->SetRows({TrackStyle::Share(100)});
-    PrevField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("PrevField_Btn"),
-                                     ArrowFont(28), QStringLiteral("\u276E"));
+    PrevField_Btn =
+        MakeWindowButton(ChooseField_Grid, kPrevFieldName, ArrowFont(28), QStringLiteral("\u276E"));
     ChooseField_Label = MakeLabel(ChooseField_Grid, QStringLiteral("ChooseField_Label"), buttonFont,
                                   QStringLiteral("Выбор\nполя"));
-    NextField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("NextField_Btn"),
-                                     ArrowFont(28), QStringLiteral("\u276F"));
-    PrevField_Btn->setToolTip(QStringLiteral("Предыдущее поле"));
-    NextField_Btn->setToolTip(QStringLiteral("Следующее поле"));
+    NextField_Btn =
+        MakeWindowButton(ChooseField_Grid, kNextFieldName, ArrowFont(28), QStringLiteral("\u276F"));
+    PrevField_Btn->setToolTip(kPreviousBoard);
+    NextField_Btn->setToolTip(kNextBoard);
     choose->Place(PrevField_Btn, 0, 0);
     choose->Place(ChooseField_Label, 1, 0);
     choose->SetItemMargins(ChooseField_Label, kLabelMargins);
@@ -260,10 +259,8 @@ void Main::BuildControlWindowGrid() {
     time->SetRows({TrackStyle::Share(100)});
     TimeManage_Label = MakeLabel(TimeManage_Grid, QStringLiteral("TimeManage_Label"), buttonFont,
                                  QStringLiteral("Длительность\n(в минутах)"));
-    IncTime_Btn = MakeWindowButton(TimeManage_Grid, QStringLiteral("IncTime"), buttonFont,
-                                   QStringLiteral("Добавить\nвремя"));
-    DecTime_Btn = MakeWindowButton(TimeManage_Grid, QStringLiteral("DecTime"), buttonFont,
-                                   QStringLiteral("Отнять\nвремя"));
+    IncTime_Btn = MakeWindowButton(TimeManage_Grid, kIncTimeName, buttonFont, kAddTime);
+    DecTime_Btn = MakeWindowButton(TimeManage_Grid, kDecTimeName, buttonFont, kTakeTime);
     TimeManage_UpDown = new QSpinBox(TimeManage_Grid);
     TimeManage_UpDown->setObjectName(QStringLiteral("TimeManage_UpDown"));
     TimeManage_UpDown->setFont(SegoeUi(34));
@@ -302,9 +299,8 @@ void Main::BuildControlWindowGrid() {
     TableLayout* message = CustomMsg_Grid->Table();
     message->SetColumns({TrackStyle::Share(100)});
     message->SetRows({TrackStyle::Share(50), TrackStyle::Share(50)});
-    CustomMsg_Btn =
-        MakeWindowButton(CustomMsg_Grid, QStringLiteral("CustomMsg_Btn"), MicrosoftSansSerif(10.2),
-                         QStringLiteral("Напишите текст для вывода на экран:"));
+    CustomMsg_Btn = MakeWindowButton(CustomMsg_Grid, QStringLiteral("CustomMsg_Btn"),
+                                     MicrosoftSansSerif(10.2), kMessageFirst);
     CustomMsg_TextBox = new QLineEdit(CustomMsg_Grid);
     CustomMsg_TextBox->setObjectName(QStringLiteral("CustomMsg_TextBox"));
     CustomMsg_TextBox->setFont(MicrosoftSansSerif(14));
@@ -322,9 +318,9 @@ void Main::BuildControlWindowGrid() {
     game->SetColumns({TrackStyle::Share(50), TrackStyle::Share(50)});
     game->SetRows({TrackStyle::Share(100)});
     Game_Btn = MakeWindowButton(GameControl_Grid, QStringLiteral("Game_Btn"), buttonFont,
-                                QStringLiteral("Для старта введите\nкоманды и длительность"));
-    PauseGame_Btn = MakeWindowButton(GameControl_Grid, QStringLiteral("PauseGame_Btn"), buttonFont,
-                                     QStringLiteral("Пауза игры"));
+                                kNeedTeamsAndMinutes);
+    PauseGame_Btn =
+        MakeWindowButton(GameControl_Grid, QStringLiteral("PauseGame_Btn"), buttonFont, kPause);
     game->Place(Game_Btn, 0, 0);
     game->SetColumnSpan(Game_Btn, 2);
     game->Place(PauseGame_Btn, 1, 0);
@@ -338,15 +334,13 @@ void Main::BuildControlWindowGrid() {
 
 void Main::BuildTeamSlot(int i) {
     const size_t slot = static_cast<size_t>(i);
-    const QString digit = QString::number(i);
 
     auto* panel = new TablePanel(ControlForm_Grid);
-    panel->setObjectName(QStringLiteral("Teams_Grids_") + digit);
+    panel->setObjectName(TeamPanelName(i));
     Teams_Grids[slot] = panel;
     auto* nameBox = new QLineEdit(panel);
     Teams_TextBox[slot] = nameBox;
-    auto* nameLabel =
-        MakeLabel(panel, QStringLiteral("Teams_Label_") + digit, MicrosoftSansSerif(14), QString());
+    auto* nameLabel = MakeLabel(panel, TeamLabelName(i), MicrosoftSansSerif(14), QString());
     Teams_Label[slot] = nameLabel;
     auto* resultLabel = new BorderLabel(GameBoard_Grid);
     TeamsRes_Label[slot] = resultLabel;
@@ -358,7 +352,7 @@ void Main::BuildTeamSlot(int i) {
     table->SetRows({TrackStyle::Share(50), TrackStyle::Share(50)});
     PaintBackground(panel, Teams_Colors[slot]);
 
-    nameBox->setObjectName(QStringLiteral("Teams_TB_") + digit);
+    nameBox->setObjectName(NameBoxName(i));
     nameBox->setFont(MicrosoftSansSerif(14));
     nameBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     table->Place(nameBox, 0, 0);
@@ -378,26 +372,26 @@ void Main::BuildTeamSlot(int i) {
         table->Place(button, k, 1);
         StyleFlatButton(button, 2);
         table->SetItemMargins(button, QMargins(10, 3, 10, 5));
-        button->setObjectName(QStringLiteral("Team%1_%2_Btn").arg(i).arg(k));
+        button->setObjectName(TeamButtonName(i, k));
         button->setText(k < 4 ? QString::number(k + 1) : QStringLiteral("\u2014"));
         button->hide();
         if (k != 0 && k != 3)
             ConnectClick(button, &Main::TeamMove_Btn_Click);
     }
     QPushButton* save = Teams_Buttons[slot][0];
-    save->setText(QStringLiteral("Введите название команды"));
+    save->setText(kEnterName);
     table->SetColumnSpan(save, 5);
     save->show();
     ConnectClick(save, &Main::EditTeam_Btn_Click);
     QPushButton* remove = Teams_Buttons[slot][3];
-    remove->setText(QStringLiteral("Удалить"));
+    remove->setText(kDelete);
     table->SetColumnSpan(remove, 2);
     ConnectClick(remove, &Main::EditTeam_Btn_Click);
 
     TableLayout* board = GameBoard_Grid->Table();
     board->Place(resultLabel, 1, i + 1);
     board->SetItemMargins(resultLabel, kLabelMargins);
-    resultLabel->setObjectName(QStringLiteral("TeamsRes_Label_") + digit);
+    resultLabel->setObjectName(ResultLabelName(i));
     resultLabel->setFont(MicrosoftSansSerif(14));
     resultLabel->setAlignment(Qt::AlignCenter);
     resultLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -440,7 +434,7 @@ void Main::ReportFaultAndExit(const QString& fault) {
     std::fprintf(stderr, "Pelunda: %s\n", fault.toUtf8().constData());
     std::fflush(stderr);
     if (!qEnvironmentVariableIsSet("PELUNDA_NO_DIALOGS")) {
-        QMessageBox::critical(nullptr, QStringLiteral("Пелунда"), fault);
+        QMessageBox::critical(nullptr, kProgramName, fault);
     }
     std::_Exit(1);
 }
@@ -465,10 +459,6 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         NameSpinnerForPhase();
     return QWidget::eventFilter(watched, event);
-}
-
-bool Main::InFullScreenCaption() const {
-    return FullSize_Btn->text() == kLeaveFullScreen;
 }
 
 void Main::FullSize_Btn_Click(QObject*) {
@@ -515,7 +505,7 @@ void Main::resizeEvent(QResizeEvent* event) {
 }
 
 void Main::OnSizeChanged() {
-    if (!InFullScreenCaption())
+    if (!InFullScreen())
         return;
     if (fullScreenSettling_) {
         if (size() == fullScreenSize_)
@@ -538,6 +528,10 @@ void Main::ApplyFieldArrowsVisibility() {
 
 QString Main::TeamName(int t) const {
     return Teams_Label[static_cast<size_t>(t)]->text();
+}
+
+QString Main::TeamNotice(int t, const QString& tail) const {
+    return QStringLiteral("Команда «") + TeamName(t) + tail;
 }
 
 void Main::HideTeamButtons(int t) {

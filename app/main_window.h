@@ -12,9 +12,6 @@
 //             hands out places on the last point (TeamFinished).
 //   paused    PauseGame_Btn_Click stops the clock; moving tokens still complete their moves.
 //   finished  FinishGame_Btn_Click ranks the rest and lists the results; "Выход" exits.
-//
-// State lives in the controls where the game keeps it there: a button's caption is its state,
-// a transparent result label marks a registered slot, a shown result label a team in the game.
 
 #include <QColor>
 #include <QImage>
@@ -30,6 +27,7 @@
 #include "app/board_scale.h"
 #include "app/owned_window_show.h"
 #include "board/board_set.h"
+#include "engine/game_phase.h"
 #include "engine/game_state.h"
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
@@ -84,6 +82,18 @@ class Main : public QWidget {
     double BoardScale() const { return boardScale_.Factor(); }
     int TicksPerStep() const;
 
+    // State lives in the controls where the game keeps it there: a button's caption is its
+    // state, a transparent result label marks a registered slot, a shown result label a team in
+    // the game. These read it; nothing else reads a phase from a control.
+    bool InSetUp() const;            // the length's caption is shown: the game has not started
+    bool IsRegistered(int t) const;  // slot t's result label is transparent
+    bool IsInGame(int t) const;  // slot t's result label is shown (all of them before the start)
+    bool ClockRunning() const;   // GameTimer is on
+    bool Paused() const;         // the pause button is there and offers to resume
+    bool Finished() const;       // Game_Btn offers the exit
+    bool InFullScreen() const;   // FullSize_Btn offers to leave full screen
+    GamePhase Phase() const;
+
     // Handlers, as the controls call them. `sender` is the control that raised the event.
     void FullSize_Btn_Click(QObject* sender);
     void OnSizeChanged();
@@ -96,6 +106,7 @@ class Main : public QWidget {
     void TeamTimer_Tick();
     void ReControls(int t);
     void TeamFinished(int t);
+    void ShowFinish(int t);  // announces team t's finish and writes its place on its labels
     void FinishGame_Btn_Click(QObject* sender);
     void Sort_Places();
     void GameTimer_Tick();
@@ -143,13 +154,16 @@ class Main : public QWidget {
     void SetTabOrder();
     void NameControlsForAccessibility();
     void NameSpinnerForPhase();
-    bool InFullScreenCaption() const;
     void EndFullScreenSettling();
     [[noreturn]] void ReportFaultAndExit(const QString& fault);
     void DrawFrameOnWorker();
     std::array<bool, kTeamSlots> TeamsShown() const;
     void HideTeamButtons(int t);
+    void ShowTeamForGame(int t, int row);  // slot t's panel and result label in the game's form
+    void ShowControlsForGame();            // the control window's controls of the running game
     QString TeamName(int t) const;
+    // "Команда «<name of team t>" followed by the tail, the opening of every team's message.
+    QString TeamNotice(int t, const QString& tail) const;
 
     GameState& state_;
     BoardSet boardSet_;

@@ -2,12 +2,13 @@
 
 #include <QPushButton>
 
+#include "app/control_names.h"
 #include "app/main_window.h"
 
 namespace pelunda {
 
 void Main::ChangeField_Btn_Click(QObject* sender) {
-    if (sender->objectName() == QStringLiteral("PrevField_Btn")) {
+    if (sender->objectName() == kPrevFieldName) {
         state_.fieldChosen -= 1;
     } else {
         state_.fieldChosen += 1;

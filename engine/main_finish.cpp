@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/captions.h"
 #include "app/elided_label.h"
 #include "app/main_window.h"
 #include "app/table_layout.h"
@@ -12,17 +13,16 @@
 
 namespace pelunda {
 
-namespace {
-const QString kFinishGame = QStringLiteral("Закончить игру");
-const QString kExit = QStringLiteral("Выход");
-}  // namespace
-
 void Main::TeamFinished(int t) {
-    const size_t slot = static_cast<size_t>(t);
     state_.PlaceEntryOf(t).place = state_.Team_Place;
-    ShowMessage(QStringLiteral("Команда «") + TeamName(t) + QStringLiteral("» финишировала!"));
+    ShowFinish(t);
+}
+
+void Main::ShowFinish(int t) {
+    const size_t slot = static_cast<size_t>(t);
+    ShowMessage(TeamNotice(t, QStringLiteral("» финишировала!")));
     const QString placeText =
-        QStringLiteral("\n") + QString::number(state_.Team_Place) + QStringLiteral(" место");
+        QStringLiteral("\n") + QString::number(state_.PlaceOf(t)) + QStringLiteral(" место");
     TeamsRes_Label[slot]->setText(TeamsRes_Label[slot]->text() + placeText);
     Teams_Label[slot]->setText(Teams_Label[slot]->text() + placeText);
     Teams_Grids[slot]->Table()->SetRowSpan(Teams_Label[slot], 2);
@@ -43,22 +43,9 @@ void Main::FinishGame_Btn_Click(QObject*) {
     Notification_Label->setText(QStringLiteral("Игра окончена! Всем спасибо за участие :)"));
     Time_Label->setText(QStringLiteral("Результаты"));
 
-    // Teams on the last point still without a place (their last step was under way, or they
-    // arrived during a pause) share the next place; then every lower point, densely.
-    const int32_t N = state_.PointsAmount;
-    for (int32_t s = N; s >= 1; --s) {
-        bool anyOnPoint = false;
-        for (int t = 0; t < kTeamSlots; ++t) {
-            if (state_.Teams_Scores[static_cast<size_t>(t)] != s)
-                continue;
-            if (s == N && state_.PlaceOf(t) != kNoPlace)
-                continue;
-            HideTeamButtons(t);
-            TeamFinished(t);
-            anyOnPoint = true;
-        }
-        if (anyOnPoint)
-            state_.Team_Place += 1;
+    for (int t : RankRemainingTeams(state_)) {
+        HideTeamButtons(t);
+        ShowFinish(t);
     }
     Sort_Places();
 

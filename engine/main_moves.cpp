@@ -4,17 +4,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/captions.h"
+#include "app/control_names.h"
 #include "app/main_window.h"
 #include "engine/leader.h"
 #include "engine/moves.h"
 #include "render/border_label.h"
 
 namespace pelunda {
-
-namespace {
-const QString kRulesBlocked = QStringLiteral("Во время хода нельзя\nпоказать правила игры");
-const QString kShowRules = QStringLiteral("Показать\nправила игры");
-}  // namespace
 
 void Main::TeamMove_Btn_Click(QObject* sender) {
     const std::optional<TeamButtonId> id = TeamButtonFromName(sender->objectName());
@@ -25,7 +22,7 @@ void Main::TeamMove_Btn_Click(QObject* sender) {
     // names the team before the token leaves.
     const bool shortcut = BeginMove(state_, t, id->button, TicksPerStep());
     if (shortcut)
-        ShowMessage(QStringLiteral("Команда «") + TeamName(t) + QStringLiteral("» срезает путь!"));
+        ShowMessage(TeamNotice(t, QStringLiteral("» срезает путь!")));
     HideTeamButtons(t);
     if (!TeamTimer->isActive())
         TeamTimer->start();
@@ -45,8 +42,7 @@ void Main::TeamTimer_Tick() {
             } else {
                 nothingMoved = false;
                 BeginExplosion(state_, t, ticksPerStep);
-                ShowMessage(QStringLiteral("Команда «") + TeamName(t) +
-                            QStringLiteral("» взорвалась на бомбе!"));
+                ShowMessage(TeamNotice(t, QStringLiteral("» взорвалась на бомбе!")));
             }
         }
     }
@@ -63,7 +59,7 @@ void Main::ReControls(int t) {
     if (score == 0)
         return;
     auto& buttons = Teams_Buttons[slot];
-    if (score < state_.PointsAmount && GameTimer->isActive()) {
+    if (score < state_.PointsAmount && ClockRunning()) {
         const TeamMoves& moves = state_.Moves[slot];
         if (moves.ticksLeft == 0) {
             const MoveFlags& allowed = state_.PossibleMoves[static_cast<size_t>(score - 1)];
@@ -74,9 +70,8 @@ void Main::ReControls(int t) {
         }
         const LeaderScan scan = ScanLeader(state_.Teams_Scores);
         if (score == scan.highest && moves.leaderMark >= 0) {
-            ShowMessage(QStringLiteral("Команда «") + TeamName(t) +
-                        (scan.count == 1 ? QStringLiteral("» вырывается вперед!")
-                                         : QStringLiteral("» догоняет лидера!")));
+            ShowMessage(TeamNotice(t, scan.count == 1 ? QStringLiteral("» вырывается вперед!")
+                                                      : QStringLiteral("» догоняет лидера!")));
         }
         return;
     }
@@ -86,7 +81,7 @@ void Main::ReControls(int t) {
     // with no limit: no team that finishes is left without one. A token still on its last step
     // when the game resumes counts as there already, as in the final ranking.
     const bool onLastPoint = score >= state_.PointsAmount;
-    if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !state_.GamePaused) {
+    if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !Paused()) {
         TeamFinished(t);
         state_.Team_Place += 1;
     }

@@ -21,12 +21,6 @@ float Minus(float a, float b) {
 
 }  // namespace
 
-std::optional<TeamButtonId> TeamButtonFromName(const QString& name) {
-    if (name.size() < 7 || !name[4].isDigit() || !name[6].isDigit())
-        return std::nullopt;
-    return TeamButtonId{name[4].digitValue(), name[6].digitValue()};
-}
-
 void EnlargeToken(TeamCircle& box, float EllipseRad) {
     const double d = static_cast<double>(EllipseRad) * 0.125;
     box.left = static_cast<float>(box.left - d);

@@ -2,20 +2,9 @@
 // The arithmetic of a move and of one animation tick, on the game state alone. Main's
 // handlers add what the controls need (buttons, messages, the redraw).
 
-#include <QString>
-#include <optional>
-
 #include "engine/game_state.h"
 
 namespace pelunda {
-
-// Slot and button of a team button from its control name "Team<slot>_<button>_Btn": the digits
-// at character positions 4 and 6.
-struct TeamButtonId {
-    int slot = 0;
-    int button = 0;
-};
-std::optional<TeamButtonId> TeamButtonFromName(const QString& name);
 
 // The box of a token grows by a quarter about its centre when it starts to move, and shrinks
 // back on arrival; float results from double arithmetic, as stored.

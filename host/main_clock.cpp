@@ -6,15 +6,19 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "app/captions.h"
+#include "app/control_names.h"
 #include "app/elided_label.h"
 #include "app/main_window.h"
+#include "engine/race.h"
 #include "host/clock_text.h"
+#include "host/time_change.h"
 
 namespace pelunda {
 
 void Main::ShowMessage(const QString& message) {
     state_.ShowNotice = 5;
-    if (GameTimer->isActive())
+    if (ClockRunning())
         Notification_Label->setText(message);
 }
 
@@ -35,14 +39,7 @@ void Main::PrintTime() {
 void Main::GameTimer_Tick() {
     state_.Time -= 1;
     PrintTime();
-    bool stillPlaying = false;
-    for (int32_t score : state_.Teams_Scores) {
-        if (score > 0 && score < state_.PointsAmount) {
-            stillPlaying = true;
-            break;
-        }
-    }
-    if (!TeamTimer->isActive() && (state_.Time <= 0 || !stillPlaying))
+    if (!TeamTimer->isActive() && (state_.Time <= 0 || !AnyTeamRacing(state_)))
         FinishGame_Btn_Click(this);
     TimeManage_UpDown_OnValueChanged(TimeManage_UpDown);
 }
@@ -51,22 +48,22 @@ void Main::ChangeTime_Btn_Click(QObject* sender) {
     const int64_t n = TimeManage_UpDown->value();
     if (n <= 0)
         return;
-    if (sender->objectName() == QStringLiteral("IncTime")) {
+    if (sender->objectName() == kIncTimeName) {
         state_.Time += 60 * n;
         PrintTime();
         ShowMessage(QStringLiteral("Игра продлена на ") + QString::number(n) +
                     QStringLiteral(" минут"));
-        DecTime_Btn->setText(QStringLiteral("Отнять\nвремя"));
+        DecTime_Btn->setText(kTakeTime);
         return;
     }
-    if (60 * n >= state_.Time)
+    if (!CanTakeAway(state_.Time, n))
         return;
     state_.Time -= 60 * n;
     PrintTime();
     ShowMessage(QStringLiteral("Игра закончится раньше на ") + QString::number(n) +
                 QStringLiteral(" минут"));
-    if (60 * n >= state_.Time)
-        DecTime_Btn->setText(QStringLiteral("Нельзя\nотнять"));
+    if (!CanTakeAway(state_.Time, n))
+        DecTime_Btn->setText(kCannotTake);
 }
 
 }  // namespace pelunda

@@ -5,25 +5,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/captions.h"
 #include "app/elided_label.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
 
 namespace pelunda {
 
-namespace {
-const QString kSendMessage = QStringLiteral("Вывести сообщение на экран");
-const QString kPause = QStringLiteral("Пауза игры");
-const QString kResume = QStringLiteral("Продолжить игру");
-const QString kShowRules = QStringLiteral("Показать\nправила игры");
-const QString kShowBoard = QStringLiteral("Показать\nигровое поле");
-}  // namespace
-
 void Main::CustomMsg_TextBox_onTextChanged(QObject*) {
-    CustomMsg_Btn->setText(
-        CustomMsg_TextBox->text().isEmpty()
-            ? QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран")
-            : kSendMessage);
+    CustomMsg_Btn->setText(CustomMsg_TextBox->text().isEmpty() ? kMessageEmpty : kSendMessage);
 }
 
 void Main::CustomMsg_Btn_Click(QObject*) {
@@ -43,17 +33,18 @@ void Main::PauseGame_Btn_Click(QObject*) {
         }
     };
     if (PauseGame_Btn->text() == kPause) {
+        // The caption first: the refresh reads the phase from it.
         GameTimer->stop();
         state_.GamePaused = true;
+        PauseGame_Btn->setText(kResume);
         refreshTeams();
         Notification_Label->setText(QStringLiteral("Игра поставлена на паузу"));
-        PauseGame_Btn->setText(kResume);
     } else {
         GameTimer->start();  // a full second before the next tick
         state_.GamePaused = false;
+        PauseGame_Btn->setText(kPause);
         refreshTeams();
         ShowMessage(QStringLiteral("Игра возобновлена! Всем удачи :)"));
-        PauseGame_Btn->setText(kPause);
     }
 }
 
@@ -63,7 +54,7 @@ void Main::ShowRules_Btn_Click(QObject*) {
         GameBoard_PictureBox->SetImage(&Rules);
         ShowRules_Btn->setText(kShowBoard);
     } else if (caption == kShowBoard) {
-        if (!TimeManage_Label->isHidden()) {
+        if (InSetUp()) {
             ShowBoardPicture();
         } else {
             ReDrawBoard();

@@ -4,53 +4,41 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/captions.h"
+#include "app/control_names.h"
 #include "app/main_window.h"
 #include "app/table_layout.h"
+#include "host/time_change.h"
 #include "render/border_label.h"
 
 namespace pelunda {
 
 namespace {
-const QString kEnterName = QStringLiteral("Введите название команды");
-const QString kSave = QStringLiteral("Сохранить");
-const QString kDelete = QStringLiteral("Удалить");
-const QString kStartGame = QStringLiteral("Начать игру");
-
 QString StartCaption(bool teamsPresent, bool durationSet) {
     if (teamsPresent && durationSet)
         return kStartGame;
     if (teamsPresent)
-        return QStringLiteral("Для старта введите\nдлительность");
+        return kNeedMinutes;
     if (durationSet)
-        return QStringLiteral("Для старта введите\nкоманды");
-    return QStringLiteral("Для старта введите\nкоманды и длительность");
-}
-
-int SlotFromNameBox(const QObject* sender) {
-    const QString name = sender->objectName();
-    return name.size() > 9 && name[9].isDigit() ? name[9].digitValue() : -1;
-}
-
-int SlotFromTeamButton(const QObject* sender) {
-    const QString name = sender->objectName();
-    return name.size() > 4 && name[4].isDigit() ? name[4].digitValue() : -1;
+        return kNeedTeams;
+    return kNeedTeamsAndMinutes;
 }
 }  // namespace
 
 void Main::TeamsTextBox_onTextChanged(QObject* sender) {
-    const int t = SlotFromNameBox(sender);
-    if (t < 0)
+    const std::optional<int> t = SlotFromNameBoxName(sender->objectName());
+    if (!t)
         return;
-    const size_t slot = static_cast<size_t>(t);
+    const size_t slot = static_cast<size_t>(*t);
     Teams_Buttons[slot][0]->setText(Teams_TextBox[slot]->text().isEmpty() ? kEnterName : kSave);
 }
 
 void Main::EditTeam_Btn_Click(QObject* sender) {
     auto* button = qobject_cast<QPushButton*>(sender);
-    const int t = SlotFromTeamButton(sender);
-    if (button == nullptr || t < 0)
+    const std::optional<int> t = SlotFromTeamButtonName(sender->objectName());
+    if (button == nullptr || !t)
         return;
-    const size_t slot = static_cast<size_t>(t);
+    const size_t slot = static_cast<size_t>(*t);
     TableLayout* panel = Teams_Grids[slot]->Table();
     BorderLabel* result = TeamsRes_Label[slot];
     QPushButton* first = Teams_Buttons[slot][0];
@@ -60,11 +48,12 @@ void Main::EditTeam_Btn_Click(QObject* sender) {
         const QString name = Teams_TextBox[slot]->text();
         if (name.isEmpty())
             return;
+        const bool wasRegistered = IsRegistered(*t);
         result->BorderWidth = 10;
         result->setText(name);
         result->SetBackColor(Qt::transparent);
         Game_Btn->setText(StartCaption(true, TimeManage_UpDown->value() > 0));
-        if (fourth->isHidden()) {
+        if (!wasRegistered) {
             fourth->show();
             panel->SetColumnSpan(first, 3);
             state_.TeamsInGame += 1;
@@ -84,7 +73,7 @@ void Main::EditTeam_Btn_Click(QObject* sender) {
 }
 
 void Main::TimeManage_UpDown_OnValueChanged(QObject*) {
-    if (!TimeManage_Label->isHidden()) {
+    if (InSetUp()) {
         const bool durationSet =
             TimeManage_UpDown->value() != 0 && !TimeManage_UpDown->cleanText().isEmpty();
         Game_Btn->setText(StartCaption(state_.TeamsInGame != 0, durationSet));
@@ -93,14 +82,12 @@ void Main::TimeManage_UpDown_OnValueChanged(QObject*) {
     // During the game: the time buttons say whether a change is possible now.
     const int n = TimeManage_UpDown->value();
     if (n == 0 || TimeManage_UpDown->cleanText().isEmpty()) {
-        IncTime_Btn->setText(QStringLiteral("Нельзя\nдобавить"));
-        DecTime_Btn->setText(QStringLiteral("Нельзя\nотнять"));
+        IncTime_Btn->setText(kCannotAdd);
+        DecTime_Btn->setText(kCannotTake);
         return;
     }
-    IncTime_Btn->setText(QStringLiteral("Добавить\nвремя"));
-    DecTime_Btn->setText(60 * static_cast<int64_t>(n) < state_.Time
-                             ? QStringLiteral("Отнять\nвремя")
-                             : QStringLiteral("Нельзя\nотнять"));
+    IncTime_Btn->setText(kAddTime);
+    DecTime_Btn->setText(CanTakeAway(state_.Time, n) ? kTakeTime : kCannotTake);
 }
 
 }  // namespace pelunda

@@ -9,18 +9,20 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/captions.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
 #include "board/board_model.h"
 #include "board/description.h"
+#include "engine/race.h"
 #include "render/border_label.h"
 
 namespace pelunda {
 
 void Main::StartGame_Btn_Click(QObject*) {
-    if (Game_Btn->text() != QStringLiteral("Начать игру"))
+    if (Game_Btn->text() != kStartGame)
         return;
 
     // The description of the board chosen now is read now, not when it was chosen. The set
@@ -32,44 +34,20 @@ void Main::StartGame_Btn_Click(QObject*) {
                                .arg(state_.fieldChosen + 1));
     }
 
-    TableLayout* board = GameBoard_Grid->Table();
-    PointRecord& start = state_.Points[0];
+    std::array<bool, kTeamSlots> registered{};
+    for (int t = 0; t < kTeamSlots; ++t)
+        registered[static_cast<size_t>(t)] = IsRegistered(t);
+    const int teams = static_cast<int>(PutTeamsOnStart(state_, registered).size());
+    int row = 0;
     for (int t = 0; t < kTeamSlots; ++t) {
         const size_t slot = static_cast<size_t>(t);
-        TablePanel* panel = Teams_Grids[slot];
-        panel->hide();
+        Teams_Grids[slot]->hide();
         TeamsRes_Label[slot]->hide();
-        if (TeamsRes_Label[slot]->BackColor().alpha() == 0) {
-            Teams_Label[slot]->setText(Teams_TextBox[slot]->text());
-            state_.Teams_Scores[slot] = 1;
-            panel->show();
-            Teams_TextBox[slot]->hide();
-            Teams_Label[slot]->show();
-            TableLayout* table = panel->Table();
-            for (size_t k = 0; k < 4; ++k) {
-                QPushButton* button = Teams_Buttons[slot][k];
-                button->show();
-                table->SetItemMargins(button, QMargins(10, 0, 10, 3));
-                button->setFont(MicrosoftSansSerif(14));
-            }
-            QPushButton* first = Teams_Buttons[slot][0];
-            QPushButton* fourth = Teams_Buttons[slot][3];
-            fourth->hide();
-            first->setText(QStringLiteral("1"));
-            fourth->setText(QStringLiteral("4"));
-            table->SetColumnSpan(first, 1);
-            table->SetColumnSpan(fourth, 1);
-            ConnectClick(first, &Main::TeamMove_Btn_Click);
-            ConnectClick(fourth, &Main::TeamMove_Btn_Click);
-            state_.Teams_Circles[slot] = TeamCircle{start.x, start.y, state_.EllipseRad};
-            start.occupants += 1.0f;
-            TeamsRes_Label[slot]->show();
-            board->Place(TeamsRes_Label[slot], 1, static_cast<int>(start.occupants));
-        }
-        state_.Moves[slot] = TeamMoves{};
-        panel->Table()->activate();
+        if (registered[slot])
+            ShowTeamForGame(t, ++row);
+        Teams_Grids[slot]->Table()->activate();
     }
-    const int teams = static_cast<int>(start.occupants);
+    TableLayout* board = GameBoard_Grid->Table();
     board->SetRowCount(teams + 1);
     board->SetRowSpan(GameBoard_PictureBox, teams);
 
@@ -82,7 +60,7 @@ void Main::StartGame_Btn_Click(QObject*) {
     ComputeFrameShapes(state_, TeamsShown(), firstFrameShapes_);
     GameBoard_Thread.Start();
 
-    Game_Btn->setText(QStringLiteral("Закончить игру"));
+    Game_Btn->setText(kFinishGame);
     // Connected during this click's emission, so it acts from the next click on.
     ConnectClick(Game_Btn, &Main::FinishGame_Btn_Click);
 
@@ -92,7 +70,37 @@ void Main::StartGame_Btn_Click(QObject*) {
     PrintTime();
     GameTimer->start();
     ShowMessage(QStringLiteral("Игра началась! Всем удачи :)"));
+    ShowControlsForGame();
+}
 
+void Main::ShowTeamForGame(int t, int row) {
+    const size_t slot = static_cast<size_t>(t);
+    TablePanel* panel = Teams_Grids[slot];
+    Teams_Label[slot]->setText(Teams_TextBox[slot]->text());
+    panel->show();
+    Teams_TextBox[slot]->hide();
+    Teams_Label[slot]->show();
+    TableLayout* table = panel->Table();
+    for (size_t k = 0; k < 4; ++k) {
+        QPushButton* button = Teams_Buttons[slot][k];
+        button->show();
+        table->SetItemMargins(button, QMargins(10, 0, 10, 3));
+        button->setFont(MicrosoftSansSerif(14));
+    }
+    QPushButton* first = Teams_Buttons[slot][0];
+    QPushButton* fourth = Teams_Buttons[slot][3];
+    fourth->hide();
+    first->setText(QStringLiteral("1"));
+    fourth->setText(QStringLiteral("4"));
+    table->SetColumnSpan(first, 1);
+    table->SetColumnSpan(fourth, 1);
+    ConnectClick(first, &Main::TeamMove_Btn_Click);
+    ConnectClick(fourth, &Main::TeamMove_Btn_Click);
+    TeamsRes_Label[slot]->show();
+    GameBoard_Grid->Table()->Place(TeamsRes_Label[slot], 1, row);
+}
+
+void Main::ShowControlsForGame() {
     PauseGame_Btn->show();
     TimeManage_Label->hide();
     IncTime_Btn->show();

@@ -12,7 +12,7 @@ namespace pelunda {
 std::array<bool, kTeamSlots> Main::TeamsShown() const {
     std::array<bool, kTeamSlots> shown{};
     for (size_t t = 0; t < shown.size(); ++t)
-        shown[t] = !TeamsRes_Label[t]->isHidden();
+        shown[t] = IsInGame(static_cast<int>(t));
     return shown;
 }
 

@@ -253,18 +253,5 @@ TEST(MovesTest, LeaderMarkAtTheStart) {
     }
 }
 
-// Slot and button come from the digits at positions 4 and 6 of the control name.
-TEST(MovesTest, TeamButtonFromItsName) {
-    const std::optional<TeamButtonId> id = TeamButtonFromName(QStringLiteral("Team3_1_Btn"));
-    ASSERT_TRUE(id.has_value());
-    EXPECT_EQ(id->slot, 3);
-    EXPECT_EQ(id->button, 1);
-    const std::optional<TeamButtonId> last = TeamButtonFromName(QStringLiteral("Team9_4_Btn"));
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->slot, 9);
-    EXPECT_EQ(last->button, 4);
-    EXPECT_FALSE(TeamButtonFromName(QStringLiteral("Game_Btn")).has_value());
-}
-
 }  // namespace
 }  // namespace pelunda

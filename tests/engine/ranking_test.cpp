@@ -1,6 +1,7 @@
 // The sort of the place list and the order of the results column.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,75 @@ TEST(RankingTest, SortPlacesExactly) {
         Places places = c.before;
         SortPlaces(places);
         EXPECT_EQ(Pairs(places), Pairs(c.after));
+    }
+}
+
+// The final ranking: teams on the last point without a place share the next place, then each
+// lower point with teams on it takes the next place; the teams come back in the order placed.
+TEST(RankingTest, FinalRankingPlacesTheRestPointByPoint) {
+    using Scores = std::array<int32_t, kTeamSlots>;
+    struct Case {
+        const char* what;
+        Scores scores;
+        std::vector<TeamPlace> placedBefore;  // places handed out during the game
+        int32_t nextPlace;                    // Team_Place at the finish
+        std::vector<int> placed;              // the teams placed now, in order
+        std::vector<int32_t> places;          // the place of each slot afterwards
+        int32_t nextPlaceAfter;
+    };
+    const Case cases[] = {
+        {"nobody in the game", {}, {}, 1, {}, {11, 11, 11, 11, 11, 11, 11, 11, 11, 11}, 1},
+        {"three teams on three points",
+         {3, 5, 1},
+         {},
+         1,
+         {1, 0, 2},
+         {2, 1, 3, 11, 11, 11, 11, 11, 11, 11},
+         4},
+        {"ties share a place, empty points take none",
+         {2, 4, 2, 0, 4, 1},
+         {},
+         1,
+         {1, 4, 0, 2, 5},
+         {2, 1, 2, 11, 1, 3, 11, 11, 11, 11},
+         4},
+        {"finishers keep their places, the latecomer on the last point shares the next",
+         {10, 10, 10, 7},
+         {{0, 1}, {2, 2}},
+         3,
+         {1, 3},
+         {1, 3, 2, 4, 11, 11, 11, 11, 11, 11},
+         5},
+        {"everyone finished already",
+         {10, 10},
+         {{1, 1}, {0, 2}},
+         3,
+         {},
+         {2, 1, 11, 11, 11, 11, 11, 11, 11, 11},
+         3},
+        {"all ten slots on point 1",
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         {},
+         1,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state;
+        state.PointsAmount = 10;
+        state.Teams_Scores = c.scores;
+        state.Teams_Places = ListOf({});
+        for (const TeamPlace& entry : c.placedBefore)
+            state.PlaceEntryOf(entry.team).place = entry.place;
+        state.Team_Place = c.nextPlace;
+        EXPECT_EQ(RankRemainingTeams(state), c.placed);
+        std::vector<int32_t> places;
+        for (int t = 0; t < kTeamSlots; ++t)
+            places.push_back(state.PlaceOf(t));
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(state.Team_Place, c.nextPlaceAfter);
     }
 }
 
