@@ -23,6 +23,7 @@
 #include "app/table_layout.h"
 #include "app/window_hints.h"
 #include "render/border_label.h"
+#include "render/readable_text.h"
 
 namespace pelunda {
 
@@ -361,6 +362,7 @@ void Main::BuildTeamSlot(int i) {
     connect(nameBox, &QLineEdit::textChanged, this,
             [this, nameBox] { TeamsTextBox_onTextChanged(nameBox); });
 
+    SetTextColor(nameLabel, ReadableTextOn(Teams_Colors[slot]));
     table->Place(nameLabel, 0, 0);
     table->SetColumnSpan(nameLabel, 5);
     table->SetItemMargins(nameLabel, kLabelMargins);
@@ -370,7 +372,7 @@ void Main::BuildTeamSlot(int i) {
         auto* button = new QPushButton(panel);
         Teams_Buttons[slot][static_cast<size_t>(k)] = button;
         table->Place(button, k, 1);
-        StyleFlatButton(button, 2);
+        StyleFlatButton(button, 2, ReadableTextOn(Teams_Colors[slot]));
         table->SetItemMargins(button, QMargins(10, 3, 10, 5));
         button->setObjectName(TeamButtonName(i, k));
         button->setText(k < 4 ? QString::number(k + 1) : QStringLiteral("\u2014"));

@@ -5,6 +5,8 @@
 #include <QPen>
 #include <cmath>
 
+#include "render/readable_text.h"
+
 namespace pelunda {
 
 BorderLabel::BorderLabel(QWidget* parent) : QLabel(parent) {
@@ -19,6 +21,10 @@ QColor BorderLabel::BackColor() const {
 void BorderLabel::SetBackColor(const QColor& color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, color);
+    // On a face of its own the text takes the colour that reads on it; on a transparent one the
+    // window's dark background shows, where white reads.
+    colors.setColor(QPalette::WindowText,
+                    color.alpha() == 255 ? ReadableTextOn(color) : QColor(Qt::white));
     setPalette(colors);
     setAutoFillBackground(true);
 }

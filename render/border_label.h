@@ -27,6 +27,7 @@ class BorderLabel : public QLabel {
     int PaintedBorderWidth() const;
 
     // The colour the label fills its background with; transparent lets the parent show through.
+    // Setting it also sets the text colour: the one that reads on an opaque face, else white.
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
 
