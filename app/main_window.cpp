@@ -341,7 +341,12 @@ void Main::BuildTeamSlot(int i) {
     Teams_Grids[slot] = panel;
     auto* nameBox = new QLineEdit(panel);
     Teams_TextBox[slot] = nameBox;
-    auto* nameLabel = MakeLabel(panel, TeamLabelName(i), MicrosoftSansSerif(14), QString());
+    // A long name ends with "…" on the panel, on both its lines once the place is added.
+    auto* nameLabel = new ElidedLabel(panel);
+    nameLabel->setObjectName(TeamLabelName(i));
+    nameLabel->setFont(MicrosoftSansSerif(14));
+    nameLabel->setAlignment(Qt::AlignCenter);
+    nameLabel->SetKeepLineBreaks(true);
     Teams_Label[slot] = nameLabel;
     auto* resultLabel = new BorderLabel(GameBoard_Grid);
     TeamsRes_Label[slot] = resultLabel;

@@ -3,9 +3,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "render/readable_text.h"
+#include "render/text_elision.h"
 
 namespace pelunda {
 
@@ -42,8 +45,22 @@ int BorderLabel::PaintedBorderWidth() const {
     return static_cast<int>(std::lround(BorderWidth * paintScale_));
 }
 
+QString BorderLabel::ShownText() const {
+    // A frame that shows takes its width off both sides; the name ends with "…" inside it.
+    const int frame = BorderColor.alpha() > 0 ? std::max(0, PaintedBorderWidth()) : 0;
+    const int room = std::max(0, contentsRect().width() - 2 * frame);
+    return ElideLines(fontMetrics(), text(), room);
+}
+
 void BorderLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    const QString shown = ShownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
     const int rings = PaintedBorderWidth();
     if (rings <= 0)
         return;

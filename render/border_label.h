@@ -25,6 +25,9 @@ class BorderLabel : public QLabel {
     double PaintScale() const { return paintScale_; }
     // The frame's painted thickness in pixels.
     int PaintedBorderWidth() const;
+    // The text as painted: each line that is wider than the room inside a showing frame ends
+    // with "…".
+    QString ShownText() const;
 
     // The colour the label fills its background with; transparent lets the parent show through.
     // Setting it also sets the text colour: the one that reads on an opaque face, else white.
