@@ -95,7 +95,8 @@ Main::Main(GameState& state, BoardSet boardSet)
       boardSet_(std::move(boardSet)),
       GameBoard_Thread([this] { DrawFrameOnWorker(); }),
       consoleShow_(this),
-      boardScale_(this) {
+      boardScale_(this),
+      keyboardPlay_(*this) {
     InitializeComponent();
     for (int i = 0; i < kTeamSlots; ++i) {
         Teams_Colors[static_cast<size_t>(i)] = kSlotLooks[static_cast<size_t>(i)].color;
@@ -107,6 +108,7 @@ Main::Main(GameState& state, BoardSet boardSet)
     ConnectKeyboard();
     NameControlsForAccessibility();
     boardScale_.Follow();
+    keyboardPlay_.Connect();
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/board_scale.h"
+#include "app/keyboard_play.h"
 #include "app/owned_window_show.h"
 #include "board/board_set.h"
 #include "engine/game_phase.h"
@@ -208,6 +209,7 @@ class Main : public QWidget {
     WorkerThread GameBoard_Thread;
     OwnedWindowShow consoleShow_;  // the host's window, once the board window is managed
     BoardWindowScale boardScale_;  // the board window's sizes for its screen
+    KeyboardPlay keyboardPlay_;    // the game from the keyboard, the host's window out of the way
 
     std::mutex frameLock_;          // one drawing of Foreground at a time, and no paint during one
     FrameShapes frameShapes_;       // the UI thread's frames
