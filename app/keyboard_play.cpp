@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 
 #include "app/captions.h"
@@ -142,15 +143,21 @@ bool KeyboardPlay::ClickIfOffered(QPushButton* button) {
 
 void KeyboardPlay::ToggleHostWindow() {
     if (host_->isVisible()) {
-        hostPosition_ = host_->pos();
+        hostGeometry_ = host_->geometry();
         keyList_->hide();
         host_->hide();
         board_.activateWindow();
         return;
     }
-    if (hostPosition_)
-        host_->move(*hostPosition_);
+    // Window managers place a newly mapped transient window themselves (centred over its
+    // owner), whatever position it asks for: it goes back to its place once it is mapped.
+    if (hostGeometry_)
+        host_->setGeometry(*hostGeometry_);
     host_->show();
+    if (hostGeometry_ && host_->windowHandle() != nullptr) {
+        placeAfterMap_ = true;
+        host_->windowHandle()->installEventFilter(this);
+    }
     host_->raise();
     host_->activateWindow();
 }
@@ -176,6 +183,14 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::KeyPress && (watched == &board_ || watched == host_) &&
             HandleKey(key->key(), key->modifiers(), key->text()))
             return true;
+    }
+    if (placeAfterMap_ && type == QEvent::Expose && watched == host_->windowHandle() &&
+        host_->windowHandle()->isExposed()) {
+        placeAfterMap_ = false;
+        watched->removeEventFilter(this);
+        const QRect place = *hostGeometry_;
+        QMetaObject::invokeMethod(
+            host_, [this, place] { host_->setGeometry(place); }, Qt::QueuedConnection);
     }
     if (watched == keyList_ && type == QEvent::MouseButtonPress) {
         keyList_->hide();

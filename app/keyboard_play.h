@@ -13,8 +13,8 @@
 // the message box or the spinner stay text there; Page Up and Page Down do nothing.
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -57,7 +57,8 @@ class KeyboardPlay : public QObject {
     QWidget* mark_ = nullptr;
     QTimer* selectionTimer_ = nullptr;
     std::optional<int> selected_;
-    std::optional<QPoint> hostPosition_;
+    std::optional<QRect> hostGeometry_;
+    bool placeAfterMap_ = false;
 };
 
 }  // namespace pelunda
