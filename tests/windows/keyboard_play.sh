@@ -22,7 +22,7 @@ run_under() {
             "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
         sleep 0.3
     }
-    board_look() { import -silent -window "$board" rgb:- 2>/dev/null | md5sum; }
+    board_look() { picture_look "$board"; }
     # Slot 0 registered, 5 minutes, the start: by clicks, as the host does before the lesson.
     at 0.55 0.05
     xdotool type --delay 20 "Sovy"

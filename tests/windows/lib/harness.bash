@@ -37,6 +37,47 @@ start_display() {
     start_window_manager "$wm"
 }
 
+# start_xorg_display WIDTHxHEIGHT [WM]: a fresh X server with the dummy video driver, whose one
+# wide screen xrandr can split into monitors (--setmonitor) that Qt sees as screens, which
+# Xvfb's cannot; then a window manager. Xorg runs as root here, with its own config and log.
+start_xorg_display() {
+    local size="$1" wm="${2:-openbox}" width height
+    width="${size%x*}"
+    height="${size#*x}"
+    cat >"$WORK/xorg.conf" <<CONF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $width $height
+    EndSubSection
+EndSection
+CONF
+    Xorg -config "$WORK/xorg.conf" -noreset -nolisten tcp -logfile "$WORK/xorg.log" \
+        -displayfd 3 3>"$WORK/display" >"$WORK/xorg.out" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 200); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$WORK/display" ] || fail "Xorg did not start: $(tail -n 5 "$WORK/xorg.log" 2>/dev/null)"
+    export DISPLAY=":$(cat "$WORK/display")"
+    xrandr --fb "$size" || fail "xrandr cannot make the screen $size"
+    start_window_manager "$wm"
+}
+
 # start_window_manager WM: runs the window manager on $DISPLAY and waits until it manages.
 start_window_manager() {
     local wm="$1"
@@ -172,4 +213,13 @@ click_at() {
     # A short pause lets the pointer arrive before the press; --sync can wait forever when the
     # pointer is already there.
     xdotool mousemove "$1" "$2" sleep 0.1 click 1
+}
+
+# picture_look ID: a digest of the board picture's part of the board window, the clock and the
+# message line left out (they change by themselves every second).
+picture_look() {
+    local w h
+    read -r _ _ w h <<<"$(geometry "$1")"
+    import -silent -window "$1" -crop "$((w * 72 / 100))x$((h * 85 / 100))+0+$((h * 15 / 100))" \
+        rgb:- 2>/dev/null | md5sum
 }
