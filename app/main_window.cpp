@@ -432,6 +432,7 @@ void Main::Main_Load() {
         ReportFaultAndExit(fault);
     state_.fieldsNumber = set->fieldsNumber;
     Background = std::move(set->Background);
+    diskBoards_.Load(state_, Background, ControlForm);
     ShowBoardPicture();
     Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();
@@ -533,6 +534,7 @@ void Main::ShowBoardPicture() {
 void Main::ApplyFieldArrowsVisibility() {
     NextField_Btn->setVisible(state_.fieldChosen < state_.fieldsNumber - 1);
     PrevField_Btn->setVisible(state_.fieldChosen > 0);
+    diskBoards_.NameArrows(state_.fieldChosen, PrevField_Btn, NextField_Btn);
 }
 
 QString Main::TeamName(int t) const {

@@ -28,6 +28,7 @@
 #include "app/keyboard_play.h"
 #include "app/owned_window_show.h"
 #include "board/board_set.h"
+#include "board/disk_boards_in_game.h"
 #include "engine/game_phase.h"
 #include "engine/game_state.h"
 #include "render/frame_painter.h"
@@ -168,6 +169,7 @@ class Main : public QWidget {
 
     GameState& state_;
     BoardSet boardSet_;
+    DiskBoardsInGame diskBoards_;  // the boards from disk, after the packaged ones
 
     // Members in the order of the original design.
     QWidget* ControlForm = nullptr;

@@ -27,7 +27,8 @@ void Main::StartGame_Btn_Click(QObject*) {
 
     // The description of the board chosen now is read now, not when it was chosen. The set
     // was checked whole at the load, so a failure here means it changed under us.
-    const std::optional<QString> description = boardSet_.ReadDescription(state_.fieldChosen + 1);
+    const std::optional<QString> description =
+        diskBoards_.Description(state_.fieldChosen, boardSet_);
     FieldLines = description ? SplitDescription(*description) : QStringList();
     if (CheckDescription(FieldLines) || !BuildBoardModel(FieldLines, TicksPerStep(), state_)) {
         ReportFaultAndExit(QStringLiteral("Набор полей повреждён: описание поля %1 не читается.")

@@ -1,6 +1,9 @@
 // libFuzzer target: any bytes as a board description go through the split, the check and, when
 // the check accepts them, the model build. An accepted description must build, and the model
 // must never offer a move that leaves the board.
+// The same bytes also go through the checks of a board folder's files: up to the first NUL
+// byte they are board.txt (and name.txt), after it board.png or board.jpg. A board accepted
+// there keeps its picture within the limits and every token square inside it.
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "board/board_folder.h"
 #include "board/board_model.h"
 #include "board/description.h"
 #include "board/integer_text.h"
@@ -41,10 +45,35 @@ void CheckModel(const pelunda::GameState& state, const QStringList& lines) {
     Require(!finish[0] && !finish[1] && !finish[2] && !finish[3]);
 }
 
+void CheckFolderFiles(const QByteArray& bytes) {
+    const qsizetype split = bytes.indexOf('\0');
+    const QByteArray description = split < 0 ? bytes : bytes.left(split);
+    const QByteArray picture = split < 0 ? QByteArray() : bytes.mid(split + 1);
+    const std::optional<pelunda::DiskBoard> board =
+        pelunda::CheckBoardFiles(description, picture, description, nullptr);
+    if (!board)
+        return;
+    const QStringList lines = pelunda::SplitDescription(board->description);
+    Require(!pelunda::CheckDescription(lines));
+    const QSize size = board->picture.size();
+    Require(size.width() <= pelunda::BoardFolderLimits::kPictureSide &&
+            size.height() <= pelunda::BoardFolderLimits::kPictureSide);
+    Require(qint64{size.width()} * size.height() * 4 <= pelunda::BoardFolderLimits::kDecodedBytes);
+    Require(!board->name.contains(u'\n'));
+    pelunda::GameState state;
+    Require(pelunda::BuildBoardModel(lines, 30, state));
+    for (const pelunda::PointRecord& point : state.Points) {
+        Require(point.x >= 0 && point.y >= 0);
+        Require(point.x + state.EllipseRad <= static_cast<float>(size.width()));
+        Require(point.y + state.EllipseRad <= static_cast<float>(size.height()));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    CheckFolderFiles(bytes);
     const QString text = QString::fromUtf8(bytes);
     (void)pelunda::ParseUInt8(text);
     const QStringList lines = pelunda::SplitDescription(text);

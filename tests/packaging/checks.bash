@@ -20,7 +20,10 @@ readonly icon_sizes=(16 32 48 64 128 256)
 # Prints the files a desktop needs to find Pelunda, relative to the installation prefix.
 expected_files() {
     echo bin/pelunda
+    echo bin/pelunda-board-editor
     echo share/applications/pelunda.desktop
+    echo share/applications/pelunda-board-editor.desktop
+    echo share/man/man1/pelunda-board-editor.1.gz
     echo share/icons/hicolor/scalable/apps/pelunda.svg
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/pelunda.png"
@@ -79,6 +82,9 @@ check_installed_tree() {
     [ "$(od -An -c -N4 "$prefix/bin/pelunda" 2>/dev/null | tr -d ' ')" = '177ELF' ] ||
         fail "bin/pelunda is not an ELF program"
     check_desktop_entry "$prefix/share/applications/pelunda.desktop"
+    [ -x "$prefix/bin/pelunda-board-editor" ] || fail "bin/pelunda-board-editor is missing"
+    desktop-file-validate "$prefix/share/applications/pelunda-board-editor.desktop" ||
+        fail "desktop-file-validate rejects the board editor's entry"
     cmp -s "$source_dir/packaging/icons/pelunda.svg" \
         "$prefix/share/icons/hicolor/scalable/apps/pelunda.svg" ||
         fail "the scalable icon differs from packaging/icons/pelunda.svg"

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
                                       : QByteArray("offscreen:configfile=") + configuration;
         setenv("QT_QPA_PLATFORM", choice.constData(), 1);
     }
+    // The program's data folders (boards from disk among them) are a scratch folder, never the
+    // real home's or the system's; tests that need boards there put them in.
+    QTemporaryDir data;
+    setenv("XDG_DATA_HOME", qPrintable(data.filePath(QStringLiteral("home"))), 1);
+    setenv("XDG_DATA_DIRS", qPrintable(data.filePath(QStringLiteral("system"))), 1);
     ::testing::InitGoogleTest(&argc, argv);
     int status = 0;
     {

@@ -1,6 +1,6 @@
 #include "tools/boardgen/board_picture.h"
 
-#include "tools/boardgen/board_painter.h"
+#include "boardart/board_painter.h"
 
 namespace pelunda {
 

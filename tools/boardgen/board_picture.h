@@ -3,9 +3,9 @@
 
 #include <QImage>
 
-#include "tools/boardgen/board_scene.h"
+#include "boardart/board_scene.h"
+#include "boardart/fonts.h"
 #include "tools/boardgen/board_theme.h"
-#include "tools/boardgen/fonts.h"
 
 namespace pelunda {
 

@@ -3,9 +3,9 @@
 
 #include <QPainter>
 
-#include "tools/boardgen/board_scene.h"
-#include "tools/boardgen/board_style.h"
-#include "tools/boardgen/decoration_mask.h"
+#include "boardart/board_scene.h"
+#include "boardart/board_style.h"
+#include "boardart/decoration_mask.h"
 
 namespace pelunda {
 

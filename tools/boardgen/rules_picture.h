@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "tools/boardgen/fonts.h"
+#include "boardart/fonts.h"
 
 namespace pelunda {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/boardgen/circle_metrics.h"
+#include "boardart/circle_metrics.h"
 #include "tools/tests/shipped_boards.h"
 
 namespace pelunda {

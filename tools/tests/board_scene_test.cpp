@@ -1,12 +1,12 @@
-#include "tools/boardgen/board_scene.h"
+#include "boardart/board_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "tools/boardgen/circle_metrics.h"
-#include "tools/boardgen/label_placement.h"
+#include "boardart/circle_metrics.h"
+#include "boardart/label_placement.h"
 #include "tools/tests/shipped_boards.h"
 
 namespace pelunda {

@@ -5,10 +5,10 @@
 
 #include <QDir>
 
-#include "tools/boardgen/board_description.h"
-#include "tools/boardgen/board_scene.h"
+#include "boardart/board_description.h"
+#include "boardart/board_scene.h"
+#include "boardart/fonts.h"
 #include "tools/boardgen/board_set_pictures.h"
-#include "tools/boardgen/fonts.h"
 
 namespace pelunda {
 

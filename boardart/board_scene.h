@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "tools/boardgen/board_geometry.h"
-#include "tools/boardgen/decoration_mask.h"
-#include "tools/boardgen/fonts.h"
+#include "boardart/board_geometry.h"
+#include "boardart/decoration_mask.h"
+#include "boardart/fonts.h"
 
 namespace pelunda {
 

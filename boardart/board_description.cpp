@@ -1,4 +1,4 @@
-#include "tools/boardgen/board_description.h"
+#include "boardart/board_description.h"
 
 #include <QFile>
 #include <QStringList>

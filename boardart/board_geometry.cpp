@@ -1,4 +1,4 @@
-#include "tools/boardgen/board_geometry.h"
+#include "boardart/board_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
-#include "tools/boardgen/board_scene.h"
-#include "tools/boardgen/board_style.h"
-#include "tools/boardgen/fonts.h"
+#include "boardart/board_scene.h"
+#include "boardart/board_style.h"
+#include "boardart/fonts.h"
 
 namespace pelunda {
 

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <vector>
 
-#include "tools/boardgen/board_description.h"
+#include "boardart/board_description.h"
 
 namespace pelunda {
 

@@ -1,4 +1,4 @@
-#include "tools/boardgen/decoration_mask.h"
+#include "boardart/decoration_mask.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/boardgen/fonts.h"
+#include "boardart/fonts.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "tools/boardgen/label_placement.h"
+#include "boardart/label_placement.h"
 
 #include <algorithm>
 #include <cmath>

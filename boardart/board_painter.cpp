@@ -1,11 +1,11 @@
-#include "tools/boardgen/board_painter.h"
+#include "boardart/board_painter.h"
 
 #include <QFontMetricsF>
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
 
-#include "tools/boardgen/circle_metrics.h"
+#include "boardart/circle_metrics.h"
 
 namespace pelunda {
 

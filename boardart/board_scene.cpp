@@ -1,4 +1,4 @@
-#include "tools/boardgen/board_scene.h"
+#include "boardart/board_scene.h"
 
 #include <QFontMetricsF>
 #include <QPainterPathStroker>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tools/boardgen/circle_metrics.h"
-#include "tools/boardgen/label_placement.h"
+#include "boardart/circle_metrics.h"
+#include "boardart/label_placement.h"
 
 namespace pelunda {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The proportions of a numbered circle, shared by the layout and the painter.
 
-#include "tools/boardgen/board_geometry.h"
+#include "boardart/board_geometry.h"
 
 namespace pelunda {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/boardgen/board_geometry.h"
+#include "boardart/board_geometry.h"
 
 namespace pelunda {
 

@@ -1,0 +1,297 @@
+#include "board/board_folder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <utility>
+
+#include "board/description.h"
+#include "board/integer_text.h"
+
+namespace pelunda {
+namespace {
+
+void Report(QString* fault, QString text) {
+    if (fault != nullptr)
+        *fault = std::move(text);
+}
+
+QString SizeText(qint64 bytes) {
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    return bytes >= kMegabyte ? QStringLiteral("%1 МБ").arg(bytes / kMegabyte)
+                              : QStringLiteral("%1 КБ").arg(bytes / 1024);
+}
+
+bool IsInside(const QString& canonicalPath, const QString& canonicalFolder) {
+    return canonicalPath.startsWith(canonicalFolder + u'/');
+}
+
+struct FileBytes {
+    QByteArray bytes;
+    QString fault;  // empty when the bytes were read
+};
+
+// Reads a file of the folder, at most `cap` bytes of it. A symlink is followed only while its
+// target lies inside the folder; anything but a regular file (a FIFO would block) is refused.
+FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qint64 cap) {
+    const QFileInfo info(canonicalFolder + u'/' + fileName);
+    const QString canonical = info.canonicalFilePath();
+    if (info.isSymLink() && (canonical.isEmpty() || !IsInside(canonical, canonicalFolder))) {
+        return {{}, QStringLiteral("%1 — ссылка за пределы папки").arg(fileName)};
+    }
+    if (canonical.isEmpty())
+        return {{}, QStringLiteral("нет файла %1").arg(fileName)};
+    const QFileInfo target(canonical);
+    if (!target.isFile())
+        return {{}, QStringLiteral("%1 — не обычный файл").arg(fileName)};
+    const QString tooLarge = QStringLiteral("файл %1 больше %2").arg(fileName, SizeText(cap));
+    if (target.size() > cap)
+        return {{}, tooLarge};
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("файл %1 не открывается").arg(fileName)};
+    QByteArray bytes = file.read(cap + 1);  // the file may have grown since its size was taken
+    if (bytes.size() > cap)
+        return {{}, tooLarge};
+    return {std::move(bytes), {}};
+}
+
+bool Exists(const QString& canonicalFolder, const QString& fileName) {
+    const QFileInfo info(canonicalFolder + u'/' + fileName);
+    return info.exists() || info.isSymLink();
+}
+
+// libpng allocates a chunk's declared length before it reads the chunk; a PNG whose chunks
+// claim more bytes than the file holds is refused before it reaches the decoder.
+bool PngChunksWithinFile(const QByteArray& bytes) {
+    constexpr qsizetype kSignature = 8;
+    constexpr qsizetype kFraming = 12;  // length, type and CRC around a chunk's data
+    qsizetype at = kSignature;
+    while (at + kFraming <= bytes.size()) {
+        const auto byte = [&](qsizetype i) { return static_cast<quint32>(uchar(bytes[at + i])); };
+        const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (length > static_cast<quint64>(bytes.size() - at - kFraming))
+            return false;
+        if (bytes.mid(at + 4, 4) == "IEND")
+            return true;
+        at += kFraming + static_cast<qsizetype>(length);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // A photo is shown the way its camera held it; the header's size is then turned with it.
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        Report(fault, QStringLiteral("картинка не в формате PNG или JPEG"));
+        return std::nullopt;
+    }
+    if (format == "png" && !PngChunksWithinFile(bytes)) {
+        Report(fault, QStringLiteral("картинка не читается"));
+        return std::nullopt;
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        Report(fault, QStringLiteral("картинка не читается"));
+        return std::nullopt;
+    }
+    const QString sizeText = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+    if (size.width() > BoardFolderLimits::kPictureSide ||
+        size.height() > BoardFolderLimits::kPictureSide) {
+        Report(fault, QStringLiteral("картинка %1 пикселей больше предела %2 × %2")
+                          .arg(sizeText)
+                          .arg(BoardFolderLimits::kPictureSide));
+        return std::nullopt;
+    }
+    if (qint64{size.width()} * size.height() * 4 > BoardFolderLimits::kDecodedBytes) {
+        Report(fault, QStringLiteral("картинка %1 пикселей заняла бы в памяти больше %2")
+                          .arg(sizeText, SizeText(BoardFolderLimits::kDecodedBytes)));
+        return std::nullopt;
+    }
+    QImage image = reader.read();
+    // The size checked is the one decoded: a header that lies is a broken picture.
+    if (image.isNull() || (image.size() != size && image.size() != size.transposed())) {
+        Report(fault, QStringLiteral("картинка не читается"));
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        Report(fault, QStringLiteral("нет файла %1").arg(path));
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        Report(fault, QStringLiteral("%1 — не обычный файл").arg(path));
+        return std::nullopt;
+    }
+    const QString tooLarge = QStringLiteral("файл %1 больше %2").arg(path, SizeText(cap));
+    if (info.size() > cap) {
+        Report(fault, tooLarge);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report(fault, QStringLiteral("файл %1 не открывается").arg(path));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(cap + 1);
+    if (bytes.size() > cap) {
+        Report(fault, tooLarge);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+namespace {
+
+// Every point's token square, from (x, y) to (x + D, y + D), inside the picture.
+std::optional<QString> SquareOutside(const QStringList& lines, QSize picture) {
+    const int64_t n = ParseInt32(lines[0]).value_or(0);
+    const int64_t d = ParseInt32(lines[1]).value_or(0);
+    for (int64_t p = 1; p <= n; ++p) {
+        const int64_t x = ParseInt32(lines[static_cast<qsizetype>(2 * p + 1)]).value_or(0);
+        const int64_t y = ParseInt32(lines[static_cast<qsizetype>(2 * p + 2)]).value_or(0);
+        if (x < 0 || y < 0 || x + d > picture.width() || y + d > picture.height()) {
+            return QStringLiteral(
+                       "квадрат фишки точки %1 (%2, %3, сторона %4) выходит за "
+                       "картинку %5 × %6")
+                .arg(p)
+                .arg(x)
+                .arg(y)
+                .arg(d)
+                .arg(picture.width())
+                .arg(picture.height());
+        }
+    }
+    return std::nullopt;
+}
+
+QString FirstLine(const QByteArray& bytes) {
+    QString text = QString::fromUtf8(bytes);
+    const qsizetype end = text.indexOf(u'\n');
+    if (end >= 0)
+        text.truncate(end);
+    return text.trimmed();
+}
+
+}  // namespace
+
+QString BoardFolderFault(const QString& folderPath, const QString& fault) {
+    return QStringLiteral("Поле из папки «%1» пропущено: %2.").arg(folderPath, fault);
+}
+
+std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
+                                         const std::optional<QByteArray>& name, QString* fault) {
+    DiskBoard board;
+    board.description = QString::fromUtf8(description);
+    const QStringList lines = SplitDescription(board.description);
+    if (const std::optional<DescriptionFault> broken = CheckDescription(lines)) {
+        const QString where =
+            broken->line < 0
+                ? kDescriptionFileName
+                : QStringLiteral("%1, строка %2").arg(kDescriptionFileName).arg(broken->line + 1);
+        Report(fault, where + QStringLiteral(": ") + broken->reason);
+        return std::nullopt;
+    }
+    std::optional<QImage> image = DecodeBoardPicture(picture, fault);
+    if (!image)
+        return std::nullopt;
+    if (const std::optional<QString> outside = SquareOutside(lines, image->size())) {
+        Report(fault, *outside);
+        return std::nullopt;
+    }
+    board.picture = std::move(*image);
+    if (name)
+        board.name = FirstLine(*name);
+    return board;
+}
+
+std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
+                                         QString* fault) {
+    const auto fail = [&](const QString& what) {
+        Report(fault, BoardFolderFault(folderPath, what));
+        return std::nullopt;
+    };
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString folder = QFileInfo(folderPath).canonicalFilePath();
+    if (canonicalRoot.isEmpty() || folder.isEmpty() || !IsInside(folder, canonicalRoot))
+        return fail(QStringLiteral("папка — ссылка за пределы папки %1").arg(kBoardsFolderName));
+
+    const FileBytes description =
+        ReadInside(folder, kDescriptionFileName, BoardFolderLimits::kDescriptionBytes);
+    if (!description.fault.isEmpty())
+        return fail(description.fault);
+    const QString pictureName = Exists(folder, kPngPictureFileName)    ? kPngPictureFileName
+                                : Exists(folder, kJpegPictureFileName) ? kJpegPictureFileName
+                                                                       : QString();
+    if (pictureName.isEmpty()) {
+        return fail(QStringLiteral("нет картинки %1 или %2")
+                        .arg(kPngPictureFileName, kJpegPictureFileName));
+    }
+    const FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
+    if (!picture.fault.isEmpty())
+        return fail(picture.fault);
+    std::optional<QByteArray> name;
+    if (Exists(folder, kNameFileName)) {
+        const FileBytes nameBytes =
+            ReadInside(folder, kNameFileName, BoardFolderLimits::kNameBytes);
+        if (!nameBytes.fault.isEmpty())
+            return fail(nameBytes.fault);
+        name = nameBytes.bytes;
+    }
+
+    QString checkFault;
+    std::optional<DiskBoard> board =
+        CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault);
+    if (!board)
+        return fail(checkFault);
+    board->folder = folderPath;
+    return board;
+}
+
+DiskBoards ReadBoardFolders(const QStringList& roots) {
+    DiskBoards read;
+    for (const QString& root : roots) {
+        const QDir dir(root);
+        const QStringList names =
+            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString path = dir.filePath(names[i]);
+            if (i == BoardFolderLimits::kBoardsPerRoot) {
+                read.faults << QStringLiteral(
+                                   "Из папки «%1» прочитаны первые %2 полей, "
+                                   "остальные %3 пропущены.")
+                                   .arg(root)
+                                   .arg(BoardFolderLimits::kBoardsPerRoot)
+                                   .arg(names.size() - i);
+                break;
+            }
+            QString fault;
+            if (std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault))
+                read.boards.push_back(std::move(*board));
+            else
+                read.faults << fault;
+        }
+    }
+    return read;
+}
+
+QStringList BoardFolderRoots() {
+    return QStandardPaths::locateAll(QStandardPaths::AppDataLocation, kBoardsFolderName,
+                                     QStandardPaths::LocateDirectory);
+}
+
+}  // namespace pelunda

@@ -1,0 +1,78 @@
+#pragma once
+// Boards from disk: folders under "boards" in the program's data folders, each holding
+//   board.png or board.jpg   the picture (board.png is taken when both are there)
+//   board.txt                a description in the packaged format, CR LF or LF line ends
+//   name.txt                 optional, one line: the board's name
+// A folder is outside input: every file is size-capped before it is read, the picture's size is
+// taken from its header before it is decoded, no path or symlink may lead out of the folder,
+// and the description goes through the packaged set's checker plus the picture's bounds.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pelunda {
+
+struct BoardFolderLimits {
+    static constexpr qint64 kDescriptionBytes = 64 * 1024;
+    static constexpr qint64 kNameBytes = 4 * 1024;
+    static constexpr qint64 kPictureFileBytes = 64 * 1024 * 1024;
+    static constexpr int kPictureSide = 8000;                    // pixels, each way
+    static constexpr qint64 kDecodedBytes = 64LL * 1024 * 1024;  // at 4 bytes a pixel
+    static constexpr int kBoardsPerRoot = 64;                    // folders read from one root
+};
+
+inline const QString kBoardsFolderName = QStringLiteral("boards");
+inline const QString kDescriptionFileName = QStringLiteral("board.txt");
+inline const QString kNameFileName = QStringLiteral("name.txt");
+inline const QString kPngPictureFileName = QStringLiteral("board.png");
+inline const QString kJpegPictureFileName = QStringLiteral("board.jpg");
+
+struct DiskBoard {
+    QString folder;       // the folder's path as it was found
+    QString name;         // from name.txt; empty when there is none
+    QString description;  // the text of board.txt, line ends as written
+    QImage picture;
+};
+
+// The checks on a folder's files once their bytes are read: the picture is PNG or JPEG, at most
+// kPictureSide each way and kDecodedBytes decoded, and decodes; the description passes
+// CheckDescription and every token square lies inside the picture; the name is its first line.
+// On a fault returns nothing and puts one Russian phrase without the folder in *fault.
+std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
+                                         const std::optional<QByteArray>& name, QString* fault);
+
+// Decodes a board picture as the game does: PNG or JPEG, at most kPictureSide each way and
+// kDecodedBytes decoded (both judged from the header before decoding). On a fault returns
+// nothing and puts one Russian phrase in *fault.
+std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault);
+
+// Reads at most `cap` bytes of a regular file. Nothing when it is missing, not a regular file,
+// or larger than the cap; *fault then names the file and the reason.
+std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault);
+
+// Reads the board folder at folderPath, which must lie inside root (both are resolved to
+// canonical paths first). On a fault returns nothing and puts one Russian line naming the folder
+// and the fault in *fault.
+std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
+                                         QString* fault);
+
+struct DiskBoards {
+    std::vector<DiskBoard> boards;
+    QStringList faults;  // one line per skipped folder
+};
+
+// Reads every folder of every root in turn, each root's folders in the order of their names.
+DiskBoards ReadBoardFolders(const QStringList& roots);
+
+// The "boards" folders of the program's data folders, the user's first, then the system's.
+QStringList BoardFolderRoots();
+
+// The fault line for a folder: names the folder and says what is wrong with it.
+QString BoardFolderFault(const QString& folderPath, const QString& fault);
+
+}  // namespace pelunda

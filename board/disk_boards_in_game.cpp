@@ -1,0 +1,134 @@
+#include "board/disk_boards_in_game.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdio>
+#include <utility>
+
+#include "board/board_set.h"
+
+namespace pelunda {
+namespace {
+
+inline const QString kPreviousBoard = QStringLiteral("Предыдущее поле");
+inline const QString kNextBoard = QStringLiteral("Следующее поле");
+constexpr int kFaultLinesShown = 3;
+
+// Hides a widget when another one is hidden: the fault line goes with the board choice.
+class HideWith : public QObject {
+  public:
+    HideWith(QWidget* hidden, QWidget* watched) : QObject(hidden), hidden_(hidden) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only its own hide, not the window's (a minimized window hides its children too).
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden())
+            hidden_->hide();
+        return false;
+    }
+
+  private:
+    QWidget* hidden_;
+};
+
+QString Canonical(const QString& path) {
+    return QFileInfo(path).canonicalFilePath();
+}
+
+}  // namespace
+
+void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
+                            QWidget* controlWindow, std::optional<QStringList> roots) {
+    packagedCount_ = state.fieldsNumber;
+    DiskBoards read = ReadBoardFolders(roots ? *roots : BoardFolderRoots());
+    boards_ = std::move(read.boards);
+    faults_ = std::move(read.faults);
+
+    std::optional<std::size_t> chosen;
+    const QString tried = qEnvironmentVariable(kBoardFolderVariable);
+    if (!tried.isEmpty()) {
+        const QString canonical = Canonical(tried);
+        for (std::size_t i = 0; i < boards_.size() && !canonical.isEmpty(); ++i) {
+            if (Canonical(boards_[i].folder) == canonical)
+                chosen = i;
+        }
+        if (!chosen) {
+            QString fault;
+            // The folder named is the one to read; its own symlinks still may not leave it.
+            const QString folder = canonical.isEmpty() ? QDir::cleanPath(tried) : canonical;
+            std::optional<DiskBoard> board =
+                ReadBoardFolder(folder, QFileInfo(folder).path(), &fault);
+            if (board) {
+                chosen = boards_.size();
+                boards_.push_back(std::move(*board));
+            } else {
+                faults_ << fault;
+            }
+        }
+    }
+
+    for (DiskBoard& board : boards_) {
+        background.push_back(std::move(board.picture));
+        board.picture = QImage();
+    }
+    state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());
+    if (chosen)
+        state.fieldChosen = packagedCount_ + static_cast<int32_t>(*chosen);
+    ShowFaults(controlWindow);
+}
+
+const DiskBoard* DiskBoardsInGame::At(int fieldChosen) const {
+    const int i = fieldChosen - packagedCount_;
+    if (i < 0 || i >= static_cast<int>(boards_.size()))
+        return nullptr;
+    return &boards_[static_cast<std::size_t>(i)];
+}
+
+std::optional<QString> DiskBoardsInGame::Description(int fieldChosen,
+                                                     const BoardSet& packaged) const {
+    if (const DiskBoard* board = At(fieldChosen))
+        return board->description;
+    return packaged.ReadDescription(fieldChosen + 1);
+}
+
+void DiskBoardsInGame::NameArrows(int fieldChosen, QPushButton* previous, QPushButton* next) const {
+    const auto tip = [this](const QString& plain, int to) {
+        const DiskBoard* board = At(to);
+        return board == nullptr || board->name.isEmpty()
+                   ? plain
+                   : plain + QStringLiteral(": ") + board->name;
+    };
+    previous->setToolTip(tip(kPreviousBoard, fieldChosen - 1));
+    next->setToolTip(tip(kNextBoard, fieldChosen + 1));
+}
+
+void DiskBoardsInGame::ShowFaults(QWidget* controlWindow) {
+    if (faults_.isEmpty() || controlWindow == nullptr)
+        return;
+    for (const QString& fault : faults_)
+        std::fprintf(stderr, "Pelunda: %s\n", fault.toUtf8().constData());
+    std::fflush(stderr);
+
+    QStringList shown = faults_.mid(0, kFaultLinesShown);
+    if (faults_.size() > kFaultLinesShown) {
+        shown << QStringLiteral("И ещё пропущено полей: %1 (список — в подсказке).")
+                     .arg(faults_.size() - kFaultLinesShown);
+    }
+    auto* line = new QLabel(shown.join(u'\n'), controlWindow);
+    line->setObjectName(QStringLiteral("DiskBoardFaults_Label"));
+    line->setToolTip(faults_.join(u'\n'));
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    line->setContentsMargins(8, 4, 8, 4);
+    line->setStyleSheet(QStringLiteral("color: rgb(255, 230, 140);"));
+    if (auto* layout = qobject_cast<QBoxLayout*>(controlWindow->layout()))
+        layout->addWidget(line);
+    if (QWidget* choice = controlWindow->findChild<QWidget*>(QStringLiteral("ChooseField_Grid")))
+        new HideWith(line, choice);
+}
+
+}  // namespace pelunda

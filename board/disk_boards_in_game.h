@@ -1,0 +1,55 @@
+#pragma once
+// The boards from disk in the game: read once at the load, after the packaged boards in the
+// board choice, their names on the arrows' tooltips, their descriptions at the start. Folders
+// that are skipped are listed once in a line at the foot of the control window, which goes away
+// with the board choice.
+//
+// PELUNDA_BOARD_FOLDER names one more board folder (the board editor's "try it in the game"):
+// it is read with the same checks, added when it is not among the others, and chosen at the load.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "board/board_folder.h"
+#include "engine/game_state.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace pelunda {
+
+class BoardSet;
+
+inline const char kBoardFolderVariable[] = "PELUNDA_BOARD_FOLDER";
+
+class DiskBoardsInGame {
+  public:
+    // Reads the boards (from roots; BoardFolderRoots() when none are given), appends their
+    // pictures to `background` after the packaged ones, counts them into state.fieldsNumber,
+    // chooses the board of PELUNDA_BOARD_FOLDER, and lists the faults in the control window.
+    void Load(GameState& state, std::vector<QImage>& background, QWidget* controlWindow,
+              std::optional<QStringList> roots = std::nullopt);
+
+    // The description of the chosen board (0-based index over packaged and disk boards).
+    std::optional<QString> Description(int fieldChosen, const BoardSet& packaged) const;
+
+    // The arrows' tooltips name the board each arrow leads to, where it has a name.
+    void NameArrows(int fieldChosen, QPushButton* previous, QPushButton* next) const;
+
+    const std::vector<DiskBoard>& Boards() const { return boards_; }
+    const QStringList& Faults() const { return faults_; }
+
+  private:
+    const DiskBoard* At(int fieldChosen) const;
+    void ShowFaults(QWidget* controlWindow);
+
+    int packagedCount_ = 0;
+    std::vector<DiskBoard> boards_;
+    QStringList faults_;
+};
+
+}  // namespace pelunda

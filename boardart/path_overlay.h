@@ -1,0 +1,23 @@
+#pragma once
+// The path of a board drawn over a picture that has none: the joining line, the dashed
+// shortcut lines, the numbered circles with the bomb, and the start, finish and bomb plates,
+// by the same painter and in the colours of the packaged meadow board.
+
+#include <QImage>
+#include <optional>
+
+#include "boardart/board_description.h"
+#include "boardart/board_style.h"
+#include "boardart/fonts.h"
+
+namespace pelunda {
+
+// The colours of the packaged meadow board's path and points.
+BoardStyle PackagedPathStyle();
+
+// The picture with the board's path painted over it, in QImage::Format_ARGB32. Nothing, with
+// the reason in *error, when the word plates find no free place on it.
+std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
+                                   const PictureFonts& fonts, QString* error);
+
+}  // namespace pelunda
