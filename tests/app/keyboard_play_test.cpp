@@ -88,13 +88,22 @@ TEST_F(KeyboardPlayTest, WholeGameOfTenTeamsFromTheKeyboardWithTheHostsWindowHid
         if (playing.empty())
             break;
         const int slot = playing[random() % playing.size()];
-        // Mostly forward, the longest move offered or another one, now and then a step back.
+        // Mostly the longest forward move offered, now and then any offered one (a step back
+        // among them), so that the game reaches its end in a few hundred moves.
         std::vector<int> offered;
         for (int k = 0; k < 5; ++k) {
             if (Offered(TeamButton(slot, k)))
                 offered.push_back(k);
         }
-        const int button = offered[random() % offered.size()];
+        int button = offered[random() % offered.size()];
+        if (random() % 4 != 0) {
+            for (int k : {3, 2, 1, 0}) {
+                if (Offered(TeamButton(slot, k))) {
+                    button = k;
+                    break;
+                }
+            }
+        }
         const int score = state.Teams_Scores[static_cast<size_t>(slot)];
         PressOnBoard(DigitKeyOf(slot));
         ASSERT_EQ(MarkedSlot(), slot);
