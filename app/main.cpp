@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 
+#include "app/display_check.h"
 #include "app/font_resolution.h"
 #include "app/looks.h"
 #include "app/main_window.h"
@@ -13,14 +13,12 @@
 int main(int, char** argv) {
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
     pelunda::ChooseFontResolution();
-    const bool displayNamed = !qEnvironmentVariableIsEmpty("DISPLAY") ||
-                              !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                              !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (!displayNamed) {
-        std::fprintf(stderr,
-                     "Pelunda: no display found (DISPLAY is not set); to run without a screen "
-                     "use: xvfb-run -a pelunda\n");
-        return 2;
+    // Qt's X platform aborts when DISPLAY names no live server; with no screen at all the
+    // program says so in one line instead, the same line whatever the reason.
+    if (!pelunda::ScreenAvailable()) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(pelunda::kNoDisplayMessage.size()),
+                     pelunda::kNoDisplayMessage.data());
+        return pelunda::kNoDisplayStatus;
     }
     // The command line changes nothing, Qt's own options included.
     int qtArgc = 1;

@@ -30,4 +30,5 @@ export DISPLAY=":$(cat "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 sleep 0.5
-"$driver" "$seconds"
+# On the private display whatever the caller's QT_QPA_PLATFORM or Wayland session says.
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$driver" "$seconds"

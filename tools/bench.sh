@@ -20,9 +20,7 @@ while [ $# -gt 0 ]; do
     *) passed+=("$1"); shift ;;
     esac
 done
-"$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
-    libgtest-dev googletest libbenchmark-dev xvfb xauth openbox \
-    fonts-noto-core fonts-liberation2 fonts-dejavu-core
+"$root/tools/ensure_packages.sh" @run @bench
 build="$root/build/bench"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELUNDA_BUILD_BENCHMARKS=ON \

@@ -3,7 +3,7 @@
 # in the real window under Xvfb with openbox. Usage: tools/editor_screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/ensure_packages.sh" xvfb openbox imagemagick wmctrl fonts-noto-core
+"$root/tools/ensure_packages.sh" @run @test
 build="${1:-$root/build/test}"
 out="${2:-$root/docs/guide}"
 scenes_bin="$build/tools/scenes/pelunda_editor_scenes"

@@ -5,27 +5,20 @@
 #
 #   tools/install-test.sh [PACKAGE.deb [SCREENSHOT.png]]
 #
-# Without a package it builds one (Release, in build/package). Needs root (it asks sudo),
+# Without a package it builds one with tools/package.sh (in build/package). Needs root (it asks sudo),
 # network access to the Debian mirror named in /etc/apt/sources.list*, and about 600 MB in
 # /var/tmp. Recommended packages are left out, so the package's own Depends must be enough.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "$(id -u)" -ne 0 ]; then exec sudo -- "$0" "$@"; fi
-"$root/tools/ensure_packages.sh" debootstrap debian-archive-keyring xvfb xdotool
+"$root/tools/ensure_packages.sh" @install-test
 
 say() { echo "install-test: $*"; }
 
 deb="${1:-}"
 screenshot="${2:-}"
 if [ -z "$deb" ]; then
-    build="$root/build/package"
-    "$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev dpkg-dev
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELUNDA_BUILD_TESTS=OFF \
-        -DPELUNDA_BUILD_TOOLS=OFF >/dev/null
-    cmake --build "$build" -j"$(nproc)" >/dev/null
-    (cd "$build" && cpack >/dev/null)
-    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-    deb="$build/pelunda_${version}_$(dpkg --print-architecture).deb"
+    deb="$("$root/tools/package.sh")"
 fi
 deb="$(realpath "$deb")"
 say "package $deb"
@@ -93,8 +86,11 @@ in_root apt-get update -qq >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log"
 in_root apt-get install -y --no-install-recommends /tmp/pelunda.deb >"$work/apt.log" 2>&1 ||
     { tail -n 30 "$work/apt.log"; exit 1; }
 grep -E '^(Setting up|Unpacking) pelunda|newly installed' "$work/apt.log" | sed 's/^/  /'
-for file in usr/bin/pelunda usr/share/applications/pelunda.desktop \
-    usr/share/icons/hicolor/scalable/apps/pelunda.svg usr/share/icons/hicolor/48x48/apps/pelunda.png
+for file in usr/bin/pelunda usr/share/applications/org.example.pelunda.desktop \
+    usr/share/metainfo/org.example.pelunda.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/pelunda.svg usr/share/icons/hicolor/48x48/apps/pelunda.png \
+    usr/share/man/man1/pelunda.1.gz usr/share/man/ru/man1/pelunda.1.gz \
+    usr/share/doc/pelunda/copyright usr/share/doc/pelunda/changelog.gz
 do
     [ -f "$chroot_dir/$file" ] || { say "FAIL: /$file is not installed"; exit 1; }
 done

@@ -2,8 +2,7 @@
 # Builds Pelunda (installing what it needs on first use) and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
-    fonts-noto-core fonts-liberation2 fonts-dejavu-core
+"$root/tools/ensure_packages.sh" @run
 build="$root/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELUNDA_BUILD_TESTS=OFF \

@@ -6,6 +6,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/test}"
 out="${2:-$root/docs/screenshots}"
 scenes_bin="$build/tools/scenes/pelunda_scenes"
+"$root/tools/ensure_packages.sh" @run @test
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
 cmake --build "$build" --target pelunda_scenes -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 
@@ -19,7 +23,8 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME [board]: "board" leaves the host's wi
     openbox --sm-disable >/dev/null 2>&1 &
     local wm=$!
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
-    "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
+    # The X platform on the private display, whatever the caller's environment says.
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
     local app=$!
     for _ in $(seq 300); do grep -q READY "$work/out" 2>/dev/null && break; sleep 0.05; done
     grep -q READY "$work/out" || { echo "scene $scene did not get ready" >&2; cat "$work/err" >&2; }

@@ -7,11 +7,7 @@
 # runs the plain pass alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/ensure_packages.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev \
-    libgtest-dev googletest libbenchmark-dev \
-    xvfb xauth openbox xfwm4 dbus-daemon x11-utils xdotool imagemagick wmctrl desktop-file-utils \
-    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils \
-    fonts-noto-core fonts-liberation2 fonts-dejavu-core clang
+"$root/tools/ensure_packages.sh" @run @package @test
 jobs="$(nproc)"
 supp="$root/tests/sanitizers"
 status=0

@@ -17,17 +17,62 @@ finish() {
 
 readonly icon_sizes=(16 32 48 64 128 256)
 
-# Prints the files a desktop needs to find Pelunda, relative to the installation prefix.
+# The program's reverse-DNS id, the name of its desktop entry and metainfo.
+app_id() {
+    sed -n 's/^set(PELUNDA_APP_ID \([^ )]*\))$/\1/p' "$1/packaging/CMakeLists.txt"
+}
+
+# Prints the files of an installation, relative to its prefix: the program, its icons,
+# licence and changelog, and one installed file for each desktop entry, metainfo file and
+# manual page in SOURCE_DIR/packaging.
 expected_files() {
+    local source_dir="$1" page
     echo bin/pelunda
     echo bin/pelunda-board-editor
-    echo share/applications/pelunda.desktop
-    echo share/applications/pelunda-board-editor.desktop
-    echo share/man/man1/pelunda-board-editor.1.gz
     echo share/icons/hicolor/scalable/apps/pelunda.svg
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/pelunda.png"
     done
+    echo share/doc/pelunda/copyright
+    echo share/doc/pelunda/changelog.gz
+    (cd "$source_dir/packaging" && for entry in *.desktop; do echo "share/applications/$entry"; done
+        for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done)
+    while read -r page; do
+        echo "share/$(manual_page_path "$page").gz"
+    done < <(manual_page_sources "$source_dir")
+}
+
+# Prints the manual page sources, relative to packaging/: man/NAME.N (English) and
+# man/LANGUAGE/NAME.N.
+manual_page_sources() {
+    (cd "$1/packaging" && find man -type f -name '*.[1-9]' | sort)
+}
+
+# Prints where a manual page source is installed, under share/: man/manN/NAME.N or
+# man/LANGUAGE/manN/NAME.N.
+manual_page_path() {
+    local source="$1" name section language
+    name="$(basename "$source")"
+    section="${name##*.}"
+    language="$(dirname "${source#man/}")"
+    if [ "$language" = . ]; then
+        echo "man/man$section/$name"
+    else
+        echo "man/$language/man$section/$name"
+    fi
+}
+
+# check_gzip_of FILE.gz SOURCE: FILE.gz holds SOURCE, compressed as Debian wants (gzip -9n: best
+# compression, no file name and no time stamp in the header).
+check_gzip_of() {
+    local gz="$1" source="$2" header
+    [ -f "$gz" ] || { fail "$gz is missing"; return; }
+    header="$(od -An -tx1 -N10 -v "$gz" | tr -d ' \n')"
+    [ "${header:0:4}" = 1f8b ] || { fail "$gz is not a gzip file"; return; }
+    (( 16#${header:6:2} & 8 )) && fail "$gz keeps a file name (gzip without -n)"
+    [ "${header:8:8}" = 00000000 ] || fail "$gz keeps a time stamp (gzip without -n)"
+    [ "${header:16:2}" = 02 ] || fail "$gz is not compressed with -9"
+    cmp -s <(gzip -dc "$gz") "$source" || fail "$gz does not hold $source"
 }
 
 # Prints the value of KEY in the [Desktop Entry] group of FILE (no locale variants).
@@ -81,10 +126,25 @@ check_installed_tree() {
     [ -x "$prefix/bin/pelunda" ] || fail "bin/pelunda is missing or not executable"
     [ "$(od -An -c -N4 "$prefix/bin/pelunda" 2>/dev/null | tr -d ' ')" = '177ELF' ] ||
         fail "bin/pelunda is not an ELF program"
-    check_desktop_entry "$prefix/share/applications/pelunda.desktop"
+    local id
+    id="$(app_id "$source_dir")"
+    [ -n "$id" ] || fail "no PELUNDA_APP_ID in packaging/CMakeLists.txt"
+    check_desktop_entry "$prefix/share/applications/$id.desktop"
     [ -x "$prefix/bin/pelunda-board-editor" ] || fail "bin/pelunda-board-editor is missing"
     desktop-file-validate "$prefix/share/applications/pelunda-board-editor.desktop" ||
         fail "desktop-file-validate rejects the board editor's entry"
+    cmp -s "$source_dir/packaging/$id.metainfo.xml" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "share/metainfo/$id.metainfo.xml differs from packaging/$id.metainfo.xml"
+    cmp -s "$source_dir/packaging/copyright" "$prefix/share/doc/pelunda/copyright" ||
+        fail "share/doc/pelunda/copyright differs from packaging/copyright"
+    check_gzip_of "$prefix/share/doc/pelunda/changelog.gz" "$source_dir/packaging/changelog"
+    local page
+    while read -r page; do
+        local installed
+        installed="$prefix/share/$(manual_page_path "$page").gz"
+        check_gzip_of "$installed" "$source_dir/packaging/$page"
+        lexgrog "$installed" >/dev/null 2>&1 || fail "lexgrog finds no NAME section in $installed"
+    done < <(manual_page_sources "$source_dir")
     cmp -s "$source_dir/packaging/icons/pelunda.svg" \
         "$prefix/share/icons/hicolor/scalable/apps/pelunda.svg" ||
         fail "the scalable icon differs from packaging/icons/pelunda.svg"

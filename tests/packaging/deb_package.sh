@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# CPack builds a .deb of the program with its desktop entry and icons, whose Depends are
-# computed from the binary. Configures and builds a Release tree of its own, as a packager would.
-# Usage: deb_package.sh SOURCE_DIR
+# The .deb that tools/package.sh builds holds the program, its desktop entry, icons, metainfo,
+# manual pages, copyright and changelog under /usr, and its Depends are computed from the
+# binary.
+# Usage: deb_package.sh SOURCE_DIR DIR   (the .deb of deb_build.sh in DIR/out)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=checks.bash
@@ -10,29 +11,20 @@ source_dir="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-run() {  # run LOG COMMAND...: runs COMMAND, shows its output only when it fails
-    local log="$work/$1"
-    shift
-    "$@" >"$log" 2>&1 || { tail -n 60 "$log" >&2; echo "failed: $*" >&2; exit 1; }
-}
-run configure.log cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
-    -DPELUNDA_BUILD_TESTS=OFF -DPELUNDA_BUILD_TOOLS=OFF -DPELUNDA_BUILD_BENCHMARKS=OFF
-run build.log cmake --build "$work/build" -j"$(nproc)"
-(cd "$work/build" && run cpack.log cpack -B "$work/out")
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/build/CMakeCache.txt")"
-debs=("$work"/out/*.deb)
+debs=("$2"/out/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "cpack made no single .deb" >&2
+    echo "no single .deb in $2/out" >&2
     exit 1
 fi
 deb="${debs[0]}"
+version="$(sed -n 's/^project(Pelunda VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")"
 arch="$(dpkg --print-architecture)"
 [ "$(basename "$deb")" = "pelunda_${version}_${arch}.deb" ] ||
     fail "package file is $(basename "$deb")"
 
 # Files: exactly the expected ones, under /usr, the program executable.
 dpkg-deb -c "$deb" >"$work/contents"
-diff <(expected_files | sed 's|^|usr/|' | sort) \
+diff <(expected_files "$source_dir" | sed 's|^|usr/|' | sort) \
     <(awk '$1 ~ /^-/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort) >&2 ||
     fail "the package's files differ from the expected list (< expected, > packaged)"
 grep -qE '^-rwxr-xr-x .* \./usr/bin/pelunda$' "$work/contents" ||
@@ -67,6 +59,21 @@ done
 for library in libstdc++6 libxcb1 fonts-dejavu-core; do
     depends_on "$library" || fail "Depends lacks $library: $depends"
 done
+
+# The changelog's newest entry is this version, by the package's maintainer; the copyright file
+# is machine-readable and gives the licence of LICENSE.
+read -r name top_version _ < <(head -n1 "$source_dir/packaging/changelog")
+[ "$name $top_version" = "pelunda ($version)" ] ||
+    fail "packaging/changelog's newest entry is '$name $top_version', not pelunda ($version)"
+trailer="$(grep -m1 '^ -- ' "$source_dir/packaging/changelog" | sed 's/^ -- //; s/>  .*/>/')"
+[ "$trailer" = "$(field Maintainer)" ] ||
+    fail "packaging/changelog is signed by '$trailer', the package's Maintainer is '$(field Maintainer)'"
+copyright="$source_dir/packaging/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "packaging/copyright does not start with the machine-readable Format line"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "packaging/copyright gives no GPL-3.0-or-later"
+cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 ||
+    fail "LICENSE is not the text of the GNU GPL version 3"
 
 # The packaged tree itself.
 dpkg-deb -x "$deb" "$work/root"

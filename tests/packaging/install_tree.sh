@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, its desktop entry and its icons where a desktop finds them.
+# `cmake --install` puts the program, its desktop entry, icons and metainfo where a desktop finds
+# them, its manual pages where man finds them, and its licence and changelog.
 # Usage: install_tree.sh BUILD_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,6 +16,6 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
 
 check_installed_tree "$work/prefix" "$source_dir"
 # Nothing else is installed: no tools, tests or libraries of the build.
-diff <(expected_files | sort) <(cd "$work/prefix" && find . -type f -printf '%P\n' | sort) >&2 ||
+diff <(expected_files "$source_dir" | sort) <(cd "$work/prefix" && find . -type f -printf '%P\n' | sort) >&2 ||
     fail "the installed files differ from the expected list (< expected, > installed)"
 finish

@@ -96,9 +96,11 @@ start_window_manager() {
     wmctrl -m >/dev/null 2>&1 || fail "$wm did not start: $(cat "$WORK/wm.log")"
 }
 
-# start_app: starts the program on the display, with any extra arguments.
+# start_app: starts the program on the display, with any extra arguments. The X platform is
+# named, so that a caller's QT_QPA_PLATFORM (offscreen for the unit tests) or a Wayland session
+# cannot take the program away from the private display.
 start_app() {
-    "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
 }
 
