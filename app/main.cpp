@@ -6,9 +6,12 @@
 
 #include "app/display_check.h"
 #include "app/font_resolution.h"
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "engine/game_state.h"
+#include "history/sqlite_results_store.h"
+#include "sound/effect_sound_cues.h"
 
 int main(int, char** argv) {
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
@@ -28,6 +31,9 @@ int main(int, char** argv) {
 
     pelunda::GameState state;
     pelunda::Main board(state);
+    board.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
+    board.Events().UseStore(
+        std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));
     board.showMaximized();
     return app.exec();
 }

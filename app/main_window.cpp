@@ -18,6 +18,7 @@
 #include "app/captions.h"
 #include "app/control_names.h"
 #include "app/elided_label.h"
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
 #include "app/table_layout.h"
@@ -109,6 +110,7 @@ Main::Main(GameState& state, BoardSet boardSet)
     NameControlsForAccessibility();
     boardScale_.Follow();
     keyboardPlay_.Connect();
+    gameEvents_ = std::make_unique<GameEvents>(this, ControlForm, Time_Label, state_);
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
 }

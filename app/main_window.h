@@ -45,6 +45,8 @@ namespace pelunda {
 
 class BorderLabel;
 class ElidedLabel;
+class GameEvents;
+struct GameResult;
 class PictureBox;
 class TablePanel;
 
@@ -83,6 +85,8 @@ class Main : public QWidget {
     QWidget* ControlWindow() const { return ControlForm; }
     double BoardScale() const { return boardScale_.Factor(); }
     int TicksPerStep() const;
+    // Sound cues, the clock's last minute, the results history and export.
+    GameEvents& Events() { return *gameEvents_; }
 
     // State lives in the controls where the game keeps it there: a button's caption is its
     // state, a transparent result label marks a registered slot, a shown result label a team in
@@ -166,6 +170,7 @@ class Main : public QWidget {
     QString TeamName(int t) const;
     // "Команда «<name of team t>" followed by the tail, the opening of every team's message.
     QString TeamNotice(int t, const QString& tail) const;
+    GameResult FinalResults() const;  // the board and the teams of the results column
 
     GameState& state_;
     BoardSet boardSet_;
@@ -222,6 +227,7 @@ class Main : public QWidget {
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;
+    std::unique_ptr<GameEvents> gameEvents_;
 };
 
 }  // namespace pelunda

@@ -6,6 +6,7 @@
 
 #include "app/captions.h"
 #include "app/elided_label.h"
+#include "app/game_events.h"
 #include "app/main_window.h"
 #include "app/table_layout.h"
 #include "engine/ranking.h"
@@ -61,6 +62,7 @@ void Main::FinishGame_Btn_Click(QObject*) {
     TimeManage_Grid->hide();
     CustomMsg_Grid->hide();
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 2);
+    gameEvents_->GameEnded(FinalResults());
 }
 
 }  // namespace pelunda

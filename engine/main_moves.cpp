@@ -6,6 +6,7 @@
 
 #include "app/captions.h"
 #include "app/control_names.h"
+#include "app/game_events.h"
 #include "app/main_window.h"
 #include "engine/leader.h"
 #include "engine/moves.h"
@@ -21,8 +22,10 @@ void Main::TeamMove_Btn_Click(QObject* sender) {
     // The scores the leader mark is taken from are those before the move; the shortcut message
     // names the team before the token leaves.
     const bool shortcut = BeginMove(state_, t, id->button, TicksPerStep());
-    if (shortcut)
+    if (shortcut) {
         ShowMessage(TeamNotice(t, QStringLiteral("» срезает путь!")));
+        gameEvents_->ShortcutTaken();
+    }
     HideTeamButtons(t);
     if (!TeamTimer->isActive())
         TeamTimer->start();
@@ -43,6 +46,7 @@ void Main::TeamTimer_Tick() {
                 nothingMoved = false;
                 BeginExplosion(state_, t, ticksPerStep);
                 ShowMessage(TeamNotice(t, QStringLiteral("» взорвалась на бомбе!")));
+                gameEvents_->BombHit();
             }
         }
     }
@@ -84,6 +88,7 @@ void Main::ReControls(int t) {
     if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !Paused()) {
         TeamFinished(t);
         state_.Team_Place += 1;
+        gameEvents_->TeamReachedFinish(t);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/captions.h"
 #include "app/control_names.h"
 #include "app/elided_label.h"
+#include "app/game_events.h"
 #include "app/main_window.h"
 #include "engine/race.h"
 #include "host/clock_text.h"
@@ -26,6 +27,7 @@ void Main::PrintTime() {
     if (state_.Time <= 0) {
         Time_Label->setText(QStringLiteral("0:00"));
         Notification_Label->setText(QStringLiteral("Игра заканчивается..."));
+        gameEvents_->ClockShown();
         return;
     }
     if (state_.ShowNotice > 0) {
@@ -34,6 +36,7 @@ void Main::PrintTime() {
         Notification_Label->clear();
     }
     Time_Label->setText(ClockText(state_.Time));
+    gameEvents_->ClockShown();
 }
 
 void Main::GameTimer_Tick() {

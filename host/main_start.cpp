@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/captions.h"
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
@@ -116,6 +117,7 @@ void Main::ShowControlsForGame() {
     CustomMsg_Grid->show();
     TimeManage_UpDown->setSingleStep(1);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);
+    gameEvents_->GameStarted();
 }
 
 }  // namespace pelunda

@@ -75,3 +75,6 @@ shoot rules 1920x1080 11-rules
 shoot fullscreen 1920x1080 12-full-screen
 shoot ending 1920x1080 13-ending
 shoot results 1920x1080 14-results
+shoot lastminute 1920x1080 15-last-minute
+shoot menu 1920x1080 16-menu
+shoot history 1920x1080 17-history

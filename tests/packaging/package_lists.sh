@@ -22,7 +22,7 @@ readonly commands=(
     desktop-file-validate appstreamcli lintian man lexgrog
     dpkg-deb dpkg-buildflags dpkg-shlibdeps dpkg-parsechangelog
     cmake cpack ctest make g++ clang++ gzip zcat
-    git debootstrap rsvg-convert sqlite3 pactl paplay taskset
+    git debootstrap rsvg-convert sqlite3 pactl paplay pulseaudio taskset
     awk sed grep od md5sum findmnt mountpoint chroot
 )
 # Commands that a command runs without our files naming them: "COMMAND: RUNS...".
@@ -39,13 +39,14 @@ readonly implied=(
 # tools/test.sh, whose tests run it with PELUNDA_NO_INSTALL=1, must bring in its packages.
 readonly entries=(
     "tools/test.sh strict tools/test.sh .ci tests tools/tests tools/check_pictures.sh
-        tools/package.sh cmake-files"
+        tools/check_sounds.sh tools/package.sh cmake-files"
     "tools/run.sh strict tools/run.sh"
     "tools/bench.sh strict tools/bench.sh bench"
     "tools/package.sh strict tools/package.sh packaging/CMakeLists.txt"
     "tools/screenshots.sh strict tools/screenshots.sh"
     "tools/editor_screenshots.sh strict tools/editor_screenshots.sh"
     "tools/draw_boards.sh strict tools/draw_boards.sh"
+    "tools/make_sounds.sh strict tools/make_sounds.sh"
     "tools/install-test.sh noted tools/install-test.sh"
     "packaging/render_icons.sh noted packaging/render_icons.sh"
 )

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     setenv("XDG_DATA_HOME", qPrintable(data.filePath(QStringLiteral("home"))), 1);
     setenv("XDG_DATA_DIRS", qPrintable(data.filePath(QStringLiteral("system"))), 1);
+    // Settings (the mute switch among them) likewise.
+    setenv("XDG_CONFIG_HOME", qPrintable(data.filePath(QStringLiteral("config"))), 1);
     ::testing::InitGoogleTest(&argc, argv);
     int status = 0;
     {

@@ -3,20 +3,28 @@
 // prints READY and waits to be killed.
 //
 //   pelunda_scenes startup | fullscreen | registration | started | midmove | bomb | results |
-//                  rules | pause | ending | boardchoice | shortcut | timechange | message
+//                  rules | pause | ending | boardchoice | shortcut | timechange | message |
+//                  lastminute | menu | history
+//
+// The results history of the scenes is a file in a temporary folder, never the user's own.
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <map>
 
 #include "app/font_resolution.h"
+#include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
+#include "history/sqlite_results_store.h"
 
 namespace {
 
@@ -158,7 +166,89 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          ButtonNamed(main, QStringLiteral("CustomMsg_Btn"))->click();
          box->setText(QStringLiteral("Через 10 минут — перерыв"));
      }},
+    {QStringLiteral("lastminute"),
+     [](Main& main) {
+         Start(main, 4, 2);
+         MoveAndRest(main, 0, 2);
+         MoveAndRest(main, 2, 1);
+         for (int i = 0; i < 75; ++i)
+             main.GameTimer_Tick();
+     }},
+    {QStringLiteral("menu"),
+     [](Main& main) {
+         Start(main, 4, 2);
+         MoveAndRest(main, 0, 2);
+         ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
+         QWidget* control = main.ControlWindow();
+         auto* menu = new QMenu(control);
+         menu->addActions(control->actions());
+         menu->popup(control->mapToGlobal(QPoint(control->width() / 3, control->height() / 2)));
+     }},
+    {QStringLiteral("history"),
+     [](Main& main) {
+         Start(main, 4, 30);
+         MoveAndRest(main, 1, 2);
+         MoveAndRest(main, 1, 3);
+         MoveAndRest(main, 0, 1);
+         MoveAndRest(main, 3, 0);
+         ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
+         main.Events().ShowHistory();
+     }},
 };
+
+// Three games of earlier lessons, for the history scene.
+void SeedHistory(const QString& path) {
+    pelunda::SqliteResultsStore store(path);
+    const struct {
+        int daysAgo;
+        int board;
+        int minutes;
+        QStringList order;  // names in place order
+    } lessons[] = {
+        {9,
+         2,
+         40,
+         {QStringLiteral("Ракеты"), QStringLiteral("Совы"), QStringLiteral("Знатоки"),
+          QStringLiteral("Лисята")}},
+        {7,
+         3,
+         45,
+         {QStringLiteral("Совы"), QStringLiteral("Знатоки"), QStringLiteral("Ракеты"),
+          QStringLiteral("Лисята")}},
+        {2,
+         1,
+         35,
+         {QStringLiteral("Знатоки"), QStringLiteral("Совы"), QStringLiteral("Лисята"),
+          QStringLiteral("Ракеты")}},
+    };
+    const QList<QColor> colours = {QColor(128, 128, 128), QColor(139, 69, 19), QColor(205, 92, 92),
+                                   QColor(255, 140, 0)};
+    const QStringList colourNames = {QStringLiteral("Серый"), QStringLiteral("Коричневый"),
+                                     QStringLiteral("Красный"), QStringLiteral("Оранжевый")};
+    for (const auto& lesson : lessons) {
+        pelunda::GameResult game;
+        game.startedAt = QDateTime(QDate::currentDate().addDays(-lesson.daysAgo), QTime(10, 15));
+        game.endedAt = game.startedAt.addSecs(lesson.minutes * 60);
+        game.board = lesson.board;
+        game.minutes = lesson.minutes;
+        game.secondsPlayed = lesson.minutes * 60;
+        for (int i = 0; i < lesson.order.size(); ++i) {
+            pelunda::TeamResult team;
+            team.slot = static_cast<int>(kTeamNames.indexOf(lesson.order[i]));
+            team.name = lesson.order[i];
+            team.colour = colours[team.slot];
+            team.colourName = colourNames[team.slot];
+            team.place = i + 1;
+            team.finalPoint = i == 0 ? 21 : 18 - 4 * i;
+            if (i == 0)
+                team.finishedAfterSeconds = lesson.minutes * 60 - 185;
+            game.teams.push_back(team);
+        }
+        QString fault;
+        if (!store.Save(game, &fault))
+            std::fprintf(stderr, "history: %s\n", qPrintable(fault));
+    }
+}
 
 }  // namespace
 
@@ -174,8 +264,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown scene %s\n", argv[1]);
         return 2;
     }
+    QTemporaryDir historyFolder;
+    const QString historyPath = historyFolder.filePath(QStringLiteral("history.sqlite"));
+    if (scene == QStringLiteral("history"))
+        SeedHistory(historyPath);
     pelunda::GameState state;
     Main board(state);
+    board.Events().UseStore(std::make_unique<pelunda::SqliteResultsStore>(historyPath));
     board.showMaximized();
     QTimer::singleShot(600, &board, [&] {
         found->second(board);

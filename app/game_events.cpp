@@ -1,0 +1,224 @@
+#include "app/game_events.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWidget>
+#include <cstdio>
+
+#include "history/history_window.h"
+#include "history/results_csv.h"
+#include "host/clock_warning.h"
+
+namespace pelunda {
+
+namespace {
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) == colour)
+        return;
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QAction* AddAction(QWidget* window, const QString& text, const QKeySequence& keys,
+                   const QString& name) {
+    auto* action = new QAction(text, window);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    // The keys work from both windows: the host may have clicked the board window last.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    window->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+GameEvents::GameEvents(QWidget* boardWindow, QWidget* controlWindow, QLabel* clockLabel,
+                       const GameState& state)
+    : QObject(nullptr),
+      boardWindow_(boardWindow),
+      controlWindow_(controlWindow),
+      clockLabel_(clockLabel),
+      state_(state) {
+    controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    muteAction_ = AddAction(controlWindow_, QStringLiteral("Без звука"), QKeySequence(Qt::Key_F8),
+                            QStringLiteral("Mute_Action"));
+    muteAction_->setCheckable(true);
+    muteAction_->setChecked(sound_.Muted());
+    connect(muteAction_, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(on); });
+    saveAction_ =
+        AddAction(controlWindow_, QStringLiteral("Сохранить результаты…"),
+                  QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("SaveResults_Action"));
+    saveAction_->setEnabled(false);
+    connect(saveAction_, &QAction::triggered, this, &GameEvents::SaveResultsWithDialog);
+    historyAction_ =
+        AddAction(controlWindow_, QStringLiteral("История результатов…"),
+                  QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
+    historyAction_->setEnabled(false);
+    connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
+}
+
+GameEvents::~GameEvents() {
+    // The window shows the store's games; it goes first.
+    delete history_.data();
+}
+
+HistoryWindow* GameEvents::History() const {
+    return history_.data();
+}
+
+void GameEvents::UseStore(std::unique_ptr<ResultsStore> store) {
+    delete history_.data();
+    store_ = std::move(store);
+    historyAction_->setEnabled(store_ != nullptr);
+}
+
+void GameEvents::SetMuted(bool muted) {
+    muteAction_->setChecked(muted);  // the action's toggle sets and remembers it
+}
+
+bool GameEvents::CuesForTheRoom() const {
+    return !state_.GamePaused && !ended_;
+}
+
+void GameEvents::GameStarted() {
+    startedAt_ = QDateTime::currentDateTime();
+    minutes_ = static_cast<int>(state_.Time / 60);
+    sound_.Play(Cue::Start);
+}
+
+void GameEvents::ShortcutTaken() {
+    if (CuesForTheRoom())
+        sound_.Play(Cue::Shortcut);
+}
+
+void GameEvents::BombHit() {
+    if (CuesForTheRoom())
+        sound_.Play(Cue::Bomb);
+}
+
+void GameEvents::TeamReachedFinish(int t) {
+    if (t < 0 || t >= kTeamSlots)
+        return;
+    finishedAfter_[static_cast<size_t>(t)] = secondsPlayed_;
+    if (CuesForTheRoom())
+        sound_.Play(Cue::Finish);
+}
+
+void GameEvents::ClockShown() {
+    const int64_t time = state_.Time;
+    // A change of exactly one second is a tick of the clock; the host changes by whole minutes.
+    if (lastShownTime_ && *lastShownTime_ - 1 == time)
+        secondsPlayed_ += 1;
+    const bool cameDown = lastShownTime_ && !InLastMinute(*lastShownTime_) && InLastMinute(time);
+    lastShownTime_ = time;
+    SetTextColour(clockLabel_, InLastMinute(time) ? kClockWarningColor : QColor(Qt::white));
+    if (cameDown && !ended_)
+        sound_.Play(Cue::OneMinuteLeft);
+}
+
+void GameEvents::GameEnded(GameResult result) {
+    if (ended_)
+        return;  // one game, one entry in the history
+    result.endedAt = QDateTime::currentDateTime();
+    result.secondsPlayed = secondsPlayed_;
+    // A game taken up again from a save was not seen starting: its start is reckoned back.
+    result.startedAt = startedAt_.isValid() ? startedAt_ : result.endedAt.addSecs(-secondsPlayed_);
+    const int64_t left = lastShownTime_ ? std::max<int64_t>(*lastShownTime_, 0) : 0;
+    result.minutes = minutes_ ? *minutes_ : static_cast<int>((secondsPlayed_ + left + 59) / 60);
+    for (TeamResult& team : result.teams)
+        team.finishedAfterSeconds = finishedAfter_[static_cast<size_t>(team.slot)];
+    ended_ = result;
+    SetTextColour(clockLabel_, Qt::white);
+    sound_.Play(Cue::End);
+    saveAction_->setEnabled(true);
+    if (store_) {
+        QString fault;
+        if (!store_->Save(result, &fault))
+            ReportStoreFault(fault);
+        if (history_)
+            history_->Reload();
+    }
+}
+
+void GameEvents::ReportStoreFault(const QString& fault) {
+    std::fprintf(stderr, "Pelunda: the results were not stored in the history: %s\n",
+                 qPrintable(fault));
+    if (storeFaultShown_)
+        return;
+    storeFaultShown_ = true;
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Пелунда"),
+                        QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault),
+                        QMessageBox::Ok, controlWindow_);
+    box->setObjectName(QStringLiteral("HistoryFault_Box"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+bool GameEvents::SaveResultsTo(const QString& path, ResultsFormat format, QString* fault) const {
+    if (!ended_) {
+        *fault = QStringLiteral("игра ещё не окончена");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *fault = file.errorString();
+        return false;
+    }
+    bool written = false;
+    if (format == ResultsFormat::Csv) {
+        written = file.write(GameResultsCsv(*ended_)) >= 0;
+    } else {
+        written = boardWindow_->grab().save(&file, "PNG");
+    }
+    if (!written || !file.commit()) {
+        *fault = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void GameEvents::SaveResultsWithDialog() {
+    if (!ended_)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = folder + QStringLiteral("/Пелунда ") +
+                              ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
+                              QStringLiteral(".csv");
+    QString filter = kCsvFilter;
+    QString path = QFileDialog::getSaveFileName(
+        controlWindow_, QStringLiteral("Сохранить результаты"), suggested,
+        kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
+    if (path.isEmpty())
+        return;
+    // The type chosen in the dialog decides; a name typed with the other ending is changed.
+    const ResultsFormat format = FormatOfFilter(filter);
+    path = WithFormatSuffix(path, format);
+    QString fault;
+    if (!SaveResultsTo(path, format, &fault)) {
+        QMessageBox::warning(controlWindow_, QStringLiteral("Пелунда"),
+                             QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
+    }
+}
+
+void GameEvents::ShowHistory() {
+    if (!store_)
+        return;
+    if (!history_)
+        history_ = new HistoryWindow(*store_, controlWindow_);
+    history_->Reload();
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
+}
+
+}  // namespace pelunda

@@ -1,0 +1,69 @@
+#include "history/results_csv.h"
+
+namespace pelunda {
+
+namespace {
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+QString FinishText(const TeamResult& team) {
+    return team.finishedAfterSeconds ? DurationText(*team.finishedAfterSeconds) : QString();
+}
+
+QStringList TeamFields(const TeamResult& team) {
+    return {QString::number(team.place), team.name, team.colourName,
+            QString::number(team.finalPoint), FinishText(team)};
+}
+
+const QStringList kTeamHeader = {QStringLiteral("Место"), QStringLiteral("Команда"),
+                                 QStringLiteral("Цвет"), QStringLiteral("Точка"),
+                                 QStringLiteral("Финиш через")};
+
+QString DateText(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace
+
+QString CsvField(const QString& text) {
+    const bool quote =
+        text.contains(u'"') || text.contains(u',') || text.contains(u'\n') || text.contains(u'\r');
+    if (!quote)
+        return text;
+    QString doubled = text;
+    doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+QString CsvRecord(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted.push_back(CsvField(field));
+    return quoted.join(u',');
+}
+
+QByteArray GameResultsCsv(const GameResult& game) {
+    QString text = CsvRecord(kTeamHeader) + kLineEnd;
+    for (const TeamResult& team : game.teams)
+        text += CsvRecord(TeamFields(team)) + kLineEnd;
+    return kByteOrderMark + text.toUtf8();
+}
+
+QByteArray HistoryCsv(const std::vector<StoredGame>& games) {
+    const QStringList header = QStringList{QStringLiteral("Начало"), QStringLiteral("Поле"),
+                                           QStringLiteral("Минут"), QStringLiteral("Сыграно")} +
+                               kTeamHeader;
+    QString text = CsvRecord(header) + kLineEnd;
+    for (const StoredGame& stored : games) {
+        const GameResult& game = stored.result;
+        const QStringList gameFields = {DateText(game.startedAt), QString::number(game.board),
+                                        QString::number(game.minutes),
+                                        DurationText(game.secondsPlayed)};
+        for (const TeamResult& team : game.teams)
+            text += CsvRecord(gameFields + TeamFields(team)) + kLineEnd;
+    }
+    return kByteOrderMark + text.toUtf8();
+}
+
+}  // namespace pelunda

@@ -1,0 +1,25 @@
+#pragma once
+// Results as CSV for a spreadsheet: UTF-8 with a byte order mark (so LibreOffice and Excel
+// detect the encoding), comma-separated, CR LF between records, and every field that holds a
+// quote, a comma or a line break quoted with its quotes doubled (RFC 4180).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "history/results_store.h"
+
+namespace pelunda {
+
+// One field as it goes into a record.
+QString CsvField(const QString& text);
+// One record, without its line end.
+QString CsvRecord(const QStringList& fields);
+
+// One game: a header, then one team a row in the order of the results column.
+QByteArray GameResultsCsv(const GameResult& game);
+// The whole history: a header, then one row for each team of each game, newest game first.
+QByteArray HistoryCsv(const std::vector<StoredGame>& games);
+
+}  // namespace pelunda

@@ -1,0 +1,258 @@
+#include "history/sqlite_results_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace pelunda {
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE games ("
+    " id INTEGER PRIMARY KEY,"
+    " started_at TEXT NOT NULL,"
+    " ended_at TEXT NOT NULL,"
+    " board INTEGER NOT NULL,"
+    " minutes INTEGER NOT NULL,"
+    " seconds_played INTEGER NOT NULL)",
+    "CREATE TABLE teams ("
+    " game_id INTEGER NOT NULL REFERENCES games(id),"
+    " result_row INTEGER NOT NULL,"
+    " slot INTEGER NOT NULL,"
+    " name TEXT NOT NULL,"
+    " colour_name TEXT NOT NULL,"
+    " colour TEXT NOT NULL,"
+    " final_point INTEGER NOT NULL,"
+    " place INTEGER NOT NULL,"
+    " finished_after_seconds INTEGER,"
+    " PRIMARY KEY (game_id, result_row))",
+};
+
+// Dates go to the file as UTC with milliseconds, and come back in local time.
+QString DateText(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+QDateTime DateFrom(const QVariant& text) {
+    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toLocalTime();
+}
+
+bool Fail(QString* fault, const QString& what) {
+    if (fault != nullptr)
+        *fault = what;
+    return false;
+}
+
+QString Reason(const QSqlError& error) {
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("неизвестная ошибка") : text;
+}
+
+}  // namespace
+
+SqliteResultsStore::SqliteResultsStore(QString path)
+    : path_(std::move(path)),
+      connection_(QStringLiteral("pelunda-history-%1").arg(reinterpret_cast<quintptr>(this))) {}
+
+SqliteResultsStore::~SqliteResultsStore() {
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+QString SqliteResultsStore::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/history.sqlite");
+}
+
+bool SqliteResultsStore::Open(bool create, QString* fault) {
+    if (open_)
+        return true;
+    const QFileInfo file(path_);
+    if (!create && !file.exists())
+        return true;  // nothing kept yet; the caller sees no games
+    if (!QDir().mkpath(file.absolutePath())) {
+        return Fail(fault, QStringLiteral("не удалось создать папку %1").arg(file.absolutePath()));
+    }
+    QSqlDatabase db = QSqlDatabase::contains(connection_)
+                          ? QSqlDatabase::database(connection_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db.isValid())
+        return Fail(fault, QStringLiteral("нет драйвера SQLite (пакет libqt6sql6-sqlite)"));
+    db.setDatabaseName(path_);
+    if (!db.open())
+        return Fail(
+            fault, QStringLiteral("файл %1 не открывается: %2").arg(path_, Reason(db.lastError())));
+
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        const QString reason = Reason(query.lastError());
+        db.close();
+        return Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
+    }
+    const int version = query.value(0).toInt();
+    if (version > kSchemaVersion) {
+        db.close();
+        return Fail(fault, QStringLiteral("файл %1 записан более новой версией Пелунды (версия "
+                                          "%2, эта программа знает версию %3); он оставлен как "
+                                          "есть")
+                               .arg(path_)
+                               .arg(version)
+                               .arg(kSchemaVersion));
+    }
+    if (version == 0) {
+        // A file of ours gets its schema on first use; any other database is left alone.
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next() ||
+            query.value(0).toInt() != 0) {
+            db.close();
+            return Fail(fault,
+                        QStringLiteral("файл %1 не является историей результатов Пелунды; он "
+                                       "оставлен как есть")
+                            .arg(path_));
+        }
+        db.transaction();
+        bool created = true;
+        for (const char* statement : kSchema)
+            created = created && query.exec(QString::fromLatin1(statement));
+        created =
+            created && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        if (!created || !db.commit()) {
+            const QString reason = Reason(query.lastError());
+            db.rollback();
+            db.close();
+            return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+        }
+    }
+    open_ = true;
+    return true;
+}
+
+bool SqliteResultsStore::Save(const GameResult& game, QString* fault) {
+    if (!Open(true, fault))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        return Fail(
+            fault,
+            QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, Reason(db.lastError())));
+    QSqlQuery query(db);
+    auto rollback = [&](const QSqlQuery& failed) {
+        const QString reason = Reason(failed.lastError());
+        db.rollback();
+        return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+    };
+    query.prepare(
+        QStringLiteral("INSERT INTO games (started_at, ended_at, board, minutes, "
+                       "seconds_played) VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(DateText(game.startedAt));
+    query.addBindValue(DateText(game.endedAt));
+    query.addBindValue(game.board);
+    query.addBindValue(game.minutes);
+    query.addBindValue(static_cast<qlonglong>(game.secondsPlayed));
+    if (!query.exec())
+        return rollback(query);
+    const qlonglong id = query.lastInsertId().toLongLong();
+    query.prepare(QStringLiteral(
+        "INSERT INTO teams (game_id, result_row, slot, name, colour_name, colour, final_point, "
+        "place, finished_after_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (size_t row = 0; row < game.teams.size(); ++row) {
+        const TeamResult& team = game.teams[row];
+        query.addBindValue(id);
+        query.addBindValue(static_cast<int>(row));
+        query.addBindValue(team.slot);
+        query.addBindValue(team.name);
+        query.addBindValue(team.colourName);
+        query.addBindValue(team.colour.name(QColor::HexRgb));
+        query.addBindValue(team.finalPoint);
+        query.addBindValue(team.place);
+        query.addBindValue(team.finishedAfterSeconds
+                               ? QVariant(static_cast<qlonglong>(*team.finishedAfterSeconds))
+                               : QVariant(QMetaType::fromType<qlonglong>()));
+        if (!query.exec())
+            return rollback(query);
+    }
+    if (!db.commit())
+        return rollback(query);
+    return true;
+}
+
+std::vector<StoredGame> SqliteResultsStore::Games(QString* fault) {
+    std::vector<StoredGame> games;
+    if (!Open(false, fault) || !open_)
+        return games;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT id, started_at, ended_at, board, minutes, "
+                                   "seconds_played FROM games ORDER BY ended_at DESC, id DESC"))) {
+        Fail(fault,
+             QStringLiteral("файл %1 не читается: %2").arg(path_, Reason(query.lastError())));
+        return games;
+    }
+    while (query.next()) {
+        StoredGame stored;
+        stored.id = query.value(0).toLongLong();
+        stored.result.startedAt = DateFrom(query.value(1));
+        stored.result.endedAt = DateFrom(query.value(2));
+        stored.result.board = query.value(3).toInt();
+        stored.result.minutes = query.value(4).toInt();
+        stored.result.secondsPlayed = query.value(5).toLongLong();
+        games.push_back(std::move(stored));
+    }
+    QSqlQuery teams(db);
+    teams.prepare(
+        QStringLiteral("SELECT slot, name, colour_name, colour, final_point, place, "
+                       "finished_after_seconds FROM teams WHERE game_id = ? "
+                       "ORDER BY result_row"));
+    for (StoredGame& stored : games) {
+        teams.addBindValue(static_cast<qlonglong>(stored.id));
+        if (!teams.exec()) {
+            Fail(fault,
+                 QStringLiteral("файл %1 не читается: %2").arg(path_, Reason(teams.lastError())));
+            return {};
+        }
+        while (teams.next()) {
+            TeamResult team;
+            team.slot = teams.value(0).toInt();
+            team.name = teams.value(1).toString();
+            team.colourName = teams.value(2).toString();
+            team.colour = QColor(teams.value(3).toString());
+            team.finalPoint = teams.value(4).toInt();
+            team.place = teams.value(5).toInt();
+            if (!teams.value(6).isNull())
+                team.finishedAfterSeconds = teams.value(6).toLongLong();
+            stored.result.teams.push_back(std::move(team));
+        }
+    }
+    return games;
+}
+
+bool SqliteResultsStore::Delete(int64_t id, QString* fault) {
+    if (!Open(false, fault))
+        return false;
+    if (!open_)
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    db.transaction();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("DELETE FROM teams WHERE game_id = ?"));
+    query.addBindValue(static_cast<qlonglong>(id));
+    bool deleted = query.exec();
+    if (deleted) {
+        query.prepare(QStringLiteral("DELETE FROM games WHERE id = ?"));
+        query.addBindValue(static_cast<qlonglong>(id));
+        deleted = query.exec();
+    }
+    if (!deleted || !db.commit()) {
+        const QString reason = Reason(query.lastError());
+        db.rollback();
+        return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+    }
+    return true;
+}
+
+}  // namespace pelunda

@@ -1,0 +1,51 @@
+#pragma once
+// Stand-ins for the results history: one keeps the games in memory, one refuses every write.
+
+#include <memory>
+#include <vector>
+
+#include "history/results_store.h"
+
+namespace pelunda::testing {
+
+class MemoryResultsStore : public ResultsStore {
+  public:
+    explicit MemoryResultsStore(std::shared_ptr<std::vector<StoredGame>> games)
+        : games_(std::move(games)) {}
+    bool Save(const GameResult& game, QString*) override {
+        games_->insert(games_->begin(), StoredGame{++lastId_, game});
+        return true;
+    }
+    std::vector<StoredGame> Games(QString*) override { return *games_; }
+    bool Delete(int64_t id, QString*) override {
+        std::erase_if(*games_, [id](const StoredGame& stored) { return stored.id == id; });
+        return true;
+    }
+
+  private:
+    std::shared_ptr<std::vector<StoredGame>> games_;
+    int64_t lastId_ = 0;
+};
+
+class FailingResultsStore : public ResultsStore {
+  public:
+    explicit FailingResultsStore(std::shared_ptr<int> attempts) : attempts_(std::move(attempts)) {}
+    bool Save(const GameResult&, QString* fault) override {
+        *attempts_ += 1;
+        *fault = QStringLiteral("диск только для чтения");
+        return false;
+    }
+    std::vector<StoredGame> Games(QString* fault) override {
+        *fault = QStringLiteral("диск только для чтения");
+        return {};
+    }
+    bool Delete(int64_t, QString* fault) override {
+        *fault = QStringLiteral("диск только для чтения");
+        return false;
+    }
+
+  private:
+    std::shared_ptr<int> attempts_;
+};
+
+}  // namespace pelunda::testing
