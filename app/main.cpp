@@ -9,7 +9,10 @@
 #include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
+#include "app/single_instance.h"
 #include "engine/game_state.h"
+#include "host/game_keeper.h"
+#include "host/save_file.h"
 #include "history/sqlite_results_store.h"
 #include "sound/effect_sound_cues.h"
 
@@ -27,10 +30,25 @@ int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // A second start brings the running program's windows to the front and ends.
+    pelunda::SingleInstance instance(pelunda::SingleInstance::DefaultFolder(),
+                                     pelunda::SingleInstance::DefaultKey());
+    if (!instance.Claim())
+        return 0;
     pelunda::InstallFontSubstitutes();
 
     pelunda::GameState state;
     pelunda::Main board(state);
+    board.Keeper().UseSaveFolder(pelunda::SaveFile::DefaultFolder());
+    QObject::connect(&instance, &pelunda::SingleInstance::raiseRequested, &board, [&board] {
+        board.setWindowState(board.windowState() & ~Qt::WindowMinimized);
+        board.raise();
+        QWidget* control = board.ControlWindow();
+        control->setWindowState(control->windowState() & ~Qt::WindowMinimized);
+        control->show();
+        control->raise();
+        control->activateWindow();
+    });
     board.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
     board.Events().UseStore(
         std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/captions.h"
+#include "app/click_guard.h"
 #include "app/control_names.h"
 #include "app/elided_label.h"
 #include "app/game_events.h"
@@ -23,6 +24,7 @@
 #include "app/picture_box.h"
 #include "app/table_layout.h"
 #include "app/window_hints.h"
+#include "host/game_keeper.h"
 #include "render/border_label.h"
 #include "render/readable_text.h"
 
@@ -110,6 +112,9 @@ Main::Main(GameState& state, BoardSet boardSet)
     NameControlsForAccessibility();
     boardScale_.Follow();
     keyboardPlay_.Connect();
+    keeper_ = std::make_unique<GameKeeper>(*this);
+    gameButtonGuard_ =
+        std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});
     gameEvents_ = std::make_unique<GameEvents>(this, ControlForm, Time_Label, state_);
     GameBoard_Grid->Table()->activate();
     ControlForm_Grid->Table()->activate();
@@ -440,6 +445,7 @@ void Main::Main_Load() {
     ApplyFieldArrowsVisibility();
     PlaceWindowsOnScreens();
     consoleShow_.ShowWhenOwnerOnScreen(ControlForm);
+    keeper_->AfterLoad();
 }
 
 void Main::ReportFaultAndExit(const QString& fault) {

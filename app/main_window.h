@@ -30,6 +30,7 @@
 #include "board/board_set.h"
 #include "board/disk_boards_in_game.h"
 #include "engine/game_phase.h"
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
@@ -44,6 +45,8 @@ class QTimer;
 namespace pelunda {
 
 class BorderLabel;
+class ClickGuard;
+class GameKeeper;
 class ElidedLabel;
 class GameEvents;
 struct GameResult;
@@ -130,6 +133,15 @@ class Main : public QWidget {
     // The board window stays maximized, or full screen when it was.
     void KeepWindowsOnScreens();
 
+    // The whole game as a record, and putting one back through the handlers (resume, undo;
+    // app/game_record_io.cpp). A finished game cannot be put back; false when it cannot.
+    GameRecord TakeRecord() const;
+    bool ApplyRecord(const GameRecord& record);
+    // The description of a board of the choice (0-based), packaged or from disk.
+    std::optional<QString> BoardDescription(int fieldChosen) const;
+    // The undo history and the save file.
+    GameKeeper& Keeper() { return *keeper_; }
+
     // Waits for the first frame's worker, for tests that inspect it.
     void JoinBoardThread() { GameBoard_Thread.Join(); }
     // Whether the worker has been started (it stays so after it has ended).
@@ -168,6 +180,8 @@ class Main : public QWidget {
     void ShowTeamForGame(int t, int row);  // slot t's panel and result label in the game's form
     void ShowControlsForGame();            // the control window's controls of the running game
     QString TeamName(int t) const;
+    void ApplySetUp(const GameRecord& record);
+    void ApplyInGame(const GameRecord& record);
     // "Команда «<name of team t>" followed by the tail, the opening of every team's message.
     QString TeamNotice(int t, const QString& tail) const;
     GameResult FinalResults() const;  // the board and the teams of the results column
@@ -227,6 +241,8 @@ class Main : public QWidget {
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;
+    std::unique_ptr<GameKeeper> keeper_;
+    std::unique_ptr<ClickGuard> gameButtonGuard_;
     std::unique_ptr<GameEvents> gameEvents_;
 };
 

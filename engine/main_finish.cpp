@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/table_layout.h"
 #include "engine/ranking.h"
+#include "host/game_keeper.h"
 #include "render/border_label.h"
 
 namespace pelunda {
@@ -39,6 +40,7 @@ void Main::FinishGame_Btn_Click(QObject*) {
         CloseBox();
     if (caption != kFinishGame)
         return;
+    keeper_->BeforeEnd();
 
     GameTimer->stop();
     Notification_Label->setText(QStringLiteral("Игра окончена! Всем спасибо за участие :)"));

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "engine/leader.h"
 #include "engine/moves.h"
+#include "host/game_keeper.h"
 #include "render/border_label.h"
 
 namespace pelunda {
@@ -19,6 +20,7 @@ void Main::TeamMove_Btn_Click(QObject* sender) {
     if (!id)
         return;
     const int t = id->slot;
+    keeper_->BeforeMove(t);
     // The scores the leader mark is taken from are those before the move; the shortcut message
     // names the team before the token leaves.
     const bool shortcut = BeginMove(state_, t, id->button, TicksPerStep());

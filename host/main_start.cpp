@@ -118,6 +118,8 @@ void Main::ShowControlsForGame() {
     TimeManage_UpDown->setSingleStep(1);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, 1);
     gameEvents_->GameStarted();
+    // Away from the button that now ends the game: a stray Space must not end it.
+    CustomMsg_TextBox->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace pelunda

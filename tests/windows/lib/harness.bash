@@ -6,6 +6,7 @@ set -euo pipefail
 PELUNDA="${1:?path to the pelunda binary}"
 WORK="$(mktemp -d)"
 APP_PID=""
+APP_RUN=0
 XVFB_PID=""
 WM_PID=""
 
@@ -96,11 +97,26 @@ start_window_manager() {
     wmctrl -m >/dev/null 2>&1 || fail "$wm did not start: $(cat "$WORK/wm.log")"
 }
 
-# start_app: starts the program on the display, with any extra arguments. The X platform is
-# named, so that a caller's QT_QPA_PLATFORM (offscreen for the unit tests) or a Wayland session
-# cannot take the program away from the private display.
+# app_home: the program's per-user folders (data with the save file, runtime with the lock,
+# config) for the next start: fresh for every start, or one for all when KEEP_APP_HOME=1.
+app_home() {
+    local home="$WORK/home"
+    [ "${KEEP_APP_HOME:-0}" = 1 ] || home="$WORK/home.$APP_RUN"
+    mkdir -p "$home/data" "$home/runtime" "$home/config"
+    chmod 700 "$home/runtime"
+    echo "$home"
+}
+
+# start_app: starts the program on the display, with any extra arguments, in its own per-user
+# folders. The X platform is named, so that a caller's QT_QPA_PLATFORM (offscreen for the unit
+# tests) or a Wayland session cannot take the program away from the private display.
 start_app() {
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_RUN=$((APP_RUN + 1))
+    local home
+    home="$(app_home)"
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$home/data" \
+        XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+        "$PELUNDA" "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
 }
 

@@ -1,0 +1,206 @@
+#include "engine/game_record.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/moves.h"
+
+namespace pelunda {
+
+namespace {
+
+bool SameCircle(const TeamCircle& a, const TeamCircle& b) {
+    return a.left == b.left && a.top == b.top && a.diameter == b.diameter;
+}
+
+bool SameMoves(const TeamMoves& a, const TeamMoves& b) {
+    return a.ticksLeft == b.ticksLeft && a.jump == b.jump && a.leaderMark == b.leaderMark;
+}
+
+bool SameState(const GameState& a, const GameState& b) {
+    if (a.fieldChosen != b.fieldChosen || a.PointsAmount != b.PointsAmount ||
+        a.EllipseRad != b.EllipseRad || a.Team_Place != b.Team_Place ||
+        a.TeamsInGame != b.TeamsInGame || a.Time != b.Time || a.GamePaused != b.GamePaused ||
+        a.ShowNotice != b.ShowNotice || a.Teams_Scores != b.Teams_Scores)
+        return false;
+    for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
+        if (!SameCircle(a.Teams_Circles[t], b.Teams_Circles[t]) ||
+            !SameMoves(a.Moves[t], b.Moves[t]) ||
+            a.Teams_Places[t].team != b.Teams_Places[t].team ||
+            a.Teams_Places[t].place != b.Teams_Places[t].place)
+            return false;
+    }
+    return true;
+}
+
+bool Finite(float value) {
+    return std::isfinite(value);
+}
+
+QString Slot(int t) {
+    return QString::number(t + 1);
+}
+
+// Longer than a name box holds (32767 characters) plus a place text.
+constexpr int kMaxText = 32800;
+// A game of three hours with time added many times over still fits; beyond this a file is junk.
+constexpr int64_t kMaxSeconds = 1000LL * 3600;
+
+}  // namespace
+
+bool SameGame(const GameRecord& a, const GameRecord& b) {
+    return a.phase == b.phase && a.teams == b.teams && a.minutes == b.minutes &&
+           a.fullScreen == b.fullScreen && SameState(a.state, b.state);
+}
+
+std::array<bool, kTeamSlots> SettleMovingTokens(GameState& state, int ticksPerStep) {
+    std::array<bool, kTeamSlots> moved{};
+    for (int t = 0; t < kTeamSlots; ++t) {
+        const size_t slot = static_cast<size_t>(t);
+        if (state.Moves[slot].ticksLeft == 0)
+            continue;
+        moved[slot] = true;
+        // A move lasts at most 3 steps and one flight back: a bound, not a guess.
+        for (int tick = 0; tick < 8 * (ticksPerStep + 1); ++tick) {
+            if (AdvanceToken(state, t, ticksPerStep) != TokenTick::Arrived)
+                continue;
+            if (!IsBombArrival(state, t))
+                break;
+            BeginExplosion(state, t, ticksPerStep);
+        }
+    }
+    return moved;
+}
+
+std::array<bool, 5> ButtonsAtRest(const GameState& state, int t) {
+    std::array<bool, 5> shown{};
+    const int32_t score = state.Teams_Scores[static_cast<size_t>(t)];
+    if (score < 1 || score >= state.PointsAmount ||
+        static_cast<size_t>(score) > state.PossibleMoves.size())
+        return shown;
+    const MoveFlags& allowed = state.PossibleMoves[static_cast<size_t>(score - 1)];
+    for (size_t k = 0; k < 4; ++k)
+        shown[k] = allowed[k];
+    shown[4] = score > 1;
+    return shown;
+}
+
+void RecountOccupants(GameState& state) {
+    for (PointRecord& point : state.Points)
+        point.occupants = 0.0f;
+    for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
+        const int32_t score = state.Teams_Scores[t];
+        if (score >= 1 && static_cast<size_t>(score) <= state.Points.size() &&
+            state.Moves[t].ticksLeft == 0)
+            state.Points[static_cast<size_t>(score - 1)].occupants += 1.0f;
+    }
+}
+
+std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& facts) {
+    const GameState& s = record.state;
+    const int boards = static_cast<int>(facts.pointsPerBoard.size());
+    if (s.fieldChosen < 0 || s.fieldChosen >= boards)
+        return QStringLiteral("неизвестное поле %1").arg(static_cast<qint64>(s.fieldChosen) + 1);
+    const bool inGame = record.phase != GamePhase::SetUp;
+    const int points = facts.pointsPerBoard[static_cast<size_t>(s.fieldChosen)];
+    if (inGame && s.PointsAmount != points) {
+        return QStringLiteral("у поля %1 %2 пунктов, а в файле %3")
+            .arg(s.fieldChosen + 1)
+            .arg(points)
+            .arg(s.PointsAmount);
+    }
+    if (!inGame && s.PointsAmount != 0)
+        return QStringLiteral("до начала игры у поля нет пунктов");
+    if (!Finite(s.EllipseRad) || s.EllipseRad <= 0.0f || s.EllipseRad > 10000.0f)
+        return QStringLiteral("неверный размер фишки");
+    if (record.minutes < 0 || record.minutes > 180)
+        return QStringLiteral("длительность %1 минут вне пределов 0–180").arg(record.minutes);
+    if (s.Time < -kMaxSeconds || s.Time > kMaxSeconds)
+        return QStringLiteral("неверное время игры");
+    if (s.ShowNotice < 0 || s.ShowNotice > 5)
+        return QStringLiteral("неверный отсчёт строки сообщений");
+    if (s.Team_Place < 1 || s.Team_Place > kNoPlace)
+        return QStringLiteral("неверный номер следующего места");
+    if (s.GamePaused != (record.phase == GamePhase::Paused))
+        return QStringLiteral("пауза не совпадает с ходом игры");
+
+    int registered = 0;
+    std::array<bool, kTeamSlots> listed{};
+    for (int t = 0; t < kTeamSlots; ++t) {
+        const size_t slot = static_cast<size_t>(t);
+        const SlotRecord& r = record.teams[slot];
+        const TeamPlace& entry = s.Teams_Places[slot];
+        if (entry.team < 0 || entry.team >= kTeamSlots)
+            return QStringLiteral("команда %1 вне слотов 1–10")
+                .arg(static_cast<qint64>(entry.team) + 1);
+        if (listed[static_cast<size_t>(entry.team)])
+            return QStringLiteral("команда %1 дважды в списке мест").arg(entry.team + 1);
+        listed[static_cast<size_t>(entry.team)] = true;
+        if (entry.place < 1 || entry.place > kNoPlace)
+            return QStringLiteral("неверное место команды %1").arg(entry.team + 1);
+        if (r.nameBox.size() > kMaxText || r.nameLabel.size() > kMaxText ||
+            r.resultLabel.size() > kMaxText)
+            return QStringLiteral("слишком длинное название команды %1").arg(Slot(t));
+        if (r.registered)
+            ++registered;
+        const int32_t score = s.Teams_Scores[slot];
+        if (score < 0)
+            return QStringLiteral("отрицательные очки команды %1").arg(Slot(t));
+        if (inGame && score > points)
+            return QStringLiteral("очки команды %1 за последним пунктом поля").arg(Slot(t));
+        if (!inGame && score != 0)
+            return QStringLiteral("очки команды %1 до начала игры").arg(Slot(t));
+        if (inGame && (score >= 1) != r.registered)
+            return QStringLiteral("команда %1 в игре без регистрации").arg(Slot(t));
+        const TeamMoves& moves = s.Moves[slot];
+        if (moves.ticksLeft != 0 || moves.jump != 0 || moves.leaderMark < -1 ||
+            moves.leaderMark > kMaxPoints)
+            return QStringLiteral("неверный ход команды %1").arg(Slot(t));
+        const TeamCircle& box = s.Teams_Circles[slot];
+        if (!Finite(box.left) || !Finite(box.top) || !Finite(box.diameter) ||
+            std::fabs(box.left) > 1e6f || std::fabs(box.top) > 1e6f || box.diameter < 0.0f ||
+            box.diameter > 1e5f)
+            return QStringLiteral("неверное положение фишки команды %1").arg(Slot(t));
+        if (!inGame && r.buttonsShown != std::array<bool, 5>{})
+            return QStringLiteral("кнопки ходов до начала игры");
+    }
+    for (const TeamPlace& entry : s.Teams_Places) {
+        if (entry.place < kNoPlace && s.Teams_Scores[static_cast<size_t>(entry.team)] < 1)
+            return QStringLiteral("место у команды %1, которой нет в игре").arg(entry.team + 1);
+    }
+    if (s.TeamsInGame != registered)
+        return QStringLiteral("число команд %1 не совпадает с регистрацией").arg(s.TeamsInGame);
+    if (inGame && registered == 0)
+        return QStringLiteral("игра без команд");
+    return std::nullopt;
+}
+
+std::optional<QString> CheckSavedGame(const SavedGame& saved, const BoardFacts& facts) {
+    if (std::optional<QString> fault = CheckRecord(saved.game, facts))
+        return fault;
+    for (size_t i = 0; i < saved.history.size(); ++i) {
+        const UndoEntry& entry = saved.history[i];
+        const QString where = QStringLiteral("история отмены, запись %1: ").arg(i + 1);
+        if (entry.slot != kEndOfGame && (entry.slot < 0 || entry.slot >= kTeamSlots))
+            return where + QStringLiteral("слот %1 вне слотов 1–10")
+                               .arg(static_cast<qint64>(entry.slot) + 1);
+        if (entry.before.phase != GamePhase::Running && entry.before.phase != GamePhase::Paused)
+            return where + QStringLiteral("запись не из идущей игры");
+        if (std::optional<QString> fault = CheckRecord(entry.before, facts))
+            return where + *fault;
+        if (entry.slot != kEndOfGame &&
+            entry.before.state.Teams_Scores[static_cast<size_t>(entry.slot)] < 1)
+            return where + QStringLiteral("ход команды, которой нет в игре");
+        if (entry.before.state.fieldChosen != saved.game.state.fieldChosen)
+            return where + QStringLiteral("другое поле");
+        for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
+            if (entry.before.teams[t].registered != saved.game.teams[t].registered)
+                return where + QStringLiteral("другие команды");
+        }
+    }
+    if (!saved.history.empty() && saved.game.phase == GamePhase::SetUp)
+        return QStringLiteral("история отмены до начала игры");
+    return std::nullopt;
+}
+
+}  // namespace pelunda

@@ -1,0 +1,81 @@
+#pragma once
+// A GameRecord is everything needed to put a game back: the game state and what the controls
+// hold (names, registrations, the phase, the minutes, the team buttons shown, full screen).
+// The save file, the resume and the undo history are all built on records.
+//
+// A record never holds a token in motion: SettleMovingTokens plays every move on to its end
+// (a bomb arrival flown back to point 1) on a copy, so a record is the game as it will stand
+// once the tokens rest.
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/game_phase.h"
+#include "engine/game_state.h"
+
+namespace pelunda {
+
+struct SlotRecord {
+    QString nameBox;  // the text in the slot's name box
+    bool registered = false;
+    QString nameLabel;                   // the control window's name label, place text included
+    QString resultLabel;                 // the board window's result label, place text included
+    std::array<bool, 5> buttonsShown{};  // the move buttons; all false before the start
+
+    bool operator==(const SlotRecord&) const = default;
+};
+
+struct GameRecord {
+    GamePhase phase = GamePhase::SetUp;
+    // Points and PossibleMoves are rebuilt from the board when a record is put back; occupants
+    // follow from the scores. fieldsNumber belongs to the board set, not to the game.
+    GameState state;
+    std::array<SlotRecord, kTeamSlots> teams;
+    int minutes = 0;  // the spinner's value
+    bool fullScreen = false;
+};
+
+// Equal as games: every field a record keeps, floats compared exactly.
+bool SameGame(const GameRecord& a, const GameRecord& b);
+
+// One entry of the undo history: the game before a team's move (slot 0..9), or before the end
+// of the game (slot kEndOfGame).
+inline constexpr int kEndOfGame = -1;
+struct UndoEntry {
+    int slot = kEndOfGame;
+    GameRecord before;
+};
+
+// What a save file holds: the game now and the undo history, oldest first.
+struct SavedGame {
+    GameRecord game;
+    std::vector<UndoEntry> history;
+};
+
+// Plays every moving token on to its end as the animation would, bomb flights included.
+// Returns which teams were moving.
+std::array<bool, kTeamSlots> SettleMovingTokens(GameState& state, int ticksPerStep);
+
+// The move buttons a resting team is offered while the clock runs: the moves its point allows,
+// "—" above point 1; none on the last point.
+std::array<bool, 5> ButtonsAtRest(const GameState& state, int t);
+
+// occupants of every point from the scores of the resting tokens.
+void RecountOccupants(GameState& state);
+
+// What the check of a loaded record knows of the board set: the number of points of each board.
+struct BoardFacts {
+    std::vector<int> pointsPerBoard;
+};
+
+// Checks a record read from outside against the board set. Returns a plain Russian sentence
+// fragment naming the first fault ("очки команды 3 за последним пунктом поля"), or nothing.
+std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& facts);
+
+// The checks of a whole saved game: the game, each history entry, and that the history belongs
+// to the same game (board and registrations).
+std::optional<QString> CheckSavedGame(const SavedGame& saved, const BoardFacts& facts);
+
+}  // namespace pelunda

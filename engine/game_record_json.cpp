@@ -1,0 +1,312 @@
+#include "engine/game_record_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace pelunda {
+
+namespace {
+
+const QString kFormatName = QStringLiteral("pelunda-game");
+
+QString PhaseName(GamePhase phase) {
+    switch (phase) {
+        case GamePhase::SetUp:
+            return QStringLiteral("setup");
+        case GamePhase::Running:
+            return QStringLiteral("running");
+        case GamePhase::Paused:
+            return QStringLiteral("paused");
+        case GamePhase::Finished:
+            return QStringLiteral("finished");
+    }
+    return QString();
+}
+
+std::optional<GamePhase> PhaseFromName(const QString& name) {
+    for (GamePhase phase :
+         {GamePhase::SetUp, GamePhase::Running, GamePhase::Paused, GamePhase::Finished}) {
+        if (PhaseName(phase) == name)
+            return phase;
+    }
+    return std::nullopt;
+}
+
+QString ButtonFlags(const std::array<bool, 5>& shown) {
+    QString flags;
+    for (bool on : shown)
+        flags += on ? u'1' : u'0';
+    return flags;
+}
+
+QJsonObject RecordToJson(const GameRecord& record) {
+    const GameState& s = record.state;
+    QJsonArray teams;
+    for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
+        const SlotRecord& r = record.teams[t];
+        const TeamCircle& box = s.Teams_Circles[t];
+        const TeamMoves& moves = s.Moves[t];
+        teams.append(QJsonObject{
+            {QStringLiteral("nameBox"), r.nameBox},
+            {QStringLiteral("registered"), r.registered},
+            {QStringLiteral("nameLabel"), r.nameLabel},
+            {QStringLiteral("resultLabel"), r.resultLabel},
+            {QStringLiteral("buttons"), ButtonFlags(r.buttonsShown)},
+            {QStringLiteral("score"), s.Teams_Scores[t]},
+            // A float widened to double is exact, and Qt writes doubles so that they read back
+            // to the same value.
+            {QStringLiteral("circle"),
+             QJsonArray{double(box.left), double(box.top), double(box.diameter)}},
+            {QStringLiteral("moves"), QJsonArray{moves.ticksLeft, moves.jump, moves.leaderMark}},
+        });
+    }
+    QJsonArray places;
+    for (const TeamPlace& entry : s.Teams_Places)
+        places.append(QJsonArray{entry.team, entry.place});
+    return QJsonObject{
+        {QStringLiteral("phase"), PhaseName(record.phase)},
+        {QStringLiteral("board"), s.fieldChosen},
+        {QStringLiteral("points"), s.PointsAmount},
+        {QStringLiteral("tokenSize"), double(s.EllipseRad)},
+        {QStringLiteral("time"), static_cast<qint64>(s.Time)},
+        {QStringLiteral("minutes"), record.minutes},
+        {QStringLiteral("fullScreen"), record.fullScreen},
+        {QStringLiteral("teamPlace"), s.Team_Place},
+        {QStringLiteral("teamsInGame"), s.TeamsInGame},
+        {QStringLiteral("paused"), s.GamePaused},
+        {QStringLiteral("notice"), s.ShowNotice},
+        {QStringLiteral("places"), places},
+        {QStringLiteral("slots"), teams},
+    };
+}
+
+// Reads fields of a JSON object, remembering the first one that is missing or of a wrong kind.
+class Reader {
+  public:
+    explicit Reader(QString where) : where_(std::move(where)) {}
+
+    bool Failed() const { return fault_.has_value(); }
+    const QString& Fault() const { return *fault_; }
+    void Fail(const QString& what) {
+        if (!fault_)
+            fault_ = where_ + what;
+    }
+
+    QJsonValue Field(const QJsonObject& object, const QString& key) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            Fail(QStringLiteral("нет поля «%1»").arg(key));
+        return value;
+    }
+    bool Bool(const QJsonObject& object, const QString& key) {
+        const QJsonValue value = Field(object, key);
+        if (!value.isUndefined() && !value.isBool())
+            Fail(QStringLiteral("поле «%1» не логическое").arg(key));
+        return value.toBool();
+    }
+    QString String(const QJsonObject& object, const QString& key) {
+        const QJsonValue value = Field(object, key);
+        if (!value.isUndefined() && !value.isString())
+            Fail(QStringLiteral("поле «%1» не строка").arg(key));
+        return value.toString();
+    }
+    int64_t Integer(const QJsonValue& value, const QString& key, int64_t low, int64_t high) {
+        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!value.isDouble() || !std::isfinite(number) || number != std::floor(number) ||
+            number < static_cast<double>(low) || number > static_cast<double>(high)) {
+            Fail(QStringLiteral("поле «%1» не целое число в допустимых пределах").arg(key));
+            return 0;
+        }
+        return static_cast<int64_t>(number);
+    }
+    int32_t Int32(const QJsonObject& object, const QString& key) {
+        return static_cast<int32_t>(Integer(Field(object, key), key,
+                                            std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max()));
+    }
+    float Float(const QJsonValue& value, const QString& key) {
+        const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!value.isDouble() || !std::isfinite(number) || std::fabs(number) > 1e30) {
+            Fail(QStringLiteral("поле «%1» не число").arg(key));
+            return 0.0f;
+        }
+        return static_cast<float>(number);
+    }
+    QJsonArray Array(const QJsonValue& value, const QString& key, qsizetype size) {
+        if (!value.isArray() || (size >= 0 && value.toArray().size() != size)) {
+            Fail(size >= 0 ? QStringLiteral("поле «%1» не список из %2").arg(key).arg(size)
+                           : QStringLiteral("поле «%1» не список").arg(key));
+            return QJsonArray();
+        }
+        return value.toArray();
+    }
+
+  private:
+    QString where_;
+    std::optional<QString> fault_;
+};
+
+GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
+    GameRecord record;
+    GameState& s = record.state;
+    const QString phase = in.String(object, QStringLiteral("phase"));
+    if (std::optional<GamePhase> known = PhaseFromName(phase)) {
+        record.phase = *known;
+    } else if (!in.Failed()) {
+        in.Fail(QStringLiteral("неизвестная фаза игры «%1»").arg(phase.left(40)));
+    }
+    s.fieldChosen = in.Int32(object, QStringLiteral("board"));
+    s.PointsAmount = in.Int32(object, QStringLiteral("points"));
+    s.EllipseRad = in.Float(in.Field(object, QStringLiteral("tokenSize")), "tokenSize");
+    // Whole seconds that a double holds exactly.
+    s.Time = in.Integer(in.Field(object, QStringLiteral("time")), QStringLiteral("time"),
+                        -(1LL << 53), 1LL << 53);
+    record.minutes = in.Int32(object, QStringLiteral("minutes"));
+    record.fullScreen = in.Bool(object, QStringLiteral("fullScreen"));
+    s.Team_Place = in.Int32(object, QStringLiteral("teamPlace"));
+    s.TeamsInGame = in.Int32(object, QStringLiteral("teamsInGame"));
+    s.GamePaused = in.Bool(object, QStringLiteral("paused"));
+    s.ShowNotice = in.Int32(object, QStringLiteral("notice"));
+
+    const QJsonArray places =
+        in.Array(in.Field(object, QStringLiteral("places")), QStringLiteral("places"), kTeamSlots);
+    for (qsizetype i = 0; i < places.size() && !in.Failed(); ++i) {
+        const QJsonArray pair = in.Array(places[i], QStringLiteral("places"), 2);
+        if (in.Failed())
+            break;
+        TeamPlace& entry = s.Teams_Places[static_cast<size_t>(i)];
+        entry.team =
+            static_cast<int32_t>(in.Integer(pair[0], QStringLiteral("places"), -1000, 1000));
+        entry.place =
+            static_cast<int32_t>(in.Integer(pair[1], QStringLiteral("places"), -1000, 1000));
+    }
+
+    const QJsonArray teams =
+        in.Array(in.Field(object, QStringLiteral("slots")), QStringLiteral("slots"), kTeamSlots);
+    for (qsizetype i = 0; i < teams.size() && !in.Failed(); ++i) {
+        if (!teams[i].isObject()) {
+            in.Fail(QStringLiteral("слот %1 не объект").arg(i + 1));
+            break;
+        }
+        const QJsonObject slot = teams[i].toObject();
+        const size_t t = static_cast<size_t>(i);
+        SlotRecord& r = record.teams[t];
+        r.nameBox = in.String(slot, QStringLiteral("nameBox"));
+        r.registered = in.Bool(slot, QStringLiteral("registered"));
+        r.nameLabel = in.String(slot, QStringLiteral("nameLabel"));
+        r.resultLabel = in.String(slot, QStringLiteral("resultLabel"));
+        const QString buttons = in.String(slot, QStringLiteral("buttons"));
+        if (!in.Failed() && (buttons.size() != 5 || buttons.count(u'0') + buttons.count(u'1') != 5))
+            in.Fail(QStringLiteral("поле «buttons» не из пяти знаков 0 и 1"));
+        for (int k = 0; k < 5 && !in.Failed(); ++k)
+            r.buttonsShown[static_cast<size_t>(k)] = buttons[k] == u'1';
+        s.Teams_Scores[t] = in.Int32(slot, QStringLiteral("score"));
+        const QJsonArray circle =
+            in.Array(in.Field(slot, QStringLiteral("circle")), QStringLiteral("circle"), 3);
+        if (!in.Failed()) {
+            s.Teams_Circles[t] = TeamCircle{in.Float(circle[0], QStringLiteral("circle")),
+                                            in.Float(circle[1], QStringLiteral("circle")),
+                                            in.Float(circle[2], QStringLiteral("circle"))};
+        }
+        const QJsonArray moves =
+            in.Array(in.Field(slot, QStringLiteral("moves")), QStringLiteral("moves"), 3);
+        if (!in.Failed()) {
+            const auto part = [&](int k) {
+                return static_cast<int32_t>(
+                    in.Integer(moves[k], QStringLiteral("moves"), -100000, 100000));
+            };
+            s.Moves[t] = TeamMoves{part(0), part(1), part(2)};
+        }
+    }
+    return record;
+}
+
+}  // namespace
+
+QByteArray SavedGameToJson(const SavedGame& saved) {
+    QJsonArray history;
+    for (const UndoEntry& entry : saved.history) {
+        history.append(QJsonObject{{QStringLiteral("slot"), entry.slot},
+                                   {QStringLiteral("before"), RecordToJson(entry.before)}});
+    }
+    const QJsonObject root{
+        {QStringLiteral("format"), kFormatName},
+        {QStringLiteral("version"), kSaveFormatVersion},
+        {QStringLiteral("game"), RecordToJson(saved.game)},
+        {QStringLiteral("undo"), history},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
+                                                   const BoardFacts& facts) {
+    if (bytes.trimmed().isEmpty())
+        return QStringLiteral("файл пуст");
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // A write cut short leaves valid JSON up to the cut: the parser runs out of text.
+        const bool cutShort = error.offset >= bytes.trimmed().size() - 1 ||
+                              error.error == QJsonParseError::UnterminatedObject ||
+                              error.error == QJsonParseError::UnterminatedArray ||
+                              error.error == QJsonParseError::UnterminatedString;
+        if (cutShort && bytes.trimmed().startsWith('{'))
+            return QStringLiteral("файл оборван (запись не завершена)");
+        return QStringLiteral("файл не в формате JSON");
+    }
+    if (!document.isObject())
+        return QStringLiteral("в файле нет описания игры");
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("format")).toString() != kFormatName)
+        return QStringLiteral("это не файл сохранённой игры");
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
+        version.toDouble() < 1)
+        return QStringLiteral("неверная версия формата");
+    if (version.toDouble() > kSaveFormatVersion) {
+        return QStringLiteral(
+                   "файл записан более новой версией программы (формат %1, а эта "
+                   "программа читает формат %2)")
+            .arg(version.toDouble())
+            .arg(kSaveFormatVersion);
+    }
+
+    SavedGame saved;
+    Reader game(QString{});
+    const QJsonValue gameValue = root.value(QStringLiteral("game"));
+    if (!gameValue.isObject())
+        return QStringLiteral("нет поля «game»");
+    saved.game = RecordFromJson(gameValue.toObject(), game);
+    if (game.Failed())
+        return game.Fault();
+    const QJsonValue undo = root.value(QStringLiteral("undo"));
+    if (!undo.isArray())
+        return QStringLiteral("нет поля «undo»");
+    const QJsonArray history = undo.toArray();
+    for (qsizetype i = 0; i < history.size(); ++i) {
+        Reader in(QStringLiteral("история отмены, запись %1: ").arg(i + 1));
+        if (!history[i].isObject())
+            return QStringLiteral("история отмены, запись %1: не объект").arg(i + 1);
+        const QJsonObject entry = history[i].toObject();
+        UndoEntry undoEntry;
+        undoEntry.slot = in.Int32(entry, QStringLiteral("slot"));
+        const QJsonValue before = in.Field(entry, QStringLiteral("before"));
+        if (!in.Failed() && !before.isObject())
+            in.Fail(QStringLiteral("поле «before» не объект"));
+        if (!in.Failed())
+            undoEntry.before = RecordFromJson(before.toObject(), in);
+        if (in.Failed())
+            return in.Fault();
+        saved.history.push_back(std::move(undoEntry));
+    }
+    if (std::optional<QString> fault = CheckSavedGame(saved, facts))
+        return *fault;
+    return saved;
+}
+
+}  // namespace pelunda

@@ -1,0 +1,282 @@
+// The save file's format: a record read back is the record written, and every fault of a file
+// from outside (empty, torn, not JSON, a future version, an inconsistent game) is refused with a
+// plain line instead of being put into the game.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+#include <limits>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "engine/game_record.h"
+#include "engine/game_record_json.h"
+
+namespace pelunda {
+namespace {
+
+const BoardFacts kFacts{{21, 16, 18, 21}};
+
+// A running game on board 1: slot 0 on point 3, slot 4 on point 21 with place 1.
+GameRecord RunningGame() {
+    GameRecord record;
+    record.phase = GamePhase::Running;
+    GameState& s = record.state;
+    s.fieldChosen = 0;
+    s.PointsAmount = 21;
+    s.EllipseRad = 96.0f;
+    for (int t = 0; t < kTeamSlots; ++t)
+        s.Teams_Places[static_cast<size_t>(t)] = TeamPlace{t, kNoPlace};
+    for (int t : {0, 4}) {
+        SlotRecord& slot = record.teams[static_cast<size_t>(t)];
+        slot.registered = true;
+        slot.nameBox = QStringLiteral("Совы %1").arg(t);
+        slot.nameLabel = slot.nameBox;
+        slot.resultLabel = slot.nameBox;
+    }
+    s.Teams_Scores[0] = 3;
+    s.Teams_Circles[0] = TeamCircle{312.25f, 0.1f, 96.0f};
+    s.Moves[0].leaderMark = -1;
+    record.teams[0].buttonsShown = {true, true, true, false, true};
+    s.Teams_Scores[4] = 21;
+    s.Teams_Circles[4] = TeamCircle{1800.3333f, 955.123f, 96.0f};
+    s.Teams_Places[4].place = 1;
+    record.teams[4].nameLabel += QStringLiteral("\n1 место");
+    record.teams[4].resultLabel += QStringLiteral("\n1 место");
+    s.Team_Place = 2;
+    s.TeamsInGame = 2;
+    s.Time = 1234;
+    s.ShowNotice = 3;
+    record.minutes = 5;
+    record.fullScreen = true;
+    return record;
+}
+
+// The game with two entries of history: before a move of slot 0, and before the end.
+SavedGame WithHistory(GameRecord game) {
+    SavedGame saved{std::move(game), {}};
+    GameRecord before = saved.game;
+    before.phase = GamePhase::Running;
+    before.state.GamePaused = false;
+    GameRecord beforeMove = before;
+    beforeMove.state.Teams_Scores[0] = 1;
+    saved.history.push_back({0, beforeMove});
+    saved.history.push_back({kEndOfGame, before});
+    return saved;
+}
+
+QString FaultOf(const QByteArray& bytes) {
+    std::variant<SavedGame, QString> read = SavedGameFromJson(bytes, kFacts);
+    return std::holds_alternative<QString>(read) ? std::get<QString>(read) : QString();
+}
+
+// The written bytes as a JSON object, for tests that break one field.
+QJsonObject Root(const SavedGame& saved) {
+    return QJsonDocument::fromJson(SavedGameToJson(saved)).object();
+}
+
+// Rule: every phase, with its history, reads back to the same game, floats to the bit.
+TEST(GameRecordJson, RoundTripOverThePhases) {
+    GameRecord setUp;
+    for (int t = 0; t < kTeamSlots; ++t)
+        setUp.state.Teams_Places[static_cast<size_t>(t)] = TeamPlace{t, kNoPlace};
+    setUp.teams[2].registered = true;
+    setUp.teams[2].resultLabel = QStringLiteral("Ежи");
+    setUp.teams[2].nameBox = QStringLiteral("Ежи, но потом");
+    setUp.state.TeamsInGame = 1;
+    setUp.state.fieldChosen = 3;
+    setUp.minutes = 45;
+    GameRecord paused = RunningGame();
+    paused.phase = GamePhase::Paused;
+    paused.state.GamePaused = true;
+    GameRecord finished = RunningGame();
+    finished.phase = GamePhase::Finished;
+    GameRecord odd = RunningGame();
+    odd.state.Time = -3;  // the clock ran on while a token finished its move
+    odd.teams[0].nameBox = QStringLiteral("🦊 \"кавычки\" \\ \u0007");
+    odd.state.Teams_Circles[0].left = -0.0f;
+
+    struct Case {
+        const char* name;
+        SavedGame saved;
+    };
+    const std::vector<Case> cases = {
+        {"set-up", {setUp, {}}},
+        {"running", {RunningGame(), {}}},
+        {"running with history", WithHistory(RunningGame())},
+        {"paused", WithHistory(paused)},
+        {"finished", WithHistory(finished)},
+        {"odd texts and numbers", {odd, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::variant<SavedGame, QString> read = SavedGameFromJson(SavedGameToJson(c.saved), kFacts);
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(read))
+            << std::get<QString>(read).toStdString();
+        const SavedGame& back = std::get<SavedGame>(read);
+        EXPECT_TRUE(SameGame(back.game, c.saved.game));
+        ASSERT_EQ(back.history.size(), c.saved.history.size());
+        for (size_t i = 0; i < back.history.size(); ++i) {
+            EXPECT_EQ(back.history[i].slot, c.saved.history[i].slot);
+            EXPECT_TRUE(SameGame(back.history[i].before, c.saved.history[i].before));
+        }
+        // Written twice, the same bytes.
+        EXPECT_EQ(SavedGameToJson(back), SavedGameToJson(c.saved));
+    }
+}
+
+// Rule: a file that is not a whole save file of this version is refused with its reason.
+TEST(GameRecordJson, FaultyBytesAreRefused) {
+    const QByteArray good = SavedGameToJson(WithHistory(RunningGame()));
+    QJsonObject future = Root(WithHistory(RunningGame()));
+    future[QStringLiteral("version")] = kSaveFormatVersion + 1;
+    QJsonObject otherFormat = future;
+    otherFormat[QStringLiteral("format")] = QStringLiteral("tetris");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty", QByteArray(), "файл пуст"},
+        {"blank", QByteArray("  \n\t "), "файл пуст"},
+        {"torn in half", good.left(good.size() / 2), "файл оборван"},
+        {"torn before the last brace", good.left(good.size() - 1), "файл оборван"},
+        {"not JSON", QByteArray("Пелунда, 3 команды"), "не в формате JSON"},
+        {"binary", QByteArray("\x00\x01\xff\xfe", 4), "не в формате JSON"},
+        {"a JSON list", QByteArray("[1, 2]"), "нет описания игры"},
+        {"another format", QJsonDocument(otherFormat).toJson(), "не файл сохранённой игры"},
+        {"a future version", QJsonDocument(future).toJson(), "более новой версией"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(FaultOf(c.bytes).contains(QString::fromUtf8(c.reason)))
+            << FaultOf(c.bytes).toStdString();
+    }
+}
+
+// Rule: cut anywhere, the file is refused, never read as a game.
+TEST(GameRecordJson, EveryCutIsRefused) {
+    const QByteArray good = SavedGameToJson(WithHistory(RunningGame()));
+    for (qsizetype cut = 0; cut < good.size(); ++cut) {
+        ASSERT_FALSE(FaultOf(good.left(cut)).isEmpty()) << "cut at " << cut;
+    }
+    EXPECT_TRUE(FaultOf(good).isEmpty());
+}
+
+// Rule: a game that cannot be is refused, naming what is wrong.
+TEST(GameRecordCheck, InconsistentGamesAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(SavedGame&)> breakIt;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"score past the last point", [](SavedGame& g) { g.game.state.Teams_Scores[0] = 22; },
+         "за последним пунктом"},
+        {"negative score", [](SavedGame& g) { g.game.state.Teams_Scores[0] = -1; },
+         "отрицательные очки"},
+        {"unknown board", [](SavedGame& g) { g.game.state.fieldChosen = 4; }, "неизвестное поле 5"},
+        {"negative board", [](SavedGame& g) { g.game.state.fieldChosen = -1; }, "неизвестное поле"},
+        {"points of another board", [](SavedGame& g) { g.game.state.PointsAmount = 16; },
+         "пунктов"},
+        {"place list slot out of range",
+         [](SavedGame& g) { g.game.state.Teams_Places[3].team = 10; }, "вне слотов"},
+        {"place list slot twice", [](SavedGame& g) { g.game.state.Teams_Places[3].team = 0; },
+         "дважды"},
+        {"place zero", [](SavedGame& g) { g.game.state.Teams_Places[0].place = 0; },
+         "неверное место"},
+        {"place of a team not in the game",
+         [](SavedGame& g) { g.game.state.Teams_Places[1].place = 2; }, "нет в игре"},
+        {"team in the game unregistered", [](SavedGame& g) { g.game.teams[4].registered = false; },
+         "без регистрации"},
+        {"team count", [](SavedGame& g) { g.game.state.TeamsInGame = 3; }, "число команд"},
+        {"token still moving", [](SavedGame& g) { g.game.state.Moves[0].ticksLeft = 31; },
+         "неверный ход"},
+        {"token box not a number",
+         [](SavedGame& g) {
+             g.game.state.Teams_Circles[0].left = std::numeric_limits<float>::infinity();
+         },
+         "«circle»"},  // JSON has no infinity: refused as it is read
+        {"minutes", [](SavedGame& g) { g.game.minutes = 181; }, "длительность"},
+        {"next place", [](SavedGame& g) { g.game.state.Team_Place = 0; }, "следующего места"},
+        {"pause flag against the phase", [](SavedGame& g) { g.game.state.GamePaused = true; },
+         "пауза"},
+        {"history slot out of range", [](SavedGame& g) { g.history[0].slot = 12; },
+         "история отмены, запись 1: слот 13"},
+        {"history of another board",
+         [](SavedGame& g) {
+             g.history[1].before.state.fieldChosen = 3;
+             g.history[1].before.state.PointsAmount = 21;
+         },
+         "другое поле"},
+        {"history entry inconsistent",
+         [](SavedGame& g) { g.history[1].before.state.Teams_Scores[4] = 30; },
+         "запись 2: очки команды 5"},
+        {"history before the start",
+         [](SavedGame& g) { g.history[0].before.phase = GamePhase::SetUp; }, "не из идущей игры"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGame saved = WithHistory(RunningGame());
+        ASSERT_FALSE(CheckSavedGame(saved, kFacts).has_value());
+        c.breakIt(saved);
+        const QString fault = FaultOf(SavedGameToJson(saved));
+        EXPECT_TRUE(fault.contains(QString::fromUtf8(c.reason))) << fault.toStdString();
+    }
+}
+
+// Rule: a field missing or of the wrong kind is named, not guessed.
+TEST(GameRecordJson, MissingAndMistypedFieldsAreNamed) {
+    const QJsonObject root = Root(WithHistory(RunningGame()));
+    struct Case {
+        const char* name;
+        std::function<void(QJsonObject&)> breakIt;
+        const char* reason;
+    };
+    auto inGame = [](QJsonObject& r, const QString& key, const QJsonValue& value) {
+        QJsonObject game = r[QStringLiteral("game")].toObject();
+        if (value.isUndefined()) {
+            game.remove(key);
+        } else {
+            game[key] = value;
+        }
+        r[QStringLiteral("game")] = game;
+    };
+    const std::vector<Case> cases = {
+        {"no game", [](QJsonObject& r) { r.remove(QStringLiteral("game")); }, "«game»"},
+        {"no history", [](QJsonObject& r) { r.remove(QStringLiteral("undo")); }, "«undo»"},
+        {"no time",
+         [&](QJsonObject& r) { inGame(r, QStringLiteral("time"), QJsonValue::Undefined); },
+         "нет поля «time»"},
+        {"time as text",
+         [&](QJsonObject& r) { inGame(r, QStringLiteral("time"), QStringLiteral("10")); },
+         "«time» не целое"},
+        {"fractional board", [&](QJsonObject& r) { inGame(r, QStringLiteral("board"), 0.5); },
+         "«board» не целое"},
+        {"unknown phase",
+         [&](QJsonObject& r) { inGame(r, QStringLiteral("phase"), QStringLiteral("lunch")); },
+         "фаза"},
+        {"nine slots",
+         [&](QJsonObject& r) {
+             QJsonArray teams =
+                 r[QStringLiteral("game")].toObject()[QStringLiteral("slots")].toArray();
+             teams.removeLast();
+             inGame(r, QStringLiteral("slots"), teams);
+         },
+         "«slots» не список из 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject broken = root;
+        c.breakIt(broken);
+        const QString fault = FaultOf(QJsonDocument(broken).toJson());
+        EXPECT_TRUE(fault.contains(QString::fromUtf8(c.reason))) << fault.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pelunda

@@ -1,0 +1,61 @@
+#pragma once
+// Main with its game kept in a temporary folder: built, played, thrown away (as a crash would
+// leave it) and built again on the same folder, to see what comes back.
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "engine/game_record.h"
+#include "host/game_keeper.h"
+#include "host_fixture.h"
+#include "support/record_text.h"
+
+namespace pelunda::testing {
+
+class KeeperFixture : public HostFixture {
+  protected:
+    void SetUp() override { BuildKept(); }
+
+    // A new Main on the fixture's folder, as a fresh start of the program.
+    void BuildKept() {
+        if (main)
+            main->JoinBoardThread();
+        main.reset();
+        state = GameState{};
+        main = std::make_unique<Main>(state);
+        main->Keeper().UseSaveFolder(folder.path());
+        main->resize(1600, 900);
+        main->show();
+        ProcessEvents();
+    }
+
+    // The queued saves behind the handlers run.
+    void Flush() { ProcessEvents(); }
+
+    QMessageBox* Notice() { return main->Keeper().ShownNotice(); }
+    void Answer(const QString& buttonName) {
+        ASSERT_NE(Notice(), nullptr);
+        auto* button = Notice()->findChild<QPushButton*>(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName.toStdString();
+        button->click();
+        main->JoinBoardThread();
+        ProcessEvents();
+    }
+
+    // What a resumed game must be: the record, paused, no move buttons.
+    static GameRecord AsResumed(GameRecord record) {
+        record.phase = GamePhase::Paused;
+        record.state.GamePaused = true;
+        for (SlotRecord& slot : record.teams)
+            slot.buttonsShown = {};
+        return record;
+    }
+
+    QTemporaryDir folder;
+};
+
+#define EXPECT_SAME_GAME(a, b) \
+    EXPECT_TRUE(SameGame((a), (b))) << "got:\n" << Describe(a) << "\nexpected:\n" << Describe(b)
+
+}  // namespace pelunda::testing

@@ -1,0 +1,268 @@
+// A game survives the end of the program: it is written after every change, and the next start
+// offers it back ("Продолжить прерванную игру?"), paused, exactly as it was written last.
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <functional>
+
+#include "engine/game_record_json.h"
+#include "host/clock_text.h"
+#include "keeper_fixture.h"
+
+namespace pelunda::testing {
+namespace {
+
+const QString kQuestionStart = QStringLiteral("Продолжить прерванную игру?");
+const QString kReadFault = QStringLiteral("Сохранённую игру прочитать не удалось: ");
+
+class ResumeTest : public KeeperFixture {
+  protected:
+    QByteArray SavedBytes() {
+        QFile file(main->Keeper().File()->Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Rule: in every phase of a started game the file holds the game as it stands (a moving token
+// where its move ends), and "Продолжить" puts it back paused, with the pause notice and
+// "Продолжить игру" on the pause button.
+TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+    };
+    const std::vector<Case> cases = {
+        {"just started",
+         [this] {
+             StartWith({0, 3}, 45);
+         }},
+        {"after moves and a tick",
+         [this] {
+             StartWith({1, 2, 7}, 30);
+             Move(1, 2);
+             Move(2, 0);
+             Move(2, 3);
+             Tick(3);
+         }},
+        {"a token moving",
+         [this] {
+             StartWith({0, 1}, 20);
+             Move(0, 0);
+             Click(TeamButton(0, 3));  // the shortcut from point 2, under way
+             main->TeamTimer_Tick();
+         }},
+        {"a token flying back from the bomb",
+         [this] {
+             StartWith({4}, 20);
+             for (int k : {0, 3, 2, 2})
+                 Move(4, k);           // point 12
+             Click(TeamButton(4, 4));  // back onto the bomb at 11
+             for (int i = 0; i < 35; ++i)
+                 main->TeamTimer_Tick();  // arrived, flying back
+         }},
+        {"paused, a place given, time added",
+         [this] {
+             StartWith({0, 5, 9}, 10);
+             MoveToLastButOne(5);
+             Move(5, 0);  // the last point: place 1
+             Spinner()->setValue(7);
+             Click(Button(QStringLiteral("IncTime")));
+             Click(Button(QStringLiteral("PauseGame_Btn")));
+         }},
+        {"full screen",
+         [this] {
+             StartWith({6}, 15);
+             Click(Button(QStringLiteral("FullSize_Btn")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.remove();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        BuildKept();
+        ASSERT_EQ(Notice(), nullptr);
+        c.play();
+        Flush();
+        // Taken and written with no event in between: a second of the real clock may pass
+        // during Flush, and its queued write would come later.
+        const GameRecord written = main->TakeRecord();
+        main->Keeper().SaveIfChanged();
+        const QByteArray bytes = SavedBytes();
+        ASSERT_FALSE(bytes.isEmpty());
+
+        BuildKept();  // the program ends (no orderly shutdown) and starts again
+        ASSERT_NE(Notice(), nullptr);
+        EXPECT_EQ(Notice()->objectName(), QStringLiteral("Resume_Question"));
+        EXPECT_TRUE(Notice()->text().startsWith(kQuestionStart));
+        EXPECT_TRUE(Notice()->text().contains(
+            QStringLiteral("Поле: %1").arg(written.state.fieldChosen + 1)));
+        EXPECT_TRUE(Notice()->text().contains(ClockText(written.state.Time)));
+        EXPECT_EQ(SavedBytes(), bytes);  // nothing written before the answer
+        Answer(QStringLiteral("Resume_Btn"));
+
+        EXPECT_SAME_GAME(main->TakeRecord(), AsResumed(written));
+        EXPECT_EQ(Caption(QStringLiteral("PauseGame_Btn")), kResume);
+        EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kFinishGame);
+        EXPECT_EQ(Label(QStringLiteral("Notification_Label"))->text(), kPaused);
+        EXPECT_EQ(Clock(), ClockText(written.state.Time));
+        EXPECT_FALSE(GameTimer()->isActive());
+
+        // The host resumes: the teams get their buttons, the clock runs on from the same time.
+        Click(Button(QStringLiteral("PauseGame_Btn")));
+        EXPECT_TRUE(GameTimer()->isActive());
+        for (int t = 0; t < kTeamSlots; ++t) {
+            const size_t slot = static_cast<size_t>(t);
+            if (written.state.Teams_Scores[slot] >= 1 &&
+                written.state.Teams_Scores[slot] < kBoard1Points) {
+                EXPECT_NE(ShownButtons(t), QStringLiteral("00000")) << "slot " << t;
+            }
+        }
+    }
+}
+
+// Rule: a game not yet started, and a game the host ended (the results listed), are not offered.
+TEST_F(ResumeTest, SetUpAndFinishedGamesAreNotOffered) {
+    Register(3, QStringLiteral("Ежи"));
+    SetMinutes(25);
+    Flush();
+    BuildKept();
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kNeedTeamsAndLength);
+
+    StartWith({3}, 25);
+    Click(Button(QStringLiteral("Game_Btn")));  // "Закончить игру"
+    Flush();
+    EXPECT_TRUE(SavedBytes().contains("\"finished\""));
+    BuildKept();
+    EXPECT_EQ(Notice(), nullptr);
+}
+
+// Rule: "Новая игра" starts as on a first run and keeps the old file as the one backup.
+TEST_F(ResumeTest, NewGameKeepsOneBackup) {
+    StartWith({0}, 45);
+    Flush();
+    const QByteArray first = SavedBytes();
+    BuildKept();
+    Answer(QStringLiteral("NewGame_Btn"));
+    EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kNeedTeamsAndLength);
+    QFile backup(main->Keeper().File()->BackupPath());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), first);
+    EXPECT_TRUE(SavedBytes().contains("\"setup\""));
+
+    StartWith({2}, 10);
+    Flush();
+    const QByteArray second = SavedBytes();
+    BuildKept();
+    Answer(QStringLiteral("NewGame_Btn"));
+    QFile backupAgain(main->Keeper().File()->BackupPath());
+    ASSERT_TRUE(backupAgain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backupAgain.readAll(), second);
+}
+
+// Rule: a file that cannot be read is reported in one line in the question's place, kept
+// under another name, and the program starts fresh and saves again.
+TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
+    StartWith({0, 1}, 45);
+    Move(0, 0);
+    Flush();
+    const QByteArray good = SavedBytes();
+    QByteArray pastTheEnd = good;
+    pastTheEnd.replace("\"score\":2", "\"score\":40");
+    QByteArray unknownBoard = good;
+    unknownBoard.replace("\"board\":0", "\"board\":9");
+    QByteArray future = good;
+    future.replace(QByteArray("\"version\":") + QByteArray::number(kSaveFormatVersion),
+                   QByteArray("\"version\":") + QByteArray::number(kSaveFormatVersion + 1));
+    QByteArray slotOut = good;
+    slotOut.replace("[1,11]", "[12,11]");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty", QByteArray(), "файл пуст"},
+        {"torn", good.left(good.size() * 2 / 3), "файл оборван"},
+        {"not JSON", QByteArray("\x89PNG\r\n"), "не в формате JSON"},
+        {"future version", future, "более новой версией"},
+        {"score past the last point", pastTheEnd, "за последним пунктом поля"},
+        {"unknown board", unknownBoard, "неизвестное поле 10"},
+        {"slot out of range", slotOut, "вне слотов"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.bytes, good);
+        {
+            QFile file(main->Keeper().File()->Path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.bytes);
+        }
+        BuildKept();
+        ASSERT_NE(Notice(), nullptr);
+        EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFault_Notice"));
+        EXPECT_TRUE(Notice()->text().startsWith(kReadFault)) << Notice()->text().toStdString();
+        EXPECT_TRUE(Notice()->text().contains(QString::fromUtf8(c.reason)))
+            << Notice()->text().toStdString();
+        EXPECT_EQ(Notice()->parent(), main->ControlWindow());
+        EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kNeedTeamsAndLength);
+        QFile faulty(main->Keeper().File()->FaultyPath());
+        ASSERT_TRUE(faulty.open(QIODevice::ReadOnly));
+        EXPECT_EQ(faulty.readAll(), c.bytes);
+        EXPECT_TRUE(SavedBytes().contains("\"setup\""));  // saving goes on
+    }
+}
+
+// Rule: a folder that cannot be written lets the game go on; the host is told once, in the
+// control window.
+TEST_F(ResumeTest, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    if (main)
+        main->JoinBoardThread();
+    main.reset();
+    state = GameState{};
+    main = std::make_unique<Main>(state);
+    main->Keeper().UseSaveFolder(folder.filePath(QStringLiteral("plain/pelunda")));
+    main->show();
+    ProcessEvents();
+    StartWith({0, 1}, 45);
+    Flush();
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFailed_Notice"));
+    EXPECT_EQ(Notice()->parent(), main->ControlWindow());
+    QMessageBox* first = Notice();
+    Move(0, 1);
+    Tick(2);
+    Flush();
+    EXPECT_EQ(Notice(), first);
+    EXPECT_EQ(main->ControlWindow()->findChildren<QMessageBox*>().size(), 1);
+    EXPECT_EQ(state.Teams_Scores[0], 3);
+    EXPECT_TRUE(GameTimer()->isActive());
+}
+
+// Rule: animation ticks write nothing; the arrival does.
+TEST_F(ResumeTest, TicksOfAMoveWriteNothingUntilItsArrival) {
+    StartWith({0}, 45);
+    GameTimer()->start(3600 * 1000);  // runs, but its second never comes during the test
+    Flush();
+    Click(TeamButton(0, 1));
+    Flush();
+    const QByteArray atClick = SavedBytes();
+    for (int i = 0; i < 60; ++i) {
+        main->TeamTimer_Tick();
+        Flush();
+        ASSERT_EQ(SavedBytes(), atClick) << "tick " << i + 1;
+    }
+    // The arrival: the file already held the game as it stands now, buttons and all.
+    main->TeamTimer_Tick();
+    Flush();
+    EXPECT_EQ(SavedBytes(),
+              SavedGameToJson({main->TakeRecord(), main->Keeper().History().Entries()}));
+    EXPECT_EQ(SavedBytes(), atClick);
+}
+
+}  // namespace
+}  // namespace pelunda::testing
