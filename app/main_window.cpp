@@ -100,6 +100,8 @@ Main::Main(GameState& state, BoardSet boardSet)
       consoleShow_(this),
       boardScale_(this),
       keyboardPlay_(*this) {
+    // The pictures decode while the windows are built.
+    boardSetLoading_.Start(boardSet_);
     InitializeComponent();
     for (int i = 0; i < kTeamSlots; ++i) {
         Teams_Colors[static_cast<size_t>(i)] = kSlotLooks[static_cast<size_t>(i)].color;
@@ -434,17 +436,24 @@ void Main::Main_Load() {
         return;
     loaded_ = true;
     QString fault;
-    std::optional<LoadedBoardSet> set = boardSet_.LoadAndCheck(&fault);
+    std::optional<LoadedBoardSet> set = boardSetLoading_.Take(boardSet_, &fault);
     if (!set)
         ReportFaultAndExit(fault);
     state_.fieldsNumber = set->fieldsNumber;
-    Background = std::move(set->Background);
-    diskBoards_.Load(state_, Background, ControlForm);
+    // The boards from disk come decoded, after the packaged ones; they stay so.
+    std::vector<QImage> diskPictures;
+    diskBoards_.Load(state_, diskPictures, ControlForm);
+    for (QImage& picture : diskPictures)
+        set->Background.emplace_back(QByteArray(), picture.size(), std::move(picture));
+    Background = BoardPictures(std::move(set->Background));
     ShowBoardPicture();
     Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();
     PlaceWindowsOnScreens();
     consoleShow_.ShowWhenOwnerOnScreen(ControlForm);
+    // The boards next to the first are decoded ahead of the host's first flip.
+    QTimer::singleShot(
+        0, this, [this] { Background.PrefetchAround(static_cast<size_t>(state_.fieldChosen)); });
     keeper_->AfterLoad();
 }
 
@@ -536,7 +545,8 @@ void Main::OnSizeChanged() {
 }
 
 void Main::ShowBoardPicture() {
-    GameBoard_PictureBox->SetImage(&Background[static_cast<size_t>(state_.fieldChosen)]);
+    GameBoard_PictureBox->SetImage(&Background.Choose(static_cast<size_t>(state_.fieldChosen)));
+    Rules.Drop();
 }
 
 void Main::ApplyFieldArrowsVisibility() {

@@ -27,7 +27,9 @@
 #include "app/board_scale.h"
 #include "app/keyboard_play.h"
 #include "app/owned_window_show.h"
+#include "board/board_pictures.h"
 #include "board/board_set.h"
+#include "board/board_set_loading.h"
 #include "board/disk_boards_in_game.h"
 #include "engine/game_phase.h"
 #include "engine/game_record.h"
@@ -188,7 +190,8 @@ class Main : public QWidget {
 
     GameState& state_;
     BoardSet boardSet_;
-    DiskBoardsInGame diskBoards_;  // the boards from disk, after the packaged ones
+    BoardSetLoading boardSetLoading_;  // begun at construction, taken by the load
+    DiskBoardsInGame diskBoards_;      // the boards from disk, after the packaged ones
 
     // Members in the order of the original design.
     QWidget* ControlForm = nullptr;
@@ -198,9 +201,9 @@ class Main : public QWidget {
     std::array<BorderLabel*, kTeamSlots> TeamsRes_Label{};
     std::array<std::array<QPushButton*, 5>, kTeamSlots> Teams_Buttons{};
     std::array<QColor, kTeamSlots> Teams_Colors{};
-    std::vector<QImage> Background;
+    BoardPictures Background;    // compressed; decoded while shown or about to be
     FramePainter framePainter_;  // Foreground and its drawing surface
-    QImage Rules;
+    LazyPicture Rules;           // decoded while shown
     QStringList FieldLines;
     std::array<QString, kTeamSlots> Teams_ColorsNames{};
     TablePanel* GameBoard_Grid = nullptr;

@@ -1,6 +1,8 @@
 #include "app/picture_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "render/frame_painter.h"
@@ -9,9 +11,9 @@ namespace pelunda {
 
 namespace {
 
-// Bilinear sampling reads up to one source pixel either side; two more cover rounding.
-constexpr int kSourceMargin = 2;
-constexpr int kTargetMargin = 2;
+// Rows of a frame scaled at a time: a band is a small buffer, and a repaint of a few token
+// squares never needs more than one or two.
+constexpr int kBandRows = 64;
 
 }  // namespace
 
@@ -21,9 +23,37 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::SetImage(const QImage* image, std::mutex* guard) {
+    const bool sameImage = image == image_ && image != nullptr;
     image_ = image;
     guard_ = guard;
-    update();
+    std::unique_lock<std::mutex> lock;
+    if (guard != nullptr)
+        lock = std::unique_lock<std::mutex>(*guard);
+    FrameChange change;
+    const bool known = sameImage && guard != nullptr && FramePainter::ChangeOf(image, &change) &&
+                       change.before == notedKey_;
+    notedKey_ = image == nullptr ? 0 : (known ? change.after : image->cacheKey());
+    if (!known) {
+        update();
+        return;
+    }
+    const QSize imageSize = image->size();
+    lock = {};
+    const QRect zoom = ZoomRect(imageSize, size());
+    if (zoom.isEmpty())
+        return;
+    // The squares in widget pixels: board pixels scaled to the zoom rectangle, with a margin
+    // for the bilinear reach and the rounding.
+    const double sx = static_cast<double>(zoom.width()) / imageSize.width();
+    const double sy = static_cast<double>(zoom.height()) / imageSize.height();
+    for (int k = 0; k < change.count; ++k) {
+        const QRect& square = change.rects[static_cast<size_t>(k)];
+        const QRect target = QRectF(zoom.x() + square.x() * sx, zoom.y() + square.y() * sy,
+                                    square.width() * sx, square.height() * sy)
+                                 .toAlignedRect()
+                                 .adjusted(-3, -3, 3, 3);
+        update(target & zoom);
+    }
 }
 
 QRect PictureBox::ZoomRect(const QSize& image, const QSize& box) {
@@ -36,58 +66,89 @@ QRect PictureBox::ZoomRect(const QSize& image, const QSize& box) {
     return QRect((box.width() - width) / 2, (box.height() - height) / 2, width, height);
 }
 
-void PictureBox::RescaleAll() {
-    QPainter painter(&scaled_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRect(QPoint(), scaled_.size()), *image_);
+bool PictureBox::ScaledStraight() {
+    if (FrameScaler::Reads(image_->format()))
+        return true;
+    if (image_->format() != QImage::Format_ARGB32)
+        return false;
+    const qint64 key = image_->cacheKey();
+    if (key == opaqueKey_)
+        return true;
+    // Once per picture shown: every alpha byte 255.
+    for (int y = 0; y < image_->height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image_->constScanLine(y));
+        quint32 all = 0xff000000u;
+        for (int x = 0; x < image_->width(); ++x)
+            all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u)
+            return false;
+    }
+    opaqueKey_ = key;
+    return true;
 }
 
-void PictureBox::Rescale(const QSize& size) {
-    const bool sameSource = scaledFrom_ == image_ && scaledSource_ == image_->size() &&
-                            scaled_.size() == size && !scaled_.isNull();
+void PictureBox::PaintFrame(QPainter& painter, const QRegion& region, const QRect& zoom,
+                            qreal ratio) {
+    const QSize device(static_cast<int>(std::lround(zoom.width() * ratio)),
+                       static_cast<int>(std::lround(zoom.height() * ratio)));
+    scaler_.SetSizes(image_->size(), device);
+    const QRect whole(QPoint(), device);
+    for (const QRect& area : region) {
+        const QRect part = area & zoom;
+        if (part.isEmpty())
+            continue;
+        const QRect onDevice = QRectF((part.x() - zoom.x()) * ratio, (part.y() - zoom.y()) * ratio,
+                                      part.width() * ratio, part.height() * ratio)
+                                   .toAlignedRect() &
+                               whole;
+        if (onDevice.isEmpty())
+            continue;
+        if (band_.width() < onDevice.width())
+            band_ = QImage(onDevice.width(), kBandRows, QImage::Format_ARGB32_Premultiplied);
+        painter.setClipRect(part);
+        for (int top = onDevice.top(); top <= onDevice.bottom(); top += kBandRows) {
+            const QRect rows(onDevice.left(), top, onDevice.width(),
+                             std::min(kBandRows, onDevice.bottom() + 1 - top));
+            scaler_.Scale(*image_, band_.bits(), band_.bytesPerLine(), rows);
+            QImage view(band_.constBits(), rows.width(), rows.height(), band_.bytesPerLine(),
+                        QImage::Format_ARGB32_Premultiplied);
+            view.setDevicePixelRatio(ratio);
+            painter.drawImage(QPointF(zoom.x() + rows.x() / ratio, zoom.y() + rows.y() / ratio),
+                              view);
+        }
+    }
+}
+
+void PictureBox::PaintPicture(QPainter& painter, const QRegion& region, const QRect& zoom,
+                              qreal ratio) {
+    const QSize device(static_cast<int>(std::lround(zoom.width() * ratio)),
+                       static_cast<int>(std::lround(zoom.height() * ratio)));
     const qint64 key = image_->cacheKey();
-    if (sameSource && scaledKey_ == key)
-        return;
-    FrameChange change;
-    const bool partial =
-        sameSource && FramePainter::ChangeOf(image_, &change) && change.before == scaledKey_;
-    if (!sameSource) {
-        scaled_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (scaledFrom_ != image_ || scaledSource_ != image_->size() || scaledKey_ != key ||
+        scaled_.size() != device) {
+        if (scaled_.size() != device)
+            scaled_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
         scaledFrom_ = image_;
         scaledSource_ = image_->size();
+        scaledKey_ = key;
+        QPainter scaling(&scaled_);
+        scaling.setCompositionMode(QPainter::CompositionMode_Source);
+        scaling.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        scaling.drawImage(QRect(QPoint(), scaled_.size()), *image_);
     }
-    scaledKey_ = key;
-    if (!partial) {
-        RescaleAll();
-        return;
-    }
-    // The same transform as a whole rescale, clipped to the rows of the squares that changed.
-    // The clip starts every row at column 0: the sampler steps along a row from where it
-    // starts, so a row begun elsewhere can round a pixel differently from the whole rescale.
-    const double sx = static_cast<double>(size.width()) / image_->width();
-    const double sy = static_cast<double>(size.height()) / image_->height();
-    QPainter painter(&scaled_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QRect whole(QPoint(), size);
-    for (int k = 0; k < change.count; ++k) {
-        const QRect source = change.rects[static_cast<size_t>(k)].adjusted(
-            -kSourceMargin, -kSourceMargin, kSourceMargin, kSourceMargin);
-        QRect target =
-            QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy)
-                .toAlignedRect()
-                .adjusted(-kTargetMargin, -kTargetMargin, kTargetMargin, kTargetMargin) &
-            whole;
-        if (target.isEmpty())
+    scaled_.setDevicePixelRatio(ratio);
+    for (const QRect& area : region) {
+        const QRect part = area & zoom;
+        if (part.isEmpty())
             continue;
-        target.setLeft(0);
-        painter.setClipRect(target);
-        painter.drawImage(whole, *image_);
+        const QRectF source((part.x() - zoom.x()) * ratio, (part.y() - zoom.y()) * ratio,
+                            part.width() * ratio, part.height() * ratio);
+        painter.setClipRect(part);
+        painter.drawImage(QRectF(part), scaled_, source);
     }
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     if (image_ == nullptr)
         return;
     std::unique_lock<std::mutex> lock;
@@ -98,14 +159,18 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QRect zoom = ZoomRect(image_->size(), size());
     if (zoom.isEmpty())
         return;
-    // Scaled at device pixels, then drawn one to one: as sharp as scaling into the window.
-    const qreal ratio = devicePixelRatioF();
-    const QSize device(static_cast<int>(std::lround(zoom.width() * ratio)),
-                       static_cast<int>(std::lround(zoom.height() * ratio)));
-    Rescale(device);
-    scaled_.setDevicePixelRatio(ratio);
+    // Scaled at device pixels, then drawn one to one: as sharp as scaling into the window. Each
+    // rectangle of the repaint on its own: a plain blit each, never a fill spread over the
+    // rows of a complex clip.
     QPainter painter(this);
-    painter.drawImage(zoom.topLeft(), scaled_);
+    const qreal ratio = devicePixelRatioF();
+    if (ScaledStraight()) {
+        scaled_ = QImage();  // a picture's kept copy is not needed while frames are shown
+        scaledFrom_ = nullptr;
+        PaintFrame(painter, event->region(), zoom, ratio);
+    } else {
+        PaintPicture(painter, event->region(), zoom, ratio);
+    }
 }
 
 }  // namespace pelunda

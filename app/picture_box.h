@@ -7,13 +7,17 @@
 #include <QWidget>
 #include <mutex>
 
+#include "render/frame_scaler.h"
+
 namespace pelunda {
 
 class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Shows `image` (nullptr: nothing) and repaints. `guard`, when given, is held while painting.
+    // Shows `image` (nullptr: nothing) and repaints what changed: for the next frame of a frame
+    // painter's working bitmap only the squares that its painter reports changed, else all.
+    // `guard`, when given, is held while reading the image and painting it.
     void SetImage(const QImage* image, std::mutex* guard = nullptr);
     const QImage* Image() const { return image_; }
 
@@ -24,18 +28,25 @@ class PictureBox : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Brings scaled_ up to date with image_ at `size` device pixels.
-    void Rescale(const QSize& size);
-    void RescaleAll();
+    // Whether the image is scaled straight into the repaint: a frame (32-bit, see
+    // FrameScaler::Reads) or an opaque ARGB32 picture, whose bytes read the same premultiplied.
+    bool ScaledStraight();
+    // The repainted part scaled straight from the image, a band of rows at a time, so nothing
+    // frame-sized is kept or made.
+    void PaintFrame(QPainter& painter, const QRegion& region, const QRect& zoom, qreal ratio);
+    // Any other picture (the plain boards, the rules): scaled whole once and kept.
+    void PaintPicture(QPainter& painter, const QRegion& region, const QRect& zoom, qreal ratio);
 
     const QImage* image_ = nullptr;
     std::mutex* guard_ = nullptr;
-    // image_ smoothly scaled to the zoom rectangle, kept between paints: a frame usually differs
-    // from the last in a few token squares, and only those are scaled again.
+    qint64 notedKey_ = 0;  // cacheKey() of the last frame whose change was asked to be repainted
+    FrameScaler scaler_;
+    QImage band_;  // the rows of a frame being scaled, reused
     QImage scaled_;
     const QImage* scaledFrom_ = nullptr;
     qint64 scaledKey_ = 0;
     QSize scaledSource_;
+    qint64 opaqueKey_ = 0;  // cacheKey() of the last ARGB32 picture found opaque
 };
 
 }  // namespace pelunda

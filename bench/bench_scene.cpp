@@ -53,7 +53,7 @@ void GameScene::StartTenTeams(int board) {
             ->setText(QStringLiteral("Команда %1").arg(slot));
         Button(QStringLiteral("Team%1_0_Btn").arg(slot))->click();
     }
-    for (int k = 1; k < board; ++k)
+    for (int k = state_.fieldChosen + 1; k < board; ++k)
         Button(QStringLiteral("NextField_Btn"))->click();
     main_->findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(45);
     Button(QStringLiteral("Game_Btn"))->click();
@@ -68,9 +68,21 @@ void GameScene::StartTenTeams(int board) {
 }
 
 void GameScene::StartThreeMoves() {
+    StartMoves(3);
+}
+
+void GameScene::StartMoves(int count) {
+    if (count == 1) {
+        Move(6, 2);
+        return;
+    }
     Move(6, 2);
     Move(7, 1);
     Move(8, 2);
+    for (int slot = 0; slot < kTeamSlots && count > 3; ++slot) {
+        if (slot < 6 || slot > 8)
+            Move(slot, 1 + slot % 2);
+    }
 }
 
 }  // namespace pelunda::bench

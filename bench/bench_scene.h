@@ -30,6 +30,9 @@ class GameScene {
     void StartTenTeams(int board);
     // Sets three tokens in motion (moves of two and three steps).
     void StartThreeMoves();
+    // Sets `count` tokens in motion (1 to 10): slot 6 alone, slots 6 to 8 as StartThreeMoves,
+    // or every slot, each with a move of two or three steps.
+    void StartMoves(int count);
     // Clicks a team button when the host could; false when it is hidden or disabled.
     bool Move(int slot, int button);
     // Ticks the animation until every token rests (bounded).

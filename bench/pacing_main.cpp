@@ -1,11 +1,14 @@
 // Drives a ten-team game on board 4 in real windows with the board window full screen, for
 // bench/pacing.sh: for ten seconds a scripted host keeps two or three tokens moving while the
 // program's own timers run it. Records when each animation tick ran and when the picture box
-// painted, then prints the intervals, the frames per tick and the peak resident set.
+// painted, then prints the intervals, the frames per tick, the CPU used, the peak resident set,
+// the threads, and how long each of three board flips before the game took to show.
 //
 //   pelunda_pacing [seconds]
 
+#include <sys/resource.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/large_blocks.h"
 #include "app/looks.h"
 #include "bench_scene.h"
 
@@ -70,6 +74,22 @@ long PeakResidentKiB() {
     return -1;
 }
 
+// CPU time of every thread of the process so far, in milliseconds.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+int ThreadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
 int Moving(GameScene& scene) {
     int moving = 0;
     for (const auto& moves : scene.state().Moves)
@@ -80,6 +100,7 @@ int Moving(GameScene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pelunda::ReturnLargeBlocksToTheSystem();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     qputenv("PELUNDA_NO_DIALOGS", "1");
@@ -95,6 +116,10 @@ int main(int argc, char** argv) {
     PaintClock paintClock(clock);
     std::vector<qint64> ticks;
     bool recording = false;
+    double cpuAtStart = 0;
+    int threadsAtStartUp = 0;
+    int threadsMost = 0;
+    std::vector<double> flipMs;
     unsigned next = 1;  // the scripted host's choices, the same every run
 
     // After each tick: note its time, and as a host would, start a move for a resting team
@@ -103,6 +128,7 @@ int main(int argc, char** argv) {
         if (!recording)
             return;
         ticks.push_back(clock.nsecsElapsed());
+        threadsMost = std::max(threadsMost, ThreadCount());
         for (int tries = 0; tries < pelunda::kTeamSlots && Moving(scene) < 3; ++tries) {
             next = next * 1103515245u + 12345u;
             const int slot = static_cast<int>((next >> 8) % pelunda::kTeamSlots);
@@ -130,6 +156,8 @@ int main(int argc, char** argv) {
             missed += frames == 0 ? 1 : 0;
             doubled += frames > 1 ? 1 : 0;
         }
+        const double cpuMs = ProcessCpuMs() - cpuAtStart;
+        const double wallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         const QSize box = scene.PictureBox()->size();
         std::printf("board window %dx%d, picture %dx%d, %d s\n", scene.main().width(),
                     scene.main().height(), box.width(), box.height(), seconds);
@@ -137,18 +165,45 @@ int main(int argc, char** argv) {
         PrintIntervals("frames", paintMs);
         std::printf("ticks without a frame %d, with more than one %d, of %zu\n", missed, doubled,
                     ticks.empty() ? size_t{0} : ticks.size() - 1);
+        std::printf("cpu %.1f %% of one core\n", 100.0 * cpuMs / wallMs);
         std::printf("peak resident set %ld KiB\n", PeakResidentKiB());
+        std::printf("threads at start-up %d, most during the game %d\n", threadsAtStartUp,
+                    threadsMost);
+        std::printf("flips (click to painted board), ms:");
+        for (const double ms : flipMs)
+            std::printf(" %.1f", ms);
+        std::printf("\n");
         std::fflush(stdout);
         std::_Exit(0);
     };
 
+    // Flips through the boards as a host would, a second apart, timing each from the click to
+    // the picture box's paint.
+    PaintClock flipClock(clock);
+    const auto flip = [&] {
+        const qint64 clicked = clock.nsecsElapsed();
+        const size_t before = flipClock.paints.size();
+        scene.main().findChild<QPushButton*>(QStringLiteral("NextField_Btn"))->click();
+        while (flipClock.paints.size() == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        flipMs.push_back(static_cast<double>(flipClock.paints[before] - clicked) / 1e6);
+    };
+
     QTimer::singleShot(500, &scene.main(), [&] {
+        threadsAtStartUp = ThreadCount();
+        clock.start();
+        scene.PictureBox()->installEventFilter(&flipClock);
         scene.main().findChild<QPushButton*>(QStringLiteral("FullSize_Btn"))->click();
-        QTimer::singleShot(2000, &scene.main(), [&] {
+        QTimer::singleShot(1000, &scene.main(), flip);
+        QTimer::singleShot(2000, &scene.main(), flip);
+        QTimer::singleShot(3000, &scene.main(), flip);
+        QTimer::singleShot(4000, &scene.main(), [&] {
+            scene.PictureBox()->removeEventFilter(&flipClock);
             scene.StartTenTeams(4);
             QObject::connect(scene.TeamTimer(), &QTimer::timeout, &scene.main(), afterTick);
             scene.PictureBox()->installEventFilter(&paintClock);
             clock.start();
+            cpuAtStart = ProcessCpuMs();
             recording = true;
             scene.StartThreeMoves();
             QTimer::singleShot(seconds * 1000, &scene.main(), report);

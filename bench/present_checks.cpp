@@ -1,12 +1,14 @@
-// Checks that the benchmarked fast paths show what the slow ones would: the picture box's
-// kept, partly rescaled copy against a whole rescale, the frame painter's change rectangles
-// against the pixels that really changed, and a shared opaque board against a copied one.
-// tools/bench.sh runs these before timing anything.
+// Checks that the benchmarked fast paths show what the slow ones would: frames drawn only where
+// they changed against frames drawn whole, the picture box's repaint against a whole rescale,
+// the frame painter's change rectangles against the pixels that really changed, and a shared
+// opaque board against a copied one. tools/bench.sh runs these before timing anything; the
+// whole game in a window is checked by tests/render/damage_drawing_test.cpp.
 
 #include <QApplication>
 #include <QImage>
 #include <QRect>
 #include <initializer_list>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +66,9 @@ QImage Rendered(PictureBox& box) {
     return shown;
 }
 
-// The kept copy, updated frame after frame in the changed squares only, shows exactly what a
-// box that scales each frame whole shows, scaled down and up, opaque board or translucent.
-TEST(PresentChecks, KeptCopyMatchesWholeRescale) {
+// A box shown frame after frame shows exactly what a box that scales each frame whole shows,
+// scaled down and up, opaque board or translucent.
+TEST(PresentChecks, RepaintMatchesWholeRescale) {
     struct Case {
         QSize box;
         int alpha;
@@ -87,6 +89,49 @@ TEST(PresentChecks, KeptCopyMatchesWholeRescale) {
             fresh.SetImage(&painter.Foreground());
             const QImage whole = Rendered(fresh);
             ASSERT_TRUE(shown == whole) << "frame " << k;
+        }
+    }
+}
+
+// A painter that draws frame after frame, each only where it changed, holds the frame that a
+// painter drawing it first (on the bare board, everything) holds: random tokens moving,
+// crossing, stopping and appearing, on an opaque board and on a translucent one.
+TEST(PresentChecks, DamageDrawingMatchesWholeRedraw) {
+    const unsigned seed = 16;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    for (const int alpha : {255, 90}) {
+        const QImage board = Board(900, 600, alpha);
+        FramePainter running;
+        running.Prepare(board);
+        std::uniform_real_distribution<float> place(-60, 860), size(20, 200), step(-12, 12);
+        std::uniform_int_distribution<int> count(0, 12), slot(0, kTeamSlots - 1), coin(0, 3);
+        FrameShapes shapes;
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame % 15 == 0) {
+                shapes.count = count(random);
+                for (int k = 0; k < shapes.count; ++k) {
+                    const float d = size(random);
+                    shapes.items[static_cast<size_t>(k)] =
+                        coin(random) == 0
+                            ? Slice(slot(random), place(random), place(random) / 1.5f, d,
+                                    static_cast<float>(30 * k % 360), 120)
+                            : Disc(slot(random), place(random), place(random) / 1.5f, d);
+                }
+            }
+            for (int k = 0; k < shapes.count; ++k) {
+                FrameShape& shape = shapes.items[static_cast<size_t>(k)];
+                if (shape.wholeDisc) {
+                    shape.left += step(random);
+                    shape.top += step(random);
+                }
+            }
+            running.Draw(shapes, kColors);
+            FramePainter whole;
+            whole.Prepare(board);
+            whole.Draw(shapes, kColors);
+            ASSERT_TRUE(running.Foreground() == whole.Foreground())
+                << "alpha " << alpha << ", frame " << frame;
         }
     }
 }

@@ -4,8 +4,9 @@
 
 namespace pelunda::bench {
 
-RatioReporter::RatioReporter(std::vector<RatioTarget> ratios, std::vector<CounterTarget> counters)
-    : ratios_(std::move(ratios)), counters_(std::move(counters)) {}
+RatioReporter::RatioReporter(std::vector<RatioTarget> ratios, std::vector<CounterTarget> counters,
+                             std::vector<TimeTarget> times)
+    : ratios_(std::move(ratios)), counters_(std::move(counters)), times_(std::move(times)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
@@ -57,11 +58,34 @@ void RatioReporter::Finalize() {
                          target.counter.c_str(), "-");
             continue;
         }
+        if (!target.baseline.empty()) {
+            const auto base = figures_.find(target.baseline);
+            if (base == figures_.end())
+                continue;
+            const double ratio = counter->second / base->second.milliseconds;
+            const bool met = target.limit <= 0 || ratio <= target.limit;
+            allMet_ = allMet_ && met;
+            std::fprintf(out, "%-36s %-24s %11.3f ms %8.2f x %6.2f x  %s\n", target.name.c_str(),
+                         target.counter.c_str(), counter->second, ratio, target.limit,
+                         target.limit <= 0 ? "" : (met ? "met" : "MISSED"));
+            continue;
+        }
         const bool met = target.limit <= 0 || counter->second <= target.limit;
         allMet_ = allMet_ && met;
         std::fprintf(out, "%-36s %-24s %11.0f %-2s %11.0f %-2s %s\n", target.name.c_str(),
                      target.counter.c_str(), counter->second, target.unit.c_str(), target.limit,
                      target.unit.c_str(), target.limit <= 0 ? "" : (met ? "met" : "MISSED"));
+    }
+    for (const TimeTarget& target : times_) {
+        const auto found = figures_.find(target.name);
+        if (found == figures_.end()) {
+            std::fprintf(out, "%-36s %-24s %14s  not run\n", target.name.c_str(), "time", "-");
+            continue;
+        }
+        const bool met = found->second.milliseconds <= target.maxMilliseconds;
+        allMet_ = allMet_ && met;
+        std::fprintf(out, "%-36s %-24s %11.1f ms %11.1f ms %s\n", target.name.c_str(), "time",
+                     found->second.milliseconds, target.maxMilliseconds, met ? "met" : "MISSED");
     }
     std::fflush(out);
 }

@@ -18,16 +18,26 @@ struct RatioTarget {
 };
 
 // A counter of a case against a ceiling: counters[counter] at most limit (0: shown only).
+// With a baseline, the counter is a time in milliseconds and the limit a ratio to the
+// baseline's median time.
 struct CounterTarget {
     std::string name;
     std::string counter;
     double limit = 0;
     std::string unit;
+    std::string baseline = {};
+};
+
+// A case whose median time is held to a plain ceiling in milliseconds.
+struct TimeTarget {
+    std::string name;
+    double maxMilliseconds = 0;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
-    RatioReporter(std::vector<RatioTarget> ratios, std::vector<CounterTarget> counters);
+    RatioReporter(std::vector<RatioTarget> ratios, std::vector<CounterTarget> counters,
+                  std::vector<TimeTarget> times = {});
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
@@ -43,6 +53,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     std::vector<RatioTarget> ratios_;
     std::vector<CounterTarget> counters_;
+    std::vector<TimeTarget> times_;
     std::map<std::string, Figure> figures_;
     bool allMet_ = true;
 };

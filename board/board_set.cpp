@@ -1,11 +1,13 @@
 #include "board/board_set.h"
 
 #include <QFile>
+#include <QResource>
 #include <future>
 #include <utility>
 
 #include "board/description.h"
 #include "board/integer_text.h"
+#include "board/picture_check.h"
 
 namespace pelunda {
 namespace {
@@ -31,10 +33,12 @@ void Report(QString* fault, QString text) {
         *fault = std::move(text);
 }
 
-// A decoded picture; present is false when its key is missing.
+// A checked picture; present is false when its key is missing, size empty when it is damaged.
 struct Picture {
     bool present = false;
-    QImage image;
+    QByteArray bytes;
+    QSize size;
+    QImage decoded;  // board 1 only
 };
 
 }  // namespace
@@ -42,8 +46,19 @@ struct Picture {
 BoardSet::BoardSet(QString root) : root_(std::move(root)) {}
 
 std::optional<QByteArray> BoardSet::ReadBytes(const QString& key) const {
+    // A resource stored uncompressed is read in place, without a copy: the pictures stay in the
+    // executable's mapped pages until they are decoded.
+    const QString path = root_ + u'/' + key;
+    if (path.startsWith(u':')) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.data() != nullptr &&
+            resource.compressionAlgorithm() == QResource::NoCompression) {
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                           static_cast<qsizetype>(resource.size()));
+        }
+    }
     // Without QIODevice::Text, so the CR LF line ends reach the parser untouched.
-    QFile file(root_ + u'/' + key);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
@@ -82,21 +97,29 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         return std::nullopt;
     }
 
-    // The pictures are the slow part of start-up: each one is decoded on a thread of its own,
-    // while the descriptions are checked here.
+    // Board 1 is shown at once, so it is decoded, on a thread of its own while the other
+    // pictures' bytes and the descriptions are checked here.
     QStringList pictureKeys;
     for (int k = 1; k <= *count; ++k)
         pictureKeys << PictureKey(k);
     pictureKeys << QStringLiteral("rules");
-    std::vector<std::future<Picture>> decoding;
-    decoding.reserve(static_cast<std::size_t>(pictureKeys.size()));
-    for (const QString& key : pictureKeys) {
-        decoding.push_back(std::async(std::launch::async, [this, key] {
-            const std::optional<QByteArray> bytes = ReadBytes(key);
-            if (!bytes)
-                return Picture{};
-            return Picture{true, QImage::fromData(*bytes)};
-        }));
+    std::future<Picture> first = std::async(std::launch::async, [this, key = pictureKeys[0]] {
+        std::optional<QByteArray> bytes = ReadBytes(key);
+        if (!bytes)
+            return Picture{};
+        QImage decoded = QImage::fromData(*bytes);
+        const QSize size = decoded.size();
+        return Picture{true, std::move(*bytes), size, std::move(decoded)};
+    });
+    std::vector<Picture> pictures(1);
+    for (qsizetype i = 1; i < pictureKeys.size(); ++i) {
+        std::optional<QByteArray> bytes = ReadBytes(pictureKeys[i]);
+        if (!bytes) {
+            pictures.push_back(Picture{});
+            continue;
+        }
+        const QSize size = CheckPictureBytes(*bytes).value_or(QSize());
+        pictures.push_back(Picture{true, std::move(*bytes), size, QImage()});
     }
 
     std::optional<QString> descriptionFault;
@@ -116,18 +139,15 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         descriptionFault = SetFault(where + QStringLiteral(": ") + broken->reason);
     }
 
-    // Every decoding is awaited before any fault is reported, in key order.
-    std::vector<Picture> pictures;
-    pictures.reserve(decoding.size());
-    for (std::future<Picture>& picture : decoding)
-        pictures.push_back(picture.get());
+    // The decoding is awaited before any fault is reported, in key order.
+    pictures[0] = first.get();
     for (qsizetype i = 0; i < pictureKeys.size(); ++i) {
         const Picture& picture = pictures[static_cast<std::size_t>(i)];
         if (!picture.present) {
             Report(fault, MissingKey(pictureKeys[i]));
             return std::nullopt;
         }
-        if (picture.image.isNull()) {
+        if (picture.size.isEmpty()) {
             Report(fault,
                    SetFault(QStringLiteral("картинка «%1» не читается").arg(pictureKeys[i])));
             return std::nullopt;
@@ -140,10 +160,13 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
 
     LoadedBoardSet loaded;
     loaded.fieldsNumber = *count;
-    for (int k = 0; k < *count; ++k) {
-        loaded.Background.push_back(std::move(pictures[static_cast<std::size_t>(k)].image));
+    for (Picture& picture : pictures) {
+        LazyPicture lazy(std::move(picture.bytes), picture.size, std::move(picture.decoded));
+        if (loaded.Background.size() < static_cast<std::size_t>(*count))
+            loaded.Background.push_back(std::move(lazy));
+        else
+            loaded.Rules = std::move(lazy);
     }
-    loaded.Rules = pictures.back().image.copy();
     return loaded;
 }
 

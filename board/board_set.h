@@ -9,14 +9,17 @@
 #include <optional>
 #include <vector>
 
+#include "board/lazy_picture.h"
+
 namespace pelunda {
 
 inline const QString kPackagedBoardSetRoot = QStringLiteral(":/Pelunda.Backgrounds");
 
+// The pictures stay compressed: only board 1, which the first frame shows, comes decoded.
 struct LoadedBoardSet {
     int fieldsNumber = 0;
-    std::vector<QImage> Background;  // element k-1 is board k
-    QImage Rules;
+    std::vector<LazyPicture> Background;  // element k-1 is board k
+    LazyPicture Rules;
 };
 
 class BoardSet {
@@ -36,9 +39,10 @@ class BoardSet {
     std::optional<QString> ReadDescription(int boardNumber) const;
 
     // Reads the count, the pictures in order and the rules picture, and checks the whole set:
-    // every key present, every picture decoding, the count 1..255, and every description
-    // meeting the requirements. On a fault, *fault names the key, the line and the rule broken
-    // in one sentence (Russian, for the message box), and the result is empty.
+    // every key present, every picture whole (see CheckPictureBytes; board 1 is decoded), the
+    // count 1..255, and every description meeting the requirements. On a fault, *fault names the
+    // key, the line and the rule broken in one sentence (Russian, for the message box), and the
+    // result is empty.
     std::optional<LoadedBoardSet> LoadAndCheck(QString* fault) const;
 
   private:

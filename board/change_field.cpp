@@ -14,6 +14,7 @@ void Main::ChangeField_Btn_Click(QObject* sender) {
         state_.fieldChosen += 1;
     }
     ShowBoardPicture();
+    Background.PrefetchAround(static_cast<size_t>(state_.fieldChosen));
     ApplyFieldArrowsVisibility();
 }
 

@@ -51,7 +51,7 @@ void Main::PauseGame_Btn_Click(QObject*) {
 void Main::ShowRules_Btn_Click(QObject*) {
     const QString caption = ShowRules_Btn->text();
     if (caption == kShowRules) {
-        GameBoard_PictureBox->SetImage(&Rules);
+        GameBoard_PictureBox->SetImage(&Rules.Get());
         ShowRules_Btn->setText(kShowBoard);
     } else if (caption == kShowBoard) {
         if (InSetUp()) {

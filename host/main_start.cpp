@@ -53,9 +53,15 @@ void Main::StartGame_Btn_Click(QObject*) {
     board->SetRowCount(teams + 1);
     board->SetRowSpan(GameBoard_PictureBox, teams);
 
+    // The picture was checked whole at the load; if it does not decode now, it changed under us.
+    const QImage& picture = Background.Keep(static_cast<size_t>(state_.fieldChosen));
+    if (picture.isNull()) {
+        ReportFaultAndExit(QStringLiteral("Набор полей повреждён: картинка поля %1 не читается.")
+                               .arg(state_.fieldChosen + 1));
+    }
     {
         std::lock_guard<std::mutex> lock(frameLock_);
-        framePainter_.Prepare(Background[static_cast<size_t>(state_.fieldChosen)]);
+        framePainter_.Prepare(picture);
     }
     // The worker paints the first frame from shapes taken here, so it never reads the game
     // state while the host's clicks change it.

@@ -61,6 +61,38 @@ QRect Footprint(const FrameShape& shape) {
         .adjusted(-1, -1, 1, 1);
 }
 
+// Joins two rectangles into their bounding rectangle wherever that covers no more than the two
+// did apart (the two squares of a token one tick apart, mostly), and drops what lies outside
+// `bounds`. Rectangles left overlapping are correct too: each is restored and drawn whole.
+void MergeOverlapping(FrameChange& change, const QRect& bounds) {
+    int count = 0;
+    for (int k = 0; k < change.count; ++k) {
+        const QRect clipped = change.rects[static_cast<size_t>(k)] & bounds;
+        if (!clipped.isEmpty())
+            change.rects[static_cast<size_t>(count++)] = clipped;
+    }
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (int a = 0; a < count && !merged; ++a) {
+            for (int b = a + 1; b < count && !merged; ++b) {
+                QRect& first = change.rects[static_cast<size_t>(a)];
+                const QRect& second = change.rects[static_cast<size_t>(b)];
+                const QRect both = first.united(second);
+                const qint64 apart = qint64{first.width()} * first.height() +
+                                     qint64{second.width()} * second.height();
+                if (qint64{both.width()} * both.height() > apart)
+                    continue;
+                first = both;
+                change.rects[static_cast<size_t>(b)] = change.rects[static_cast<size_t>(count - 1)];
+                --count;
+                merged = true;
+            }
+        }
+    }
+    change.count = count;
+}
+
 }  // namespace
 
 FramePainter::~FramePainter() {
@@ -80,15 +112,20 @@ bool FramePainter::ChangeOf(const QImage* frame, FrameChange* change) {
     return false;
 }
 
-void FramePainter::NoteChange(const FrameShapes& shapes, qint64 before) {
+void FramePainter::FindDamage(const FrameShapes& shapes) {
     FrameChange& change = change_;
-    change.before = hasPrevious_ ? before : 0;
-    change.after = foreground_.cacheKey();
     change.count = 0;
+    // Written on by someone else since the last frame (Qt gives it a new cacheKey then): nothing
+    // of it is known, all of it is drawn again.
+    if (foreground_.cacheKey() != knownKey_) {
+        change.rects[static_cast<size_t>(change.count++)] = foreground_.rect();
+        return;
+    }
     // A pixel differs between two frames only under a shape that is not the same, at the same
-    // place in the drawing order, in both.
+    // place in the drawing order, in both. Right after Prepare the working bitmap is the bare
+    // board, which is the frame of no shapes.
     const int common = std::max(shapes.count, previous_.count);
-    for (int k = 0; k < common && hasPrevious_; ++k) {
+    for (int k = 0; k < common; ++k) {
         const size_t at = static_cast<size_t>(k);
         const bool inNew = k < shapes.count;
         const bool inOld = k < previous_.count;
@@ -99,8 +136,7 @@ void FramePainter::NoteChange(const FrameShapes& shapes, qint64 before) {
         if (inOld)
             change.rects[static_cast<size_t>(change.count++)] = Footprint(previous_.items[at]);
     }
-    previous_ = shapes;
-    hasPrevious_ = true;
+    MergeOverlapping(change, foreground_.rect());
 }
 
 void FramePainter::Prepare(const QImage& boardPicture) {
@@ -118,12 +154,15 @@ void FramePainter::Prepare(const QImage& boardPicture) {
     }
     // A deep copy, so the working bitmap never shares its pixels with the board picture.
     foreground_ = background_.copy();
-    hasPrevious_ = false;
+    previous_ = FrameShapes{};
+    framesSincePrepare_ = 0;
     change_ = FrameChange{};
     if (!foreground_.isNull()) {
         BeginPainting();
         Enrol(this);
     }
+    // Taken after the painter has begun, which may give the bitmap a new key.
+    knownKey_ = foreground_.cacheKey();
 }
 
 QImage& FramePainter::Foreground() {
@@ -151,47 +190,61 @@ const QBrush& FramePainter::BrushOf(int slot, const QColor& color) {
     return brush;
 }
 
-void FramePainter::CopyBackground() {
+void FramePainter::RestoreBackground(const QRect& area) {
     // foreground_ is never shared: Qt copies an image deeply at once while a painter is active on
     // it, so bits() below neither copies nor moves the buffer the painter draws into.
     const qsizetype sourceLine = background_.bytesPerLine();
     const qsizetype targetLine = foreground_.bytesPerLine();
     uchar* target = foreground_.bits();
     const uchar* source = background_.constBits();
-    if (sourceLine == targetLine) {
-        std::memcpy(target, source, static_cast<size_t>(background_.sizeInBytes()));
+    const size_t offset = static_cast<size_t>(area.x()) * 4;
+    const size_t bytes = static_cast<size_t>(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(target + y * targetLine + offset, source + y * sourceLine + offset, bytes);
+}
+
+void FramePainter::FillShape(const FrameShape& shape,
+                             const std::array<QColor, kTeamSlots>& colors) {
+    painter_.setBrush(BrushOf(shape.slot, colors[static_cast<size_t>(shape.slot)]));
+    const QRectF square(shape.left, shape.top, shape.diameter, shape.diameter);
+    if (shape.wholeDisc) {
+        painter_.drawEllipse(square);
         return;
     }
-    const size_t rowBytes = static_cast<size_t>(std::min(sourceLine, targetLine));
-    for (int y = 0; y < background_.height(); ++y) {
-        std::memcpy(target + y * targetLine, source + y * sourceLine, rowBytes);
-    }
+    // Qt counts angles counter-clockwise on screen; the shapes count them clockwise.
+    pie_.clear();
+    pie_.moveTo(square.center());
+    pie_.arcTo(square, -static_cast<double>(shape.startAngle),
+               -static_cast<double>(shape.sweepAngle));
+    pie_.closeSubpath();
+    painter_.drawPath(pie_);
 }
 
 void FramePainter::Draw(const FrameShapes& shapes, const std::array<QColor, kTeamSlots>& colors) {
     if (!painter_.isActive())
         return;
     const qint64 before = foreground_.cacheKey();
-    CopyBackground();
-    for (int k = 0; k < shapes.count; ++k) {
-        const FrameShape& shape = shapes.items[static_cast<size_t>(k)];
-        if (shape.slot < 0 || shape.slot >= kTeamSlots)
-            continue;
-        painter_.setBrush(BrushOf(shape.slot, colors[static_cast<size_t>(shape.slot)]));
-        const QRectF square(shape.left, shape.top, shape.diameter, shape.diameter);
-        if (shape.wholeDisc) {
-            painter_.drawEllipse(square);
-            continue;
+    FindDamage(shapes);
+    // Only the damage is drawn again: the board put back there, then every shape that reaches
+    // into it, in order, clipped to it. Elsewhere the last frame already is this frame.
+    for (int r = 0; r < change_.count; ++r) {
+        const QRect& area = change_.rects[static_cast<size_t>(r)];
+        RestoreBackground(area);
+        painter_.setClipRect(area);
+        for (int k = 0; k < shapes.count; ++k) {
+            const FrameShape& shape = shapes.items[static_cast<size_t>(k)];
+            if (shape.slot < 0 || shape.slot >= kTeamSlots || !Footprint(shape).intersects(area))
+                continue;
+            FillShape(shape, colors);
         }
-        // Qt counts angles counter-clockwise on screen; the shapes count them clockwise.
-        pie_.clear();
-        pie_.moveTo(square.center());
-        pie_.arcTo(square, -static_cast<double>(shape.startAngle),
-                   -static_cast<double>(shape.sweepAngle));
-        pie_.closeSubpath();
-        painter_.drawPath(pie_);
     }
-    NoteChange(shapes, before);
+    if (change_.count > 0)
+        painter_.setClipping(false);
+    previous_ = shapes;
+    ++framesSincePrepare_;
+    change_.before = framesSincePrepare_ > 1 ? before : 0;
+    change_.after = foreground_.cacheKey();
+    knownKey_ = change_.after;
 }
 
 }  // namespace pelunda

@@ -21,7 +21,8 @@ namespace pelunda {
 struct FrameChange {
     qint64 before = 0;  // QImage::cacheKey() of the working bitmap holding the previous frame
     qint64 after = 0;   // its cacheKey() holding this frame
-    int count = 0;      // rects[0..count) in board pixels hold every pixel that changed
+    int count = 0;      // rects[0..count) in board pixels hold every pixel that changed; they
+                        // lie inside the bitmap
     std::array<QRect, 4 * kTeamSlots> rects{};
 };
 
@@ -43,8 +44,10 @@ class FramePainter {
     QImage& Foreground();
     const QImage& Foreground() const;
 
-    // Replaces the working bitmap's pixels by the board picture and fills `shapes` in order,
-    // shape k in colors[shapes.items[k].slot]. Nothing happens before Prepare.
+    // Makes the working bitmap the board picture with `shapes` filled on it in order, shape k in
+    // colors[shapes.items[k].slot]. Only where this frame differs from the last one drawn is
+    // anything drawn again: the board put back there and the shapes that reach into it, clipped
+    // to it; the pixels are those of a whole redraw. Nothing happens before Prepare.
     void Draw(const FrameShapes& shapes, const std::array<QColor, kTeamSlots>& colors);
 
     // The change that made `frame` what it is, when `frame` is the working bitmap of a live
@@ -53,18 +56,20 @@ class FramePainter {
     static bool ChangeOf(const QImage* frame, FrameChange* change);
 
   private:
-    void NoteChange(const FrameShapes& shapes, qint64 before);
+    void FindDamage(const FrameShapes& shapes);
     void BeginPainting();
-    void CopyBackground();
+    void RestoreBackground(const QRect& area);
+    void FillShape(const FrameShape& shape, const std::array<QColor, kTeamSlots>& colors);
     const QBrush& BrushOf(int slot, const QColor& color);
 
     QImage board_;       // shares the board picture's pixels when background_ reads them
     QImage background_;  // the board picture in the working format, read-only
     QImage foreground_;
     std::array<QBrush, kTeamSlots> brushes_;
-    QPainterPath pie_;  // reused for every slice
-    FrameShapes previous_;
-    bool hasPrevious_ = false;
+    QPainterPath pie_;      // reused for every slice
+    FrameShapes previous_;  // of the frame the working bitmap holds
+    int framesSincePrepare_ = 0;
+    qint64 knownKey_ = 0;  // cacheKey() of the working bitmap when it held previous_
     FrameChange change_;
     QPainter painter_;  // bound to foreground_ from Prepare on; declared last, so it ends first
 };

@@ -24,6 +24,8 @@ void Main::ReDrawBoard() {
         ++framesDrawn_;
     }
     GameBoard_PictureBox->SetImage(&framePainter_.Foreground(), &frameLock_);
+    // The frame replaces the rules picture, if that was on show.
+    Rules.Drop();
 }
 
 void Main::DrawFrameOnWorker() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark suite in Release (build/bench) and runs all of it: the pixel checks of
 # the fast paths, the timed cases with five repetitions each (medians, ratios to the memcpy
-# baseline and targets at the end), then ten seconds of pacing in real windows under Xvfb.
+# baseline and targets at the end), then ten seconds of pacing in real windows under Xvfb at
+# 1920x1080 and at 3840x2160.
 #
 #   tools/bench.sh [--cores N] [--repetitions N] [--no-pacing] [benchmark options...]
 #
@@ -39,8 +40,10 @@ status=0
 "${pin[@]}" "$build/bench/pelunda_bench" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true "${passed[@]}" || status=$?
 if [ "$pacing" = 1 ]; then
-    echo
-    echo "pacing: ten-team game on board 4, full screen 1920x1080, 10 s of moves"
-    "${pin[@]}" "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 2>/dev/null
+    for size in 1920x1080 3840x2160; do
+        echo
+        echo "pacing: ten-team game on board 4, full screen $size, 10 s of moves"
+        "${pin[@]}" "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 "$size" 2>/dev/null
+    done
 fi
 exit "$status"

@@ -1,0 +1,44 @@
+#pragma once
+// A picture kept as its stored (compressed) bytes and decoded only while it is needed: at once
+// on request, or ahead of time on a thread of its own. The decoded pixels have one address for
+// the object's life, so a viewer may hold a pointer to them.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <future>
+
+namespace pelunda {
+
+class LazyPicture {
+  public:
+    LazyPicture() = default;
+    // `bytes` checked to hold a picture of `size`; `decoded`, when not null, its pixels already.
+    // A picture given decoded without bytes is held for good.
+    LazyPicture(QByteArray bytes, QSize size, QImage decoded = QImage());
+    LazyPicture(LazyPicture&&) = default;
+    LazyPicture& operator=(LazyPicture&&);
+    ~LazyPicture();
+
+    // The size that the stored bytes declare.
+    QSize size() const { return size_; }
+    // Whether the pixels are held, or on their way from a decode in the background.
+    bool IsDecoded() const { return !image_.isNull() || pending_.valid(); }
+
+    // The pixels, decoded now unless held; waits for a decode in the background. A null image
+    // when the bytes do not decode after all.
+    const QImage& Get();
+    // Starts decoding on a thread of its own unless the pixels are held or on their way.
+    void DecodeInBackground();
+    // Lets the pixels go (after waiting for a decode in the background). With `unlessBusy`, a
+    // decode still running is left to finish instead, and the pixels stay.
+    void Drop(bool unlessBusy = false);
+
+  private:
+    QByteArray bytes_;
+    QSize size_;
+    QImage image_;
+    std::future<QImage> pending_;
+};
+
+}  // namespace pelunda

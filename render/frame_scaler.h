@@ -1,0 +1,51 @@
+#pragma once
+// Scales a 32-bit picture (premultiplied ARGB or RGB32) bilinearly to a fixed size, and can
+// scale any part of it alone: every target pixel is a function of its own position only, so a
+// part scaled again gives exactly the pixels of the whole scaled again.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+namespace pelunda {
+
+class FrameScaler {
+  public:
+    // Whether Scale reads pictures of this format.
+    static bool Reads(QImage::Format format);
+
+    // Sets the sizes; the sampling tables are rebuilt only when they change.
+    void SetSizes(const QSize& source, const QSize& target);
+    const QSize& Source() const { return source_; }
+    const QSize& Target() const { return target_; }
+
+    // Writes the target pixels of `area` (target coordinates, clipped to the target) from
+    // `source`, which must have the source size and a format that Reads (or be an opaque
+    // QImage::Format_ARGB32 picture, whose bytes read the same); `target` must have the
+    // target size and the format QImage::Format_ARGB32_Premultiplied.
+    void Scale(const QImage& source, QImage& target, const QRect& area) const;
+    // The same pixels written to `out`, whose first pixel stands for area.topLeft() and whose
+    // rows are `outLine` bytes apart; `area` must lie inside the target.
+    void Scale(const QImage& source, uchar* out, qsizetype outLine, const QRect& area) const;
+
+    // The target pixels that read any source pixel of `area`, clipped to the target.
+    QRect TargetOf(const QRect& area) const;
+
+  private:
+    // A target column (or row) reads source columns first and second, weighing second by
+    // weight / 256.
+    struct Tap {
+        int first = 0;
+        int second = 0;
+        unsigned weight = 0;
+    };
+    static std::vector<Tap> Taps(int source, int target);
+
+    QSize source_;
+    QSize target_;
+    std::vector<Tap> columns_;
+    std::vector<Tap> rows_;
+};
+
+}  // namespace pelunda

@@ -1,0 +1,316 @@
+// Frames drawn only where they changed, and scaled and repainted only there, show exactly what a
+// whole redraw and a whole rescale show: on every packaged board, through a seeded game with
+// tokens crossing, leaving and joining shared points and exploding, and after full screen, a
+// resize and a screen change.
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <random>
+
+#include "app/picture_box.h"
+#include "render/border_label.h"
+#include "render/frame_shapes.h"
+#include "support/test_support.h"
+
+// The platform plugin's interface; only its first own virtual function is called here.
+class QPlatformNativeInterface : public QObject {
+  public:
+    virtual void* nativeResourceForIntegration(const QByteArray& resource);
+};
+
+namespace pelunda::testing {
+namespace {
+
+// Sets the offscreen platform's screens through the plugin's configuration hook; restores them
+// when it goes.
+class ScreenSwap {
+  public:
+    ScreenSwap() {
+        native_ = QGuiApplication::platformNativeInterface();
+        if (native_ == nullptr)
+            return;
+        read_ = reinterpret_cast<Read>(native_->nativeResourceForIntegration("configuration"));
+        write_ = reinterpret_cast<Write>(native_->nativeResourceForIntegration("setConfiguration"));
+        if (Available())
+            original_ = read_(native_);
+    }
+    ~ScreenSwap() {
+        if (Available())
+            write_(original_, native_);
+    }
+    bool Available() const { return read_ != nullptr && write_ != nullptr; }
+    // Keeps the first screen as it is and plugs in a second one of `size` to its right.
+    void AddScreen(const QString& name, const QSize& size) {
+        QScreen* first = QGuiApplication::primaryScreen();
+        const QRect desk = first->geometry();
+        const auto entry = [](const QString& screen, const QRect& at) {
+            return QJsonObject{{"name", screen},      {"x", at.x()},           {"y", at.y()},
+                               {"width", at.width()}, {"height", at.height()}, {"logicalDpi", 96}};
+        };
+        QJsonObject configuration = original_;
+        configuration["screens"] = QJsonArray{
+            entry(first->name(), desk), entry(name, QRect(QPoint(desk.right() + 1, 0), size))};
+        write_(configuration, native_);
+    }
+
+  private:
+    using Read = QJsonObject (*)(QPlatformNativeInterface*);
+    using Write = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    QPlatformNativeInterface* native_ = nullptr;
+    Read read_ = nullptr;
+    Write write_ = nullptr;
+    QJsonObject original_;
+};
+
+// Notes that a widget was painted.
+class PaintSeen : public QObject {
+  public:
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class DamageDrawing : public MainFixture {
+  protected:
+    PictureBox* Box() { return Find<PictureBox>(main.get(), "GameBoard_PictureBox"); }
+
+    void StartTen(int board, std::uint32_t seed) {
+        random_.seed(seed);
+        QTest::qWait(200);  // the window's own show and resize first, on a busy machine too
+        for (int k = 1; k < board; ++k)
+            Click(Button("NextField_Btn"));
+        StartWith({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        for (int t = 0; t < kTeamSlots; ++t) {
+            colors_[static_cast<size_t>(t)] =
+                Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(t))
+                    ->BorderColor;
+        }
+        Box()->installEventFilter(&paints_);
+        board_ = BoardSet()
+                     .ReadPicture(QStringLiteral("field%1").arg(board))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(board_.isNull());
+    }
+
+    // The frame as a whole redraw makes it: the board picture, every shape filled on it.
+    QImage WholeRedraw() {
+        std::array<bool, kTeamSlots> shown{};
+        for (int t = 0; t < kTeamSlots; ++t) {
+            shown[static_cast<size_t>(t)] =
+                !Find<QWidget>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(t))->isHidden();
+        }
+        FrameShapes shapes;
+        ComputeFrameShapes(state, shown, shapes);
+        QImage frame = board_.copy();
+        QPainter painter(&frame);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        for (int k = 0; k < shapes.count; ++k) {
+            const FrameShape& shape = shapes.items[static_cast<size_t>(k)];
+            painter.setBrush(colors_[static_cast<size_t>(shape.slot)]);
+            const QRectF square(shape.left, shape.top, shape.diameter, shape.diameter);
+            if (shape.wholeDisc) {
+                painter.drawEllipse(square);
+                continue;
+            }
+            QPainterPath pie;
+            pie.moveTo(square.center());
+            pie.arcTo(square, -static_cast<double>(shape.startAngle),
+                      -static_cast<double>(shape.sweepAngle));
+            pie.closeSubpath();
+            painter.drawPath(pie);
+        }
+        return frame;
+    }
+
+    // What the board window shows of the picture, repainted region by region, against a fresh
+    // box that scales the whole frame, inside the zoom rectangle.
+    void ExpectScreenIsWholeRescale(const char* when) {
+        SCOPED_TRACE(when);
+        PictureBox* box = Box();
+        // The game's own timers hold still while the window is compared: a tick of theirs in
+        // the wait below would draw a frame whose repaint is still to come.
+        auto* team = Find<QTimer>(main.get(), "TeamTimer");
+        auto* clock = Find<QTimer>(main.get(), "GameTimer");
+        const bool teamRan = team->isActive();
+        const bool clockRan = clock->isActive();
+        team->stop();
+        clock->stop();
+        struct Restart {
+            QTimer* timer;
+            bool ran;
+            ~Restart() {
+                if (ran)
+                    timer->start();
+            }
+        } restartTeam{team, teamRan}, restartClock{clock, clockRan};
+        // The repaint that the last frames asked for; the platform holds it for a frame's time.
+        if (!paints_.painted)
+            static_cast<void>(QTest::qWaitFor([this] { return paints_.painted; }, 5000));
+        // Whatever else the event loop holds for the window, on a busy machine too.
+        QTest::qWait(50);
+        paints_.painted = false;
+        ASSERT_EQ(box->Image(), &main->ForegroundImage());
+        const QImage& frame = main->ForegroundImage();
+        ASSERT_TRUE(frame == WholeRedraw()) << "the frame differs from a whole redraw";
+        const QRect zoom = PictureBox::ZoomRect(frame.size(), box->size());
+        const QRect onWindow(box->mapTo(main.get(), zoom.topLeft()), zoom.size());
+        const QImage screen = main->screen()
+                                  ->grabWindow(main->winId())
+                                  .toImage()
+                                  .copy(onWindow)
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), zoom.size());
+        PictureBox fresh;
+        fresh.resize(box->size());
+        fresh.SetImage(&frame);
+        QImage whole(box->size(), QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        fresh.render(&whole, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QImage expected = whole.copy(zoom);
+
+        QRect differing;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.pixel(x, y) != expected.pixel(x, y))
+                    differing |= QRect(x, y, 1, 1);
+            }
+        }
+        if (!differing.isEmpty() && qEnvironmentVariableIsSet("DAMAGE_DUMP")) {
+            screen.save("/tmp/i16/screen.png");
+            expected.save("/tmp/i16/expected.png");
+        }
+        ASSERT_TRUE(differing.isEmpty())
+            << "the window shows other pixels in " << differing.x() << "," << differing.y() << " "
+            << differing.width() << "x" << differing.height() << " of " << zoom.width() << "x"
+            << zoom.height();
+    }
+
+    // One tick of a seeded host: now and then a visible move button of a random team.
+    void Step() {
+        std::uniform_int_distribution<int> chance(0, 9), slot(0, kTeamSlots - 1), button(0, 4);
+        if (chance(random_) < 3) {
+            QPushButton* move = TeamButton(slot(random_), button(random_));
+            if (move != nullptr && Seen(move) && move->isEnabled()) {
+                const int t = move->objectName().mid(4, 1).toInt();
+                const int point = state.Teams_Scores[static_cast<size_t>(t)];
+                leftShared_ =
+                    leftShared_ || state.Points[static_cast<size_t>(point - 1)].occupants > 1;
+                Click(move);
+            }
+        }
+        std::array<int, kMaxPoints> before{};
+        for (int i = 0; i < state.PointsAmount; ++i)
+            before[static_cast<size_t>(i)] =
+                static_cast<int>(state.Points[static_cast<size_t>(i)].occupants);
+        std::array<TeamMoves, kTeamSlots> moves = state.Moves;
+        main->TeamTimer_Tick();
+        paints_.painted = false;  // a repaint of this frame is due
+        for (int t = 0; t < kTeamSlots; ++t) {
+            const size_t s = static_cast<size_t>(t);
+            exploded_ = exploded_ || (state.Moves[s].jump < -1 && moves[s].jump >= 0);
+            if (moves[s].ticksLeft != 0 && state.Moves[s].ticksLeft == 0) {
+                const int point = state.Teams_Scores[s] - 1;
+                joinedShared_ = joinedShared_ || before[static_cast<size_t>(point)] >= 1;
+            }
+            for (int u = t + 1; u < kTeamSlots; ++u) {
+                const TeamCircle& a = state.Teams_Circles[s];
+                const TeamCircle& b = state.Teams_Circles[static_cast<size_t>(u)];
+                const bool bothMoving = state.Moves[s].ticksLeft != 0 &&
+                                        state.Moves[static_cast<size_t>(u)].ticksLeft != 0;
+                crossed_ =
+                    crossed_ ||
+                    (bothMoving && QRectF(a.left, a.top, a.diameter, a.diameter)
+                                       .intersects(QRectF(b.left, b.top, b.diameter, b.diameter)));
+            }
+        }
+    }
+
+    std::mt19937 random_;
+    PaintSeen paints_;
+    std::array<QColor, kTeamSlots> colors_{};
+    QImage board_;
+    bool crossed_ = false, leftShared_ = false, joinedShared_ = false, exploded_ = false;
+};
+
+// Every board, a seeded game of ten teams: each compared frame is the whole redraw, and the
+// window shows its whole rescale.
+TEST_F(DamageDrawing, SeededGamesMatchWholeRedrawAndRescale) {
+    for (int board = 1; board <= 4; ++board) {
+        const std::uint32_t seed = 1600u + static_cast<std::uint32_t>(board);
+        SCOPED_TRACE(::testing::Message() << "board " << board << ", seed " << seed);
+        Build();
+        crossed_ = leftShared_ = joinedShared_ = exploded_ = false;
+        StartTen(board, seed);
+        ExpectScreenIsWholeRescale("first frame");
+        for (int tick = 1; tick <= 900; ++tick) {
+            Step();
+            SCOPED_TRACE(::testing::Message() << "tick " << tick);
+            if (tick % 6 == 0) {
+                ExpectScreenIsWholeRescale("during the game");
+                if (HasFatalFailure())
+                    return;
+            }
+            if (crossed_ && leftShared_ && joinedShared_ && exploded_ && tick > 300)
+                break;
+        }
+        EXPECT_TRUE(crossed_) << "no tokens crossed";
+        EXPECT_TRUE(leftShared_) << "no token left a shared point";
+        EXPECT_TRUE(joinedShared_) << "no token joined an occupied point";
+        EXPECT_TRUE(exploded_) << "no token exploded";
+    }
+}
+
+// After full screen, a resize and a screen change, the window shows the whole rescale of the
+// frames that follow.
+TEST_F(DamageDrawing, FullScreenResizeAndScreenChangeKeepTheWholeRescale) {
+    StartTen(4, 1616u);
+    for (int tick = 0; tick < 40; ++tick)
+        Step();
+    ExpectScreenIsWholeRescale("windowed");
+    Click(Button("FullSize_Btn"));
+    QCoreApplication::processEvents();
+    for (int tick = 0; tick < 20; ++tick)
+        Step();
+    ExpectScreenIsWholeRescale("full screen");
+    Click(Button("FullSize_Btn"));
+    main->showNormal();
+    main->resize(1111, 777);
+    QCoreApplication::processEvents();
+    for (int tick = 0; tick < 20; ++tick)
+        Step();
+    ExpectScreenIsWholeRescale("resized");
+    ScreenSwap screens;
+    if (!screens.Available())
+        GTEST_SKIP() << "the offscreen platform lets no screens be set";
+    // The board window goes to a screen of its own when one is plugged in.
+    screens.AddScreen(QStringLiteral("television"), QSize(3840, 2160));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return main->screen()->name() == QStringLiteral("television") &&
+                   main->frameGeometry() == main->screen()->availableGeometry();
+        },
+        5000));
+    QTest::qWait(200);
+    for (int tick = 0; tick < 20; ++tick)
+        Step();
+    ExpectScreenIsWholeRescale("another screen");
+    main.reset();  // the windows go before the screens change back
+}
+
+}  // namespace
+}  // namespace pelunda::testing
