@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "render/text_elision.h"
+
 namespace pelunda {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
@@ -10,7 +12,14 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
+void ElidedLabel::SetKeepLineBreaks(bool keep) {
+    keepLineBreaks_ = keep;
+    update();
+}
+
 QString ElidedLabel::ShownText() const {
+    if (keepLineBreaks_)
+        return ElideLines(fontMetrics(), text(), contentsRect().width());
     // Line breaks and control characters pasted into a message would break the one line.
     QString line = text();
     for (QChar& c : line) {
@@ -20,14 +29,14 @@ QString ElidedLabel::ShownText() const {
         }
     }
     const int room = contentsRect().width();
-    return fontMetrics().elidedText(line, Qt::ElideRight, room);
+    return ElideMessage(fontMetrics(), line, room);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
-                     ShownText());
+    const int lines = keepLineBreaks_ ? 0 : static_cast<int>(Qt::TextSingleLine);
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | lines, ShownText());
 }
 
 }  // namespace pelunda

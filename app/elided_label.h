@@ -1,6 +1,8 @@
 #pragma once
-// A label that shows its text as plain text and, when it does not fit, cut off with an
-// ellipsis; it never asks its cell for more room than it is given.
+// A label that shows its text as plain text and, when it does not fit, cut off at its end with
+// an ellipsis; it never asks its cell for more room than it is given. On one line (the message
+// line) the names in «» are shortened first, so that a message's own words stay whole; with
+// line breaks kept (a team's name and place) each line is cut at its own end.
 
 #include <QLabel>
 
@@ -13,8 +15,13 @@ class ElidedLabel : public QLabel {
     // The text as it is drawn at the label's current width.
     QString ShownText() const;
 
+    void SetKeepLineBreaks(bool keep);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool keepLineBreaks_ = false;
 };
 
 }  // namespace pelunda

@@ -39,17 +39,25 @@ QFont ControlWindowDefaultFont() {
     return MicrosoftSansSerif(10.0);
 }
 
-void StyleFlatButton(QPushButton* button, int borderWidth) {
+void StyleFlatButton(QPushButton* button, int borderWidth, const QColor& text) {
     button->setFlat(true);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    const QString colour = text.name(QColor::HexRgb);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background: transparent; border: %1px solid "
+        QStringLiteral("QPushButton { color: %2; background: transparent; border: %1px solid "
                        "white; border-radius: 0px; padding: 0px; }"
-                       // Darker, never lighter: white captions stay as readable as on the face.
-                       "QPushButton:hover { background: rgba(0, 0, 0, 38); }"
-                       "QPushButton:pressed { background: rgba(0, 0, 0, 77); }"
-                       "QPushButton:disabled { color: rgba(255, 255, 255, 140); }")
-            .arg(borderWidth));
+                       // Away from the caption's colour, never towards it: the caption stays as
+                       // readable as on the face.
+                       "QPushButton:hover { background: rgba(%6, 38); }"
+                       "QPushButton:pressed { background: rgba(%6, 77); }"
+                       "QPushButton:disabled { color: rgba(%3, %4, %5, 140); }")
+            .arg(borderWidth)
+            .arg(colour)
+            .arg(text.red())
+            .arg(text.green())
+            .arg(text.blue())
+            .arg(text.lightness() > 127 ? QStringLiteral("0, 0, 0")
+                                        : QStringLiteral("255, 255, 255")));
 }
 
 void PaintBackground(QWidget* widget, const QColor& color) {
@@ -62,6 +70,16 @@ void PaintBackground(QWidget* widget, const QColor& color) {
 void UseWhiteText(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+}
+
+}  // namespace pelunda
+
+namespace pelunda {
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
 

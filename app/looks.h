@@ -23,14 +23,17 @@ QFont ArrowFont(double points);
 // The font of the control window's controls that have none of their own.
 QFont ControlWindowDefaultFont();
 
-// Flat buttons: a white border of `borderWidth` px, white caption, no face of their own
+// Flat buttons: a white border of `borderWidth` px, a caption in the text colour (white unless
+// given), no face of their own
 // (the window's or panel's colour shows), a quiet shading under the mouse and while pressed.
-void StyleFlatButton(QPushButton* button, int borderWidth);
+void StyleFlatButton(QPushButton* button, int borderWidth, const QColor& text = Qt::white);
 
 // Paints a widget's background in a solid colour (an opaque panel or window).
 void PaintBackground(QWidget* widget, const QColor& color);
 
 // White text, for labels.
 void UseWhiteText(QWidget* widget);
+// Text in a given colour, for labels on a coloured face.
+void SetTextColor(QWidget* widget, const QColor& color);
 
 }  // namespace pelunda

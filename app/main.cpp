@@ -5,22 +5,22 @@
 #include <cstdio>
 
 #include "app/display_check.h"
+#include "app/font_resolution.h"
 #include "app/game_events.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "engine/game_state.h"
+#include "history/sqlite_results_store.h"
 #include "host/game_keeper.h"
 #include "host/save_file.h"
-#include "history/sqlite_results_store.h"
 #include "sound/effect_sound_cues.h"
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
-    // Sizes are device pixels and fonts points at 96 dots per inch, as the layout expects.
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
+    // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
+    pelunda::ChooseFontResolution();
     // Qt's X platform aborts when DISPLAY names no live server; with no screen at all the
     // program says so in one line instead, the same line whatever the reason.
     if (!pelunda::ScreenAvailable()) {

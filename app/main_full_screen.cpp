@@ -69,17 +69,4 @@ void Main::OnSizeChanged() {
     FullSize_Btn_Click(this);
 }
 
-void Main::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // A window manager lifts the active full-screen window over every other one; the host's
-    // window has to stay above the board window, so it takes the focus back.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && InFullScreen() &&
-        ControlForm->isVisible()) {
-        QTimer::singleShot(0, ControlForm, [this] {
-            ControlForm->raise();
-            ControlForm->activateWindow();
-        });
-    }
-}
-
 }  // namespace pelunda

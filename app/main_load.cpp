@@ -43,16 +43,10 @@ void Main::Main_Load() {
     Rules = std::move(set->Rules);
     ApplyFieldArrowsVisibility();
     PlaceWindowsOnScreens();
-    ControlForm->show();
-    ControlForm->raise();
-    ControlForm->activateWindow();
-    // The board window may be mapped after this; hand the focus back once it is. Then the
-    // boards next to the first are decoded ahead of the host's first flip.
-    QTimer::singleShot(0, ControlForm, [this] {
-        ControlForm->raise();
-        ControlForm->activateWindow();
-        Background.PrefetchAround(static_cast<size_t>(state_.fieldChosen));
-    });
+    consoleShow_.ShowWhenOwnerOnScreen(ControlForm);
+    // The boards next to the first are decoded ahead of the host's first flip.
+    QTimer::singleShot(
+        0, this, [this] { Background.PrefetchAround(static_cast<size_t>(state_.fieldChosen)); });
     keeper_->AfterLoad();
 }
 

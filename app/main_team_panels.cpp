@@ -7,10 +7,12 @@
 
 #include "app/captions.h"
 #include "app/control_names.h"
+#include "app/elided_label.h"
 #include "app/looks.h"
 #include "app/main_window.h"
 #include "app/table_layout.h"
 #include "app/window_parts.h"
+#include "render/readable_text.h"
 
 namespace pelunda {
 
@@ -22,7 +24,12 @@ void Main::BuildTeamPanel(int i) {
     Teams_Grids[slot] = panel;
     auto* nameBox = new QLineEdit(panel);
     Teams_TextBox[slot] = nameBox;
-    auto* nameLabel = MakeLabel(panel, TeamLabelName(i), MicrosoftSansSerif(14), QString());
+    // A long name ends with "…" on the panel, on both its lines once the place is added.
+    auto* nameLabel = new ElidedLabel(panel);
+    nameLabel->setObjectName(TeamLabelName(i));
+    nameLabel->setFont(MicrosoftSansSerif(14));
+    nameLabel->setAlignment(Qt::AlignCenter);
+    nameLabel->SetKeepLineBreaks(true);
     Teams_Label[slot] = nameLabel;
 
     ControlForm_Grid->Table()->Place(panel, i / 5 + 1, i % 5);
@@ -42,6 +49,7 @@ void Main::BuildTeamPanel(int i) {
     connect(nameBox, &QLineEdit::textChanged, this,
             [this, nameBox] { TeamsTextBox_onTextChanged(nameBox); });
 
+    SetTextColor(nameLabel, ReadableTextOn(Teams_Colors[slot]));
     table->Place(nameLabel, 0, 0);
     table->SetColumnSpan(nameLabel, 5);
     table->SetItemMargins(nameLabel, kLabelMargins);
@@ -51,7 +59,7 @@ void Main::BuildTeamPanel(int i) {
         auto* button = new QPushButton(panel);
         Teams_Buttons[slot][static_cast<size_t>(k)] = button;
         table->Place(button, k, 1);
-        StyleFlatButton(button, 2);
+        StyleFlatButton(button, 2, ReadableTextOn(Teams_Colors[slot]));
         table->SetItemMargins(button, QMargins(10, 3, 10, 5));
         button->setObjectName(TeamButtonName(i, k));
         button->setText(k < 4 ? QString::number(k + 1) : QStringLiteral("\u2014"));

@@ -32,6 +32,9 @@ Main::Main(GameState& state, BoardSet boardSet)
     : QWidget(nullptr),
       state_(state),
       boardSet_(std::move(boardSet)),
+      consoleShow_(this),
+      boardScale_(this),
+      keyboardPlay_(*this),
       boardFrames_(std::make_unique<BoardFrames>(this, [this] { ShowFrame(); })) {
     // The pictures decode while the windows are built.
     boardSetLoading_.Start(boardSet_);
@@ -47,6 +50,8 @@ Main::Main(GameState& state, BoardSet boardSet)
     }
     ConnectKeyboard();
     NameControlsForAccessibility();
+    boardScale_.Follow();
+    keyboardPlay_.Connect();
     keeper_ = std::make_unique<GameKeeper>(*this);
     gameButtonGuard_ =
         std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});

@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/board_scale.h"
+#include "app/keyboard_play.h"
+#include "app/owned_window_show.h"
 #include "board/board_pictures.h"
 #include "board/board_set.h"
 #include "board/board_set_loading.h"
@@ -64,6 +67,7 @@ class Main : public QWidget {
 
     GameState& State() { return state_; }
     QWidget* ControlWindow() const { return ControlForm; }
+    double BoardScale() const { return boardScale_.Factor(); }
     int TicksPerStep() const;
     // Sound cues, the clock's last minute, the results history and export.
     GameEvents& Events() { return *gameEvents_; }
@@ -135,7 +139,6 @@ class Main : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -217,6 +220,9 @@ class Main : public QWidget {
     PictureBox* GameBoard_PictureBox = nullptr;
     QSpinBox* TimeManage_UpDown = nullptr;
     QLineEdit* CustomMsg_TextBox = nullptr;
+    OwnedWindowShow consoleShow_;  // the host's window, once the board window is managed
+    BoardWindowScale boardScale_;  // the board window's sizes for its screen
+    KeyboardPlay keyboardPlay_;    // the game from the keyboard, the host's window out of the way
 
     std::unique_ptr<BoardFrames> boardFrames_;  // Foreground, its lock, GameBoard_Thread
     bool loaded_ = false;

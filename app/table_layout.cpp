@@ -101,7 +101,23 @@ QMargins TableLayout::ItemMarginsOf(const QWidget* widget) const {
     return cell != nullptr ? cell->margins : QMargins();
 }
 
-std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int count, int total) {
+void TableLayout::SetScale(double scale) {
+    if (scale <= 0.0 || scale == scale_)
+        return;
+    scale_ = scale;
+    invalidate();
+}
+
+QMargins TableLayout::ScaledMargins(const QMargins& margins) const {
+    if (scale_ == 1.0)
+        return margins;
+    auto scaled = [this](int side) { return static_cast<int>(std::lround(side * scale_)); };
+    return QMargins(scaled(margins.left()), scaled(margins.top()), scaled(margins.right()),
+                    scaled(margins.bottom()));
+}
+
+std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int count,
+                                      int total) const {
     std::vector<int> extents(static_cast<size_t>(std::max(0, count)), 0);
     if (count <= 0)
         return extents;
@@ -112,14 +128,15 @@ std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int
     double absolute = 0.0;
     double percent = 0.0;
     for (const TrackStyle& track : tracks)
-        (track.kind == TrackStyle::Absolute ? absolute : percent) += track.size;
+        (track.kind == TrackStyle::Absolute ? absolute : percent) +=
+            track.kind == TrackStyle::Absolute ? track.size * scale_ : track.size;
     const double left = std::max(0.0, total - absolute);
     // Whole pixels: each track ends at the rounded running sum, so the tracks always add up.
     double running = 0.0;
     int previousEdge = 0;
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (tracks[i].kind == TrackStyle::Absolute) {
-            running += tracks[i].size;
+            running += tracks[i].size * scale_;
         } else if (percent > 0.0) {
             running += left * tracks[i].size / percent;
         }
@@ -163,7 +180,7 @@ void TableLayout::setGeometry(const QRect& rect) {
         const QRect area(
             QPoint(xs[static_cast<size_t>(cell.column)], ys[static_cast<size_t>(cell.row)]),
             QPoint(xs[static_cast<size_t>(lastColumn)] - 1, ys[static_cast<size_t>(lastRow)] - 1));
-        QRect inner = area.marginsRemoved(cell.margins);
+        QRect inner = area.marginsRemoved(ScaledMargins(cell.margins));
         if (inner.width() < 0)
             inner.setWidth(0);
         if (inner.height() < 0)
@@ -211,7 +228,7 @@ QSize TableLayout::minimumSize() const {
             height += rows_[static_cast<size_t>(i)].size;
         }
     }
-    return QSize(static_cast<int>(width), static_cast<int>(height));
+    return QSize(static_cast<int>(width * scale_), static_cast<int>(height * scale_));
 }
 
 Qt::Orientations TableLayout::expandingDirections() const {

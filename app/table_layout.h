@@ -44,6 +44,11 @@ class TableLayout : public QLayout {
     int RowSpanOf(const QWidget* widget) const;
     QMargins ItemMarginsOf(const QWidget* widget) const;
 
+    // Multiplies every absolute track and every outer margin at layout time (1: the sizes as
+    // given); the given sizes themselves stay as they are.
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
+
     // The pixel extents of the tracks for a given size of the layout's rectangle.
     std::vector<int> ColumnWidths(int width) const;
     std::vector<int> RowHeights(int height) const;
@@ -69,11 +74,13 @@ class TableLayout : public QLayout {
     };
     Cell* CellOf(const QWidget* widget);
     const Cell* CellOf(const QWidget* widget) const;
-    static std::vector<int> Extents(const std::vector<TrackStyle>& styles, int count, int total);
+    std::vector<int> Extents(const std::vector<TrackStyle>& styles, int count, int total) const;
+    QMargins ScaledMargins(const QMargins& margins) const;
 
     std::vector<TrackStyle> columns_;
     std::vector<TrackStyle> rows_;
     int rowCount_ = 0;
+    double scale_ = 1.0;
     std::vector<Cell> cells_;
 };
 

@@ -3,6 +3,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "render/readable_text.h"
+#include "render/text_elision.h"
 
 namespace pelunda {
 
@@ -18,13 +24,45 @@ QColor BorderLabel::BackColor() const {
 void BorderLabel::SetBackColor(const QColor& color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, color);
+    // On a face of its own the text takes the colour that reads on it; on a transparent one the
+    // window's dark background shows, where white reads.
+    colors.setColor(QPalette::WindowText,
+                    color.alpha() == 255 ? ReadableTextOn(color) : QColor(Qt::white));
     setPalette(colors);
     setAutoFillBackground(true);
 }
 
-void BorderLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void BorderLabel::SetPaintScale(double scale) {
+    if (scale <= 0.0 || scale == paintScale_)
+        return;
+    paintScale_ = scale;
+    update();
+}
+
+int BorderLabel::PaintedBorderWidth() const {
     if (BorderWidth <= 0)
+        return 0;
+    return static_cast<int>(std::lround(BorderWidth * paintScale_));
+}
+
+QString BorderLabel::ShownText() const {
+    // A frame that shows takes its width off both sides; the name ends with "…" inside it.
+    const int frame = BorderColor.alpha() > 0 ? std::max(0, PaintedBorderWidth()) : 0;
+    const int room = std::max(0, contentsRect().width() - 2 * frame);
+    return ElideLines(fontMetrics(), text(), room);
+}
+
+void BorderLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = ShownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+    const int rings = PaintedBorderWidth();
+    if (rings <= 0)
         return;
 
     const int width = this->width();
@@ -37,7 +75,7 @@ void BorderLabel::paintEvent(QPaintEvent* event) {
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < BorderWidth; ++i) {
+    for (int i = 0; i < rings; ++i) {
         const int ringWidth = width - 2 * i - 1;
         const int ringHeight = height - 2 * i - 1;
         if (ringWidth < 0 || ringHeight < 0)

@@ -19,12 +19,26 @@ class BorderLabel : public QLabel {
     int BorderWidth = 10;  // 0 or less: no frame
     QColor BorderColor = Qt::transparent;
 
+    // The frame is painted BorderWidth × scale pixels thick, rounded (1: as the field says), so
+    // that a window scaled to its screen keeps the frame in proportion.
+    void SetPaintScale(double scale);
+    double PaintScale() const { return paintScale_; }
+    // The frame's painted thickness in pixels.
+    int PaintedBorderWidth() const;
+    // The text as painted: each line that is wider than the room inside a showing frame ends
+    // with "…".
+    QString ShownText() const;
+
     // The colour the label fills its background with; transparent lets the parent show through.
+    // Setting it also sets the text colour: the one that reads on an opaque face, else white.
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    double paintScale_ = 1.0;
 };
 
 }  // namespace pelunda

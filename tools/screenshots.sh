@@ -15,8 +15,8 @@ fi
 cmake --build "$build" --target pelunda_scenes -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 
-shoot() {  # shoot SCENE WIDTHxHEIGHT NAME
-    local scene="$1" size="$2" name="$3" work
+shoot() {  # shoot SCENE WIDTHxHEIGHT NAME [board]: "board" leaves the host's window out
+    local scene="$1" size="$2" name="$3" only="${4:-}" work
     work="$(mktemp -d)"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     local xvfb=$!
@@ -30,6 +30,12 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME
     local app=$!
     for _ in $(seq 300); do grep -q READY "$work/out" 2>/dev/null && break; sleep 0.05; done
     grep -q READY "$work/out" || { echo "scene $scene did not get ready" >&2; cat "$work/err" >&2; }
+    if [ "$only" = board ]; then
+        local control
+        control="$(xdotool search --name "^Пелунда — пульт ведущего\$" | head -n1)"
+        xdotool windowunmap --sync "$control"
+        sleep 0.5
+    fi
     import -window root "$out/$name.png"
     kill "$app" "$wm" "$xvfb" 2>/dev/null || true
     wait "$app" "$wm" "$xvfb" 2>/dev/null || true
@@ -37,6 +43,10 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME
     echo "$out/$name.png"
 }
 
+# The board window alone on the room's screens of four sizes: the same board in proportion.
+for size in 1024x768 1280x720 1920x1080 3840x2160; do
+    shoot midmove "$size" "board-$size" board
+done
 shoot startup 1920x1080 01-startup
 shoot registration 1920x1080 02-registration
 shoot boardchoice 1920x1080 03-board-choice

@@ -16,6 +16,7 @@
 #include "app/picture_box.h"
 #include "app_fixture.h"
 #include "render/border_label.h"
+#include "render/readable_text.h"
 
 namespace pelunda::testing {
 namespace {
@@ -212,9 +213,10 @@ TEST_F(Controls, TeamPanelsFillTheRightColumnsInSlotColours) {
     }
 }
 
-TEST_F(Controls, ResultLabelsAreSolidSlotColouredBlocksNamedInWhite) {
+TEST_F(Controls, ResultLabelsAreSolidSlotColouredBlocksNamedInReadableText) {
     // Slot i's result label sits at (1, i + 1) of the board window: a block of the slot colour,
-    // frame and face alike, with the colour name in white.
+    // frame and face alike, with the colour name in white where white reads on it (4.5:1),
+    // near-black elsewhere.
     ResizeClient(main.get(), QSize(1600, 900));
     const QImage board = main->grab().toImage();
     for (int i = 0; i < kTeamSlots; ++i) {
@@ -229,7 +231,7 @@ TEST_F(Controls, ResultLabelsAreSolidSlotColouredBlocksNamedInWhite) {
         EXPECT_EQ(label->BackColor(), kSlots[i].color);
         EXPECT_EQ(label->BorderColor, kSlots[i].color);
         EXPECT_EQ(label->BorderWidth, 10);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), ReadableTextOn(kSlots[i].color));
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
         EXPECT_TRUE(label->isVisible());
         const QRect r = InWindow(label);

@@ -16,7 +16,8 @@ cd "$source_dir"
 # The commands looked for: words of shell and CMake code, quoted names in C++ (a QProcess's
 # program). Add one here when a script or test starts calling it.
 readonly commands=(
-    Xvfb xvfb-run Xorg xauth openbox metacity xfwm4 xdotool wmctrl xwininfo xprop xrandr xdpyinfo
+    Xvfb xvfb-run Xorg xauth openbox metacity xfwm4 dbus-run-session xdotool wmctrl xwininfo xprop
+    xrandr xdpyinfo
     import compare identify
     desktop-file-validate appstreamcli lintian man lexgrog
     dpkg-deb dpkg-buildflags dpkg-shlibdeps dpkg-parsechangelog

@@ -1,16 +1,42 @@
 // Test entry point: Qt goes on the offscreen platform before the application object exists, so
-// the binaries run (and gtest discovery works) without a display.
+// the binaries run (and gtest discovery works) without a display. The offscreen screen is the
+// 1920 x 1080 one that the windows' pixel sizes are written for.
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A configuration file for the offscreen platform with one 1920 x 1080 screen at 96 dpi.
+QByteArray FullHdScreenConfiguration() {
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("pelunda-tests-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QByteArray();
+    file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920,
+                   "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    return QFile::encodeName(path);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // A faulty packaged set must fail a test, not wait on a message box.
     setenv("PELUNDA_NO_DIALOGS", "1", 0);
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    QByteArray configuration;
+    if (platform == nullptr || QByteArray(platform) == "offscreen") {
+        configuration = FullHdScreenConfiguration();
+        const QByteArray choice = configuration.isEmpty()
+                                      ? QByteArray("offscreen")
+                                      : QByteArray("offscreen:configfile=") + configuration;
+        setenv("QT_QPA_PLATFORM", choice.constData(), 1);
     }
     // The program's data folders (boards from disk among them) are a scratch folder, never the
     // real home's or the system's; tests that need boards there put them in.
@@ -20,8 +46,14 @@ int main(int argc, char** argv) {
     // Settings (the mute switch among them) likewise.
     setenv("XDG_CONFIG_HOME", qPrintable(data.filePath(QStringLiteral("config"))), 1);
     ::testing::InitGoogleTest(&argc, argv);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        int qtArgc = 1;
+        char* qtArgv[] = {argv[0], nullptr};
+        QApplication app(qtArgc, qtArgv);
+        status = RUN_ALL_TESTS();
+    }
+    if (!configuration.isEmpty())
+        QFile::remove(QFile::decodeName(configuration));
+    return status;
 }

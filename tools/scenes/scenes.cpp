@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 
+#include "app/font_resolution.h"
 #include "app/game_events.h"
 #include "app/looks.h"
 #include "app/main_window.h"
@@ -252,8 +253,7 @@ void SeedHistory(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
+    pelunda::ChooseFontResolution();
     const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("startup");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

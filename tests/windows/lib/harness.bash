@@ -23,9 +23,10 @@ fail() {
     exit 1
 }
 
-# start_display WIDTHxHEIGHT: a fresh display with a window manager.
+# start_display WIDTHxHEIGHT [WM]: a fresh display with a window manager, openbox unless WM
+# names another one (xfwm4).
 start_display() {
-    local size="${1:-1920x1080}"
+    local size="${1:-1920x1080}" wm="${2:-openbox}"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
@@ -34,13 +35,66 @@ start_display() {
     done
     [ -s "$WORK/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$WORK/display")"
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    start_window_manager "$wm"
+}
+
+# start_xorg_display WIDTHxHEIGHT [WM]: a fresh X server with the dummy video driver, whose one
+# wide screen xrandr can split into monitors (--setmonitor) that Qt sees as screens, which
+# Xvfb's cannot; then a window manager. Xorg runs as root here, with its own config and log.
+start_xorg_display() {
+    local size="$1" wm="${2:-openbox}" width height
+    width="${size%x*}"
+    height="${size#*x}"
+    cat >"$WORK/xorg.conf" <<CONF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $width $height
+    EndSubSection
+EndSection
+CONF
+    Xorg -config "$WORK/xorg.conf" -noreset -nolisten tcp -logfile "$WORK/xorg.log" \
+        -displayfd 3 3>"$WORK/display" >"$WORK/xorg.out" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 200); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$WORK/display" ] || fail "Xorg did not start: $(tail -n 5 "$WORK/xorg.log" 2>/dev/null)"
+    export DISPLAY=":$(cat "$WORK/display")"
+    xrandr --fb "$size" || fail "xrandr cannot make the screen $size"
+    start_window_manager "$wm"
+}
+
+# start_window_manager WM: runs the window manager on $DISPLAY and waits until it manages.
+start_window_manager() {
+    local wm="$1"
+    case "$wm" in
+    openbox) openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
+    # No compositor: Xvfb has none of the extensions it wants, and no session to ask for one.
+    # Its settings come from xfconfd over a session bus of its own, started with it.
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
+    *) fail "unknown window manager $wm" ;;
+    esac
     WM_PID=$!
     for _ in $(seq 400); do
         wmctrl -m >/dev/null 2>&1 && break
         sleep 0.05
     done
-    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+    wmctrl -m >/dev/null 2>&1 || fail "$wm did not start: $(cat "$WORK/wm.log")"
 }
 
 # app_home: the program's per-user folders (data with the save file, runtime with the lock,
@@ -177,4 +231,13 @@ click_at() {
     # A short pause lets the pointer arrive before the press; --sync can wait forever when the
     # pointer is already there.
     xdotool mousemove "$1" "$2" sleep 0.1 click 1
+}
+
+# picture_look ID: a digest of the board picture's part of the board window, the clock and the
+# message line left out (they change by themselves every second).
+picture_look() {
+    local w h
+    read -r _ _ w h <<<"$(geometry "$1")"
+    import -silent -window "$1" -crop "$((w * 72 / 100))x$((h * 85 / 100))+0+$((h * 15 / 100))" \
+        rgb:- 2>/dev/null | md5sum
 }

@@ -1,0 +1,260 @@
+#include "app/keyboard_play.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+
+#include "app/captions.h"
+#include "app/control_names.h"
+#include "app/looks.h"
+#include "app/main_window.h"
+#include "engine/game_state.h"
+
+namespace pelunda {
+
+namespace {
+
+const QString kKeyList = QStringLiteral(
+    "Клавиши ведущего\n\n"
+    "F1 — этот список (Esc — закрыть)\n"
+    "F2 — правила игры или игровое поле\n"
+    "F3 — пауза или продолжение игры\n"
+    "F4 — закончить игру\n"
+    "F5 — добавить время, F6 — отнять время\n"
+    "F11 — полноэкранный режим окна игры\n"
+    "F12 — скрыть или показать пульт\n\n"
+    "1 … 9, 0 — выбрать команду (0 — десятая)\n"
+    "затем 1 … 4 — ход, «-» — шаг назад\n"
+    "Esc — отменить выбор");
+
+// The team buttons that the keys 1 to 4 and minus stand for: buttons 0 to 3 read "1" to "4"
+// during the game, button 4 is the step back.
+constexpr int kStepBackButton = 4;
+
+// A frame around the selected team's panel, over everything in it and blind to the mouse.
+class SelectionMark : public QWidget {
+  public:
+    explicit SelectionMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("KeyboardSelectionMark"));
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // Black and yellow rings read on every slot colour.
+        painter.fillRect(rect(), Qt::transparent);
+        for (int i = 0; i < 8; ++i) {
+            painter.setPen(i < 2 || i >= 6 ? QColor(Qt::black) : QColor(255, 214, 0));
+            painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+        }
+    }
+};
+
+// Whether the focus is in a box that takes the key as text.
+bool TypingIntoABox() {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QAbstractSpinBox*>(w) != nullptr)
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+std::optional<int> DigitOf(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+KeyboardPlay::KeyboardPlay(Main& board) : board_(board) {}
+
+void KeyboardPlay::Connect() {
+    host_ = board_.ControlWindow();
+    selectionTimer_ = new QTimer(host_);
+    selectionTimer_->setObjectName(QStringLiteral("KeyboardSelectionTimer"));
+    selectionTimer_->setSingleShot(true);
+    selectionTimer_->setInterval(kSelectionMs);
+    connect(selectionTimer_, &QTimer::timeout, this, &KeyboardPlay::DropSelection);
+
+    keyList_ = new QLabel(kKeyList, host_);
+    keyList_->setObjectName(QStringLiteral("KeyList_Label"));
+    keyList_->setTextFormat(Qt::PlainText);
+    keyList_->setAlignment(Qt::AlignCenter);
+    keyList_->setFont(MicrosoftSansSerif(14));
+    PaintBackground(keyList_, QColor(20, 30, 45));
+    UseWhiteText(keyList_);
+    keyList_->installEventFilter(this);
+    keyList_->hide();
+    mark_ = new SelectionMark(host_);
+
+    for (QWidget* window : {static_cast<QWidget*>(&board_), host_}) {
+        window->installEventFilter(this);
+        auto add = [this, window](int key, auto action) {
+            auto* shortcut = new QShortcut(QKeySequence(key), window);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, action);
+        };
+        add(Qt::Key_F12, [this] { ToggleHostWindow(); });
+        add(Qt::Key_F1, [this] { ToggleKeyList(); });
+        add(Qt::Key_F2, [this] { ClickIfOffered(Button(QStringLiteral("ShowRules_Btn"))); });
+        add(Qt::Key_F3, [this] { ClickIfOffered(Button(QStringLiteral("PauseGame_Btn"))); });
+        add(Qt::Key_F4, [this] {
+            QPushButton* game = Button(QStringLiteral("Game_Btn"));
+            if (game != nullptr && game->text() == kFinishGame)
+                ClickIfOffered(game);
+        });
+        add(Qt::Key_F5, [this] { ClickIfOffered(Button(kIncTimeName)); });
+        add(Qt::Key_F6, [this] { ClickIfOffered(Button(kDecTimeName)); });
+    }
+    for (int slot = 0; slot < kTeamSlots; ++slot) {
+        if (QWidget* panel = host_->findChild<QWidget*>(TeamPanelName(slot)))
+            panel->installEventFilter(this);
+    }
+    // A presenter's remote sends Page Up and Page Down; the spinner would step by ten.
+    for (QAbstractSpinBox* spinner : host_->findChildren<QAbstractSpinBox*>())
+        spinner->installEventFilter(this);
+}
+
+QPushButton* KeyboardPlay::Button(const QString& name) const {
+    return host_ != nullptr ? host_->findChild<QPushButton*>(name) : nullptr;
+}
+
+bool KeyboardPlay::ClickIfOffered(QPushButton* button) {
+    // Shown in its window (which itself may be hidden from the room) and enabled.
+    if (button == nullptr || !button->isVisibleTo(button->window()) || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void KeyboardPlay::ToggleHostWindow() {
+    if (host_->isVisible()) {
+        hostGeometry_ = host_->geometry();
+        keyList_->hide();
+        host_->hide();
+        board_.activateWindow();
+        return;
+    }
+    // Window managers place a newly mapped transient window themselves (centred over its
+    // owner), whatever position it asks for: it goes back to its place once it is mapped.
+    if (hostGeometry_)
+        host_->setGeometry(*hostGeometry_);
+    host_->show();
+    if (hostGeometry_ && host_->windowHandle() != nullptr) {
+        placeAfterMap_ = true;
+        host_->windowHandle()->installEventFilter(this);
+    }
+    host_->raise();
+    host_->activateWindow();
+}
+
+void KeyboardPlay::ToggleKeyList() {
+    if (!host_->isVisible())
+        ToggleHostWindow();
+    if (keyList_->isVisible()) {
+        keyList_->hide();
+        return;
+    }
+    keyList_->setGeometry(host_->rect());
+    keyList_->show();
+    keyList_->raise();
+}
+
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
+            return true;
+        if (type == QEvent::KeyPress && (watched == &board_ || watched == host_) &&
+            HandleKey(key->key(), key->modifiers(), key->text()))
+            return true;
+    }
+    if (placeAfterMap_ && type == QEvent::Expose && watched == host_->windowHandle() &&
+        host_->windowHandle()->isExposed()) {
+        placeAfterMap_ = false;
+        watched->removeEventFilter(this);
+        const QRect place = *hostGeometry_;
+        QMetaObject::invokeMethod(
+            host_, [this, place] { host_->setGeometry(place); }, Qt::QueuedConnection);
+    }
+    if (watched == keyList_ && type == QEvent::MouseButtonPress) {
+        keyList_->hide();
+        return true;
+    }
+    if (watched == host_ && type == QEvent::Resize && keyList_->isVisible())
+        keyList_->setGeometry(host_->rect());
+    if (type == QEvent::Resize && mark_ != nullptr && watched == mark_->parentWidget())
+        PlaceMark();
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    Q_UNUSED(text);
+    if (key == Qt::Key_Escape) {
+        keyList_->hide();
+        DropSelection();
+        return true;
+    }
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier || TypingIntoABox())
+        return false;
+    const std::optional<int> digit = DigitOf(key);
+    const bool stepBack = key == Qt::Key_Minus;
+    if (!digit && !stepBack)
+        return false;
+    if (selected_ && (stepBack || (*digit >= 1 && *digit <= 4))) {
+        const int button = stepBack ? kStepBackButton : *digit - 1;
+        const int slot = *selected_;
+        selectionTimer_->start();
+        if (ClickIfOffered(Button(TeamButtonName(slot, button))))
+            DropSelection();
+        return true;
+    }
+    if (digit)
+        Select(*digit == 0 ? kTeamSlots - 1 : *digit - 1);
+    return true;
+}
+
+void KeyboardPlay::Select(int slot) {
+    // Only a team in a game that is on: before the start the digits mean nothing.
+    if (board_.InSetUp() || board_.Finished() || !board_.IsInGame(slot)) {
+        DropSelection();
+        return;
+    }
+    selected_ = slot;
+    selectionTimer_->start();
+    QWidget* panel = host_->findChild<QWidget*>(TeamPanelName(slot));
+    if (panel == nullptr)
+        return;
+    mark_->setParent(panel);
+    PlaceMark();
+    mark_->show();
+    mark_->raise();
+}
+
+void KeyboardPlay::PlaceMark() {
+    if (QWidget* panel = mark_->parentWidget())
+        mark_->setGeometry(panel->rect());
+}
+
+void KeyboardPlay::DropSelection() {
+    selected_.reset();
+    selectionTimer_->stop();
+    mark_->hide();
+}
+
+}  // namespace pelunda

@@ -1,0 +1,83 @@
+// Texts cut to their room: at their end with "…", never on both sides; in a message the names in
+// «» are shortened first so that the message's own words stay whole.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "render/text_elision.h"
+
+namespace pelunda::testing {
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+QFontMetrics Metrics() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return QFontMetrics(font);
+}
+
+TEST(ElideMessage, ShortensTheNameAndKeepsTheMessagesWords) {
+    // A team message too wide for its line keeps its words; the name inside the quotes ends
+    // with "…", and the result fits.
+    const QFontMetrics metrics = Metrics();
+    const QString name = QStringLiteral("Очень длинное название команды из пятой школы");
+    const QString text = QStringLiteral("Команда «%1» вырывается вперед!").arg(name);
+    for (int width : {450, 520, 600, 700}) {
+        SCOPED_TRACE(width);
+        const QString shown = ElideMessage(metrics, text, width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), width);
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Команда «Оч"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("…» вырывается вперед!"))) << shown.toStdString();
+        // As long as the room allows: one more letter of the name would not fit.
+        const qsizetype kept = shown.indexOf(kEllipsis) - shown.indexOf(QChar(0x00AB)) - 1;
+        const QString longer =
+            QStringLiteral("Команда «%1…» вырывается вперед!").arg(name.left(kept + 1));
+        EXPECT_GT(metrics.horizontalAdvance(longer), width);
+    }
+}
+
+TEST(ElideMessage, LeavesFittingTextsAndCutsOthersAtTheirEnd) {
+    // What fits stays; a text without quotes, or one whose words alone are too wide, is cut at
+    // its end; two names are shortened alike.
+    const QFontMetrics metrics = Metrics();
+    const QString fits = QStringLiteral("Команда «Совы» финишировала!");
+    EXPECT_EQ(ElideMessage(metrics, fits, 1000), fits);
+
+    const QString plain = QStringLiteral("Сдайте решения задач ведущему до конца урока");
+    const QString cut = ElideMessage(metrics, plain, 200);
+    EXPECT_TRUE(cut.endsWith(kEllipsis));
+    EXPECT_TRUE(plain.startsWith(cut.chopped(1)));
+
+    const QString tight = QStringLiteral("Команда «Совы» вырывается вперед!");
+    const QString tightCut = ElideMessage(metrics, tight, 120);
+    EXPECT_TRUE(tightCut.startsWith(QStringLiteral("Команда"))) << tightCut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(tightCut), 120);
+
+    const QString two = QStringLiteral(
+        "Команды «Первая длинная команда» и «Вторая длинная "
+        "команда» делят лидерство!");
+    const QString twoCut = ElideMessage(metrics, two, 520);
+    EXPECT_EQ(twoCut.count(kEllipsis), 2) << twoCut.toStdString();
+    EXPECT_TRUE(twoCut.endsWith(QStringLiteral("» делят лидерство!")));
+    EXPECT_LE(metrics.horizontalAdvance(twoCut), 520);
+}
+
+TEST(ElideLines, CutsEachLineAtItsOwnEnd) {
+    // A name and its place: the long name line ends with "…", the place line stays whole.
+    const QFontMetrics metrics = Metrics();
+    const QString text = QStringLiteral("Очень длинное название команды\n1 место");
+    const QStringList lines = ElideLines(metrics, text, 150).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(kEllipsis));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Оч")));
+    EXPECT_LE(metrics.horizontalAdvance(lines[0]), 150);
+    EXPECT_EQ(lines[1], QStringLiteral("1 место"));
+    EXPECT_EQ(ElideLines(metrics, QStringLiteral("Совы"), 150), QStringLiteral("Совы"));
+}
+
+}  // namespace
+}  // namespace pelunda::testing
