@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/captions.h"
 #include "history/history_window.h"
 #include "history/results_csv.h"
 #include "host/clock_warning.h"
@@ -155,7 +156,7 @@ void GameEvents::ReportStoreFault(const QString& fault) {
         return;
     storeFaultShown_ = true;
     auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Пелунда"),
+        new QMessageBox(QMessageBox::Warning, kProgramName,
                         QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault),
                         QMessageBox::Ok, controlWindow_);
     box->setObjectName(QStringLiteral("HistoryFault_Box"));
@@ -205,7 +206,7 @@ void GameEvents::SaveResultsWithDialog() {
     path = WithFormatSuffix(path, format);
     QString fault;
     if (!SaveResultsTo(path, format, &fault)) {
-        QMessageBox::warning(controlWindow_, QStringLiteral("Пелунда"),
+        QMessageBox::warning(controlWindow_, kProgramName,
                              QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
     }
 }

@@ -127,9 +127,13 @@ std::vector<int> TableLayout::Extents(const std::vector<TrackStyle>& styles, int
     tracks.resize(extents.size(), TrackStyle::Share(100.0 / count));
     double absolute = 0.0;
     double percent = 0.0;
-    for (const TrackStyle& track : tracks)
-        (track.kind == TrackStyle::Absolute ? absolute : percent) +=
-            track.kind == TrackStyle::Absolute ? track.size * scale_ : track.size;
+    for (const TrackStyle& track : tracks) {
+        if (track.kind == TrackStyle::Absolute) {
+            absolute += track.size * scale_;
+        } else {
+            percent += track.size;
+        }
+    }
     const double left = std::max(0.0, total - absolute);
     // Whole pixels: each track ends at the rounded running sum, so the tracks always add up.
     double running = 0.0;

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/captions.h"
 #include "app/looks.h"
 #include "history/results_csv.h"
 #include "history/team_totals.h"
@@ -104,7 +105,7 @@ HistoryWindow::HistoryWindow(ResultsStore& store, QWidget* owner)
     setFont(ControlWindowDefaultFont());
     resize(1200, 760);
     confirm_ = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Пелунда"), question) == QMessageBox::Yes;
+        return QMessageBox::question(this, kProgramName, question) == QMessageBox::Yes;
     };
 
     auto* layout = new QVBoxLayout(this);
