@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "boardart/path_overlay.h"
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
 #include "tools/boardgen/soft_patches.h"
@@ -130,19 +131,8 @@ void PaintMeadow(QPainter& painter, const BoardScene& scene, DecorationMask& mas
 }  // namespace
 
 BoardTheme MeadowTheme() {
-    BoardStyle style;
-    style.pathLine = QColor(240, 222, 172);
-    style.pathEdge = QColor(92, 64, 34);
-    style.shortcutLine = QColor(255, 255, 255);
-    style.shortcutEdge = QColor(52, 40, 26);
-    style.circleFill = QColor(255, 253, 245);
-    style.circleRing = QColor(58, 42, 26);
-    style.number = QColor(30, 26, 22);
-    style.plateFill = QColor(255, 253, 245);
-    style.plateEdge = QColor(58, 42, 26);
-    style.plateText = QColor(30, 26, 22);
-    style.shadow = QColor(20, 30, 10, 80);
-    return {style, PaintMeadow};
+    // The meadow's path is the style that the board editor draws over teachers' pictures.
+    return {PackagedPathStyle(), PaintMeadow};
 }
 
 }  // namespace pelunda
