@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -15,60 +13,14 @@
 #include <QWindow>
 #include <random>
 
+#include "app/offscreen_screens.h"
 #include "app/picture_box.h"
 #include "render/border_label.h"
 #include "render/frame_shapes.h"
 #include "support/test_support.h"
 
-// The platform plugin's interface; only its first own virtual function is called here.
-class QPlatformNativeInterface : public QObject {
-  public:
-    virtual void* nativeResourceForIntegration(const QByteArray& resource);
-};
-
 namespace pelunda::testing {
 namespace {
-
-// Sets the offscreen platform's screens through the plugin's configuration hook; restores them
-// when it goes.
-class ScreenSwap {
-  public:
-    ScreenSwap() {
-        native_ = QGuiApplication::platformNativeInterface();
-        if (native_ == nullptr)
-            return;
-        read_ = reinterpret_cast<Read>(native_->nativeResourceForIntegration("configuration"));
-        write_ = reinterpret_cast<Write>(native_->nativeResourceForIntegration("setConfiguration"));
-        if (Available())
-            original_ = read_(native_);
-    }
-    ~ScreenSwap() {
-        if (Available())
-            write_(original_, native_);
-    }
-    bool Available() const { return read_ != nullptr && write_ != nullptr; }
-    // Keeps the first screen as it is and plugs in a second one of `size` to its right.
-    void AddScreen(const QString& name, const QSize& size) {
-        QScreen* first = QGuiApplication::primaryScreen();
-        const QRect desk = first->geometry();
-        const auto entry = [](const QString& screen, const QRect& at) {
-            return QJsonObject{{"name", screen},      {"x", at.x()},           {"y", at.y()},
-                               {"width", at.width()}, {"height", at.height()}, {"logicalDpi", 96}};
-        };
-        QJsonObject configuration = original_;
-        configuration["screens"] = QJsonArray{
-            entry(first->name(), desk), entry(name, QRect(QPoint(desk.right() + 1, 0), size))};
-        write_(configuration, native_);
-    }
-
-  private:
-    using Read = QJsonObject (*)(QPlatformNativeInterface*);
-    using Write = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    QPlatformNativeInterface* native_ = nullptr;
-    Read read_ = nullptr;
-    Write write_ = nullptr;
-    QJsonObject original_;
-};
 
 // Notes that a widget was painted.
 class PaintSeen : public QObject {
@@ -294,11 +246,15 @@ TEST_F(DamageDrawing, FullScreenResizeAndScreenChangeKeepTheWholeRescale) {
     for (int tick = 0; tick < 20; ++tick)
         Step();
     ExpectScreenIsWholeRescale("resized");
-    ScreenSwap screens;
+    OffscreenScreens screens;
     if (!screens.Available())
         GTEST_SKIP() << "the offscreen platform lets no screens be set";
-    // The board window goes to a screen of its own when one is plugged in.
-    screens.AddScreen(QStringLiteral("television"), QSize(3840, 2160));
+    // The board window goes to a screen of its own when one is plugged in, right of the first.
+    const QScreen* first = QGuiApplication::primaryScreen();
+    const QRect desk = first->geometry();
+    screens.Set(
+        {{first->name(), desk},
+         {QStringLiteral("television"), QRect(QPoint(desk.right() + 1, 0), QSize(3840, 2160))}});
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
             return main->screen()->name() == QStringLiteral("television") &&
