@@ -28,6 +28,10 @@ class FrameScaler {
     // The same pixels written to `out`, whose first pixel stands for area.topLeft() and whose
     // rows are `outLine` bytes apart; `area` must lie inside the target.
     void Scale(const QImage& source, uchar* out, qsizetype outLine, const QRect& area) const;
+    // The same pixels by the plain loop, one pixel at a time: the reference that the
+    // vectorised loop of Scale matches bit for bit.
+    void ScaleReference(const QImage& source, uchar* out, qsizetype outLine,
+                        const QRect& area) const;
 
     // The target pixels that read any source pixel of `area`, clipped to the target.
     QRect TargetOf(const QRect& area) const;
@@ -41,11 +45,22 @@ class FrameScaler {
         unsigned weight = 0;
     };
     static std::vector<Tap> Taps(int source, int target);
+    // Whether Scale can write `area` from `source` (see Scale).
+    bool Fits(const QImage& source, const QRect& area) const;
+    // Target columns left..right of one row from the source rows `upper` and `lower`.
+    void ReferenceRow(const quint32* upper, const quint32* lower, unsigned weight, quint32* out,
+                      int left, int right) const;
 
     QSize source_;
     QSize target_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    // The columns once more for loading both pixels of a tap at once: column x reads source
+    // columns pairStarts_[x] and the next, weighing the next by pairWeights_[x] / 256. At the
+    // right edge the pair starts one column early and weighs the last column 256, which gives
+    // the same pixel. Empty for sources narrower than two pixels.
+    std::vector<qint32> pairStarts_;
+    std::vector<quint16> pairWeights_;
 };
 
 }  // namespace pelunda
