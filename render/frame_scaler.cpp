@@ -25,8 +25,9 @@ inline quint32 Lerp(quint32 a, quint32 b, unsigned weight) {
 #if defined(__SSE2__)
 
 // The horizontal step for two target pixels at once, each channel in a 16-bit lane:
-// (a * keep + b * weight) >> 8, where the pair at `first` reads a and b from one 64-bit load.
-// The sums stay within 255 * 256, so the 16-bit arithmetic is exact.
+// (a * keep + b * weight) >> 8. The first pixel reads its a and b, two neighbours, from
+// `first` in one 64-bit load, the second from `second`. The sums stay within 255 * 256, so
+// the 16-bit arithmetic is exact.
 inline __m128i LerpPairs(const quint32* first, const quint32* second, __m128i keep,
                          __m128i weight) {
     const __m128i zero = _mm_setzero_si128();
