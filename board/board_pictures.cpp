@@ -1,35 +1,66 @@
 #include "board/board_pictures.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pelunda {
 
 BoardPictures::BoardPictures(std::vector<LazyPicture> pictures) : pictures_(std::move(pictures)) {}
 
+std::int64_t BoardPictures::DecodedBytes(const LazyPicture& picture) {
+    return std::int64_t{picture.size().width()} * picture.size().height() * 4;
+}
+
+std::vector<std::size_t> BoardPictures::Wanted(std::size_t k) const {
+    std::vector<std::size_t> wanted{k};
+    const bool hasNext = k + 1 < pictures_.size();
+    const bool hasPrevious = k > 0;
+    // At either end the only flip left goes back: that board is the one ahead.
+    const bool forward = hasNext && (forward_ || !hasPrevious);
+    const bool hasAhead = forward ? hasNext : hasPrevious;
+    if (!hasAhead)
+        return wanted;
+    const std::size_t ahead = forward ? k + 1 : k - 1;
+    wanted.push_back(ahead);
+    const bool hasBehind = forward ? hasPrevious : hasNext;
+    if (!hasBehind)
+        return wanted;
+    const std::size_t behind = forward ? k - 1 : k + 1;
+    const std::int64_t all = DecodedBytes(pictures_[k]) + DecodedBytes(pictures_[ahead]) +
+                             DecodedBytes(pictures_[behind]);
+    if (all <= kBudgetBytes)
+        wanted.push_back(behind);
+    return wanted;
+}
+
 const QImage& BoardPictures::Choose(std::size_t k) {
+    if (k != shown_)
+        forward_ = k > shown_;
+    shown_ = k;
+    const std::vector<std::size_t> wanted = Wanted(k);
     for (std::size_t other = 0; other < pictures_.size(); ++other) {
-        if (other + 1 < k || other > k + 1)
+        if (std::find(wanted.begin(), wanted.end(), other) == wanted.end())
             pictures_[other].Drop(/*unlessBusy=*/true);
     }
     return pictures_[k].Get();
 }
 
 void BoardPictures::PrefetchAround(std::size_t k) {
-    if (kept_)
+    if (taken_ || k >= pictures_.size())
         return;
-    if (k + 1 < pictures_.size())
-        pictures_[k + 1].DecodeInBackground();
-    if (k > 0 && k - 1 < pictures_.size())
-        pictures_[k - 1].DecodeInBackground();
+    for (const std::size_t wanted : Wanted(k)) {
+        if (wanted != k)
+            pictures_[wanted].DecodeInBackground();
+    }
 }
 
-const QImage& BoardPictures::Keep(std::size_t k) {
-    kept_ = true;
+QImage BoardPictures::Take(std::size_t k) {
+    taken_ = true;
     for (std::size_t other = 0; other < pictures_.size(); ++other) {
         if (other != k)
             pictures_[other].Drop();
     }
-    return pictures_[k].Get();
+    return pictures_[k].Take();
 }
 
 }  // namespace pelunda

@@ -32,6 +32,21 @@ const QImage& LazyPicture::Get() {
     return image_;
 }
 
+QImage LazyPicture::Take() {
+    Get();
+    if (bytes_.isEmpty())
+        return image_;
+    QImage taken;
+    taken.swap(image_);
+    return taken;
+}
+
+std::function<QImage()> LazyPicture::Decoder() const {
+    if (bytes_.isEmpty())
+        return [held = image_] { return held; };
+    return [bytes = bytes_] { return QImage::fromData(bytes); };
+}
+
 void LazyPicture::DecodeInBackground() {
     if (IsDecoded() || bytes_.isEmpty())
         return;

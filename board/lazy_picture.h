@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <functional>
 #include <future>
 
 namespace pelunda {
@@ -30,6 +31,12 @@ class LazyPicture {
     const QImage& Get();
     // Starts decoding on a thread of its own unless the pixels are held or on their way.
     void DecodeInBackground();
+    // Hands the pixels over, decoded now unless held, and keeps none: a later Get decodes again.
+    // A picture held for good keeps its pixels and hands over a shared copy.
+    QImage Take();
+    // Decodes the picture again whenever called, on any thread, from a share of the stored bytes;
+    // a picture held for good gives its pixels.
+    std::function<QImage()> Decoder() const;
     // Lets the pixels go (after waiting for a decode in the background). With `unlessBusy`, a
     // decode still running is left to finish instead, and the pixels stay.
     void Drop(bool unlessBusy = false);

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "app/captions.h"
 #include "app/game_events.h"
@@ -54,13 +55,19 @@ void Main::StartGame_Btn_Click(QObject*) {
     board->SetRowCount(teams + 1);
     board->SetRowSpan(GameBoard_PictureBox, teams);
 
+    const auto chosen = static_cast<size_t>(state_.fieldChosen);
+    // The board picture goes to the game with its pixels; where it is on show, the bare board
+    // goes on showing from the game's own bitmap until the first frame is presented.
+    const bool boardOnShow = GameBoard_PictureBox->Image() == &Background[chosen].Get();
+    QImage picture = Background.Take(chosen);
     // The picture was checked whole at the load; if it does not decode now, it changed under us.
-    const QImage& picture = Background.Keep(static_cast<size_t>(state_.fieldChosen));
     if (picture.isNull()) {
         ReportFaultAndExit(QStringLiteral("Набор полей повреждён: картинка поля %1 не читается.")
                                .arg(state_.fieldChosen + 1));
     }
-    boardFrames_->Prepare(picture);
+    boardFrames_->Prepare(std::move(picture), Background[chosen].Decoder());
+    if (boardOnShow)
+        GameBoard_PictureBox->SetImage(&boardFrames_->BareBoard(), &boardFrames_->Lock());
     boardFrames_->StartFirstFrame(state_, TeamsShown(), Teams_Colors);
 
     Game_Btn->setText(kFinishGame);

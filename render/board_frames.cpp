@@ -1,6 +1,7 @@
 #include "render/board_frames.h"
 
 #include <QMetaObject>
+#include <utility>
 
 namespace pelunda {
 
@@ -13,9 +14,13 @@ BoardFrames::~BoardFrames() {
     GameBoard_Thread.Join();
 }
 
-void BoardFrames::Prepare(const QImage& boardPicture) {
+void BoardFrames::Prepare(QImage boardPicture, std::function<QImage()> boardAgain) {
     std::lock_guard<std::mutex> lock(frameLock_);
-    framePainter_.Prepare(boardPicture);
+    framePainter_.Prepare(std::move(boardPicture), std::move(boardAgain));
+    const QImage& frame = framePainter_.Foreground();
+    bareBoard_ = frame.isNull() ? QImage()
+                                : QImage(frame.constBits(), frame.width(), frame.height(),
+                                         frame.bytesPerLine(), frame.format());
 }
 
 void BoardFrames::Draw(const GameState& state, const std::array<bool, kTeamSlots>& shown,

@@ -26,8 +26,9 @@ class BoardFrames {
     BoardFrames& operator=(const BoardFrames&) = delete;
     ~BoardFrames();  // waits for a worker that is drawing
 
-    // Once per game, before the first frame: the chosen board picture.
-    void Prepare(const QImage& boardPicture);
+    // Once per game, before the first frame: the chosen board picture, taken over, and how to
+    // decode it again (see FramePainter::Prepare).
+    void Prepare(QImage boardPicture, std::function<QImage()> boardAgain = {});
 
     // A frame of the user-interface thread: the tokens of `state`, of the slots shown, in the
     // slots' colours, drawn now.
@@ -42,6 +43,9 @@ class BoardFrames {
     void JoinWorker() { GameBoard_Thread.Join(); }
     bool WorkerStarted() const { return GameBoard_Thread.Started(); }
     const QImage& Foreground() const { return framePainter_.Foreground(); }
+    // Foreground's pixels seen read-only through another image, from Prepare until the next:
+    // the bare board until the first frame is drawn. Read it under Lock().
+    const QImage& BareBoard() const { return bareBoard_; }
     std::mutex& Lock() { return frameLock_; }
 
   private:
@@ -51,6 +55,7 @@ class BoardFrames {
     std::function<void()> present_;
     std::mutex frameLock_;
     FramePainter framePainter_;     // Foreground and its drawing surface
+    QImage bareBoard_;              // a view of Foreground's pixels
     FrameShapes frameShapes_;       // the user-interface thread's frames
     FrameShapes firstFrameShapes_;  // the worker's one frame
     std::array<QColor, kTeamSlots> firstFrameColors_{};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace pelunda {
@@ -116,7 +117,7 @@ void FramePainter::FindDamage(const FrameShapes& shapes) {
     FrameChange& change = change_;
     change.count = 0;
     // Written on by someone else since the last frame (Qt gives it a new cacheKey then): nothing
-    // of it is known, all of it is drawn again.
+    // of it is known, all of it is drawn again, the board put back wherever it was kept.
     if (foreground_.cacheKey() != knownKey_) {
         change.rects[static_cast<size_t>(change.count++)] = foreground_.rect();
         return;
@@ -139,21 +140,21 @@ void FramePainter::FindDamage(const FrameShapes& shapes) {
     MergeOverlapping(change, foreground_.rect());
 }
 
-void FramePainter::Prepare(const QImage& boardPicture) {
+void FramePainter::Prepare(QImage boardPicture, std::function<QImage()> boardAgain) {
     if (painter_.isActive())
         painter_.end();
-    background_ = QImage();
+    boardAgain_ = std::move(boardAgain);
     if (OpaqueThirtyTwoBit(boardPicture)) {
-        // Read-only over the shared pixels: nothing ever writes through background_.
-        board_ = boardPicture;
-        background_ = QImage(board_.constBits(), board_.width(), board_.height(),
-                             board_.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        foreground_ = std::move(boardPicture);
+        // The same bytes read as premultiplied; changed in place, copied only when shared.
+        foreground_.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     } else {
-        board_ = QImage();
-        background_ = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        foreground_ = std::move(boardPicture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    // A deep copy, so the working bitmap never shares its pixels with the board picture.
-    foreground_ = background_.copy();
+    // The working bitmap never shares its pixels with anyone: a picture still shared is copied.
+    if (!foreground_.isNull() && !foreground_.isDetached())
+        foreground_ = foreground_.copy();
+    beneath_.Reset(foreground_.size());
     previous_ = FrameShapes{};
     framesSincePrepare_ = 0;
     change_ = FrameChange{};
@@ -173,6 +174,21 @@ const QImage& FramePainter::Foreground() const {
     return foreground_;
 }
 
+void FramePainter::PutBoardBack() {
+    if (!boardAgain_)
+        return;  // the kept tiles put the board back where shapes were; the rest stays
+    QImage board = boardAgain_();
+    if (board.format() != QImage::Format_ARGB32_Premultiplied)
+        board = std::move(board).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (board.size() != foreground_.size())
+        return;
+    const size_t bytes = static_cast<size_t>(foreground_.width()) * 4;
+    for (int y = 0; y < foreground_.height(); ++y)
+        std::memcpy(foreground_.scanLine(y), board.constScanLine(y), bytes);
+    // All of it is bare board now.
+    beneath_.Reset(foreground_.size());
+}
+
 void FramePainter::BeginPainting() {
     painter_.begin(&foreground_);
     // Shapes replace the pixels below them, alpha included, and get hard edges.
@@ -188,19 +204,6 @@ const QBrush& FramePainter::BrushOf(int slot, const QColor& color) {
     if (brush.style() != Qt::SolidPattern || brush.color() != color)
         brush = QBrush(color);
     return brush;
-}
-
-void FramePainter::RestoreBackground(const QRect& area) {
-    // foreground_ is never shared: Qt copies an image deeply at once while a painter is active on
-    // it, so bits() below neither copies nor moves the buffer the painter draws into.
-    const qsizetype sourceLine = background_.bytesPerLine();
-    const qsizetype targetLine = foreground_.bytesPerLine();
-    uchar* target = foreground_.bits();
-    const uchar* source = background_.constBits();
-    const size_t offset = static_cast<size_t>(area.x()) * 4;
-    const size_t bytes = static_cast<size_t>(area.width()) * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memcpy(target + y * targetLine + offset, source + y * sourceLine + offset, bytes);
 }
 
 void FramePainter::FillShape(const FrameShape& shape,
@@ -224,12 +227,28 @@ void FramePainter::Draw(const FrameShapes& shapes, const std::array<QColor, kTea
     if (!painter_.isActive())
         return;
     const qint64 before = foreground_.cacheKey();
+    if (before != knownKey_)
+        PutBoardBack();
     FindDamage(shapes);
+    // The board beneath every shape about to be drawn is kept first, while all of it is still
+    // bare board (what no shape of the last frame covered is), and held while a shape covers it.
+    beneath_.StartMarking();
+    for (int k = 0; k < shapes.count; ++k) {
+        const FrameShape& shape = shapes.items[static_cast<size_t>(k)];
+        if (shape.slot < 0 || shape.slot >= kTeamSlots)
+            continue;
+        const QRect footprint = Footprint(shape);
+        beneath_.MarkCovered(footprint);
+        for (int r = 0; r < change_.count; ++r)
+            beneath_.Keep(foreground_, footprint & change_.rects[static_cast<size_t>(r)]);
+    }
     // Only the damage is drawn again: the board put back there, then every shape that reaches
     // into it, in order, clipped to it. Elsewhere the last frame already is this frame.
     for (int r = 0; r < change_.count; ++r) {
         const QRect& area = change_.rects[static_cast<size_t>(r)];
-        RestoreBackground(area);
+        // foreground_ is never shared: Qt copies an image deeply at once while a painter is
+        // active on it, so writing to its bits neither copies nor moves what the painter draws on.
+        beneath_.Restore(foreground_, area);
         painter_.setClipRect(area);
         for (int k = 0; k < shapes.count; ++k) {
             const FrameShape& shape = shapes.items[static_cast<size_t>(k)];
@@ -240,6 +259,8 @@ void FramePainter::Draw(const FrameShapes& shapes, const std::array<QColor, kTea
     }
     if (change_.count > 0)
         painter_.setClipping(false);
+    // What no shape covers now is bare board again.
+    beneath_.LetUncoveredGo();
     previous_ = shapes;
     ++framesSincePrepare_;
     change_.before = framesSincePrepare_ > 1 ? before : 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Paints board frames into one working bitmap that lives for the whole game: each frame is the
-// board picture copied pixel for pixel, with the frame's shapes filled on top in team colours,
-// hard-edged and replacing the pixels beneath (alpha included).
+// board picture pixel for pixel, with the frame's shapes filled on top in team colours,
+// hard-edged and replacing the pixels beneath (alpha included). The working bitmap is the board
+// picture itself, taken over; only the board beneath the shapes is kept beside it.
 
 #include <QBrush>
 #include <QColor>
@@ -10,8 +11,10 @@
 #include <QPainterPath>
 #include <QRect>
 #include <array>
+#include <functional>
 
 #include "engine/game_state.h"
+#include "render/background_tiles.h"
 #include "render/frame_shapes.h"
 
 namespace pelunda {
@@ -33,11 +36,12 @@ class FramePainter {
     FramePainter& operator=(const FramePainter&) = delete;
     ~FramePainter();
 
-    // Once per game: keeps the board picture in the working format
-    // (QImage::Format_ARGB32_Premultiplied) and makes the working bitmap, a same-size copy of it.
-    // An opaque 32-bit picture already has the working format's bytes: it is kept shared, not
-    // copied.
-    void Prepare(const QImage& boardPicture);
+    // Once per game: the board picture becomes the working bitmap, in the working format
+    // (QImage::Format_ARGB32_Premultiplied). Its pixels are taken over when nobody else shares
+    // them (an opaque 32-bit picture already has the working format's bytes), else copied.
+    // `boardAgain`, when given, decodes the picture again (on the drawing thread) should the
+    // working bitmap be written on by anyone else.
+    void Prepare(QImage boardPicture, std::function<QImage()> boardAgain = {});
 
     // The working bitmap. It is always being painted on, so a QImage copy of it is a full deep
     // copy made at once (Qt's rule); read it through the reference instead.
@@ -58,13 +62,14 @@ class FramePainter {
   private:
     void FindDamage(const FrameShapes& shapes);
     void BeginPainting();
-    void RestoreBackground(const QRect& area);
+    // After a write by someone else: the whole board picture back in the working bitmap.
+    void PutBoardBack();
     void FillShape(const FrameShape& shape, const std::array<QColor, kTeamSlots>& colors);
     const QBrush& BrushOf(int slot, const QColor& color);
 
-    QImage board_;       // shares the board picture's pixels when background_ reads them
-    QImage background_;  // the board picture in the working format, read-only
     QImage foreground_;
+    std::function<QImage()> boardAgain_;
+    BackgroundTiles beneath_;  // the board picture under the shapes of the frame drawn
     std::array<QBrush, kTeamSlots> brushes_;
     QPainterPath pie_;      // reused for every slice
     FrameShapes previous_;  // of the frame the working bitmap holds

@@ -1,5 +1,8 @@
 #include <QBuffer>
 #include <QImage>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,11 +89,71 @@ TEST(BoardPictures, OnlyTheBoardOnShowAndItsNeighbours) {
         boards[k].Get();  // the decodes under way finish
     boards.Choose(3);
     EXPECT_EQ(decoded(), (std::vector<bool>{false, false, true, true, true}));
-    EXPECT_EQ(boards.Keep(3).width(), 23);
-    EXPECT_EQ(decoded(), (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(boards.Take(3).width(), 23);
+    EXPECT_EQ(decoded(), (std::vector<bool>{false, false, false, false, false}));
     boards.PrefetchAround(3);
-    EXPECT_EQ(decoded(), (std::vector<bool>{false, false, false, true, false}))
+    EXPECT_EQ(decoded(), (std::vector<bool>{false, false, false, false, false}))
         << "no decoding ahead once a game runs";
+}
+
+// Flipping keeps the board on show and the next one the way the host goes (at either end the
+// one back); the board behind only while the three stay within the budget. The sizes are those
+// of a set like the packaged one: two small boards, a middle one and a large one.
+TEST(BoardPictures, AheadAlwaysBehindWithinTheBudget) {
+    const std::vector<QSize> sizes = {{1000, 1000}, {1000, 1000}, {2000, 1500}, {2500, 2000}};
+    const auto bytes = [&sizes](std::initializer_list<std::size_t> boards) {
+        std::int64_t all = 0;
+        for (const std::size_t k : boards)
+            all += std::int64_t{sizes[k].width()} * sizes[k].height() * 4;
+        return all;
+    };
+    ASSERT_LE(bytes({0, 1, 2}), BoardPictures::kBudgetBytes);
+    ASSERT_GT(bytes({1, 2, 3}), BoardPictures::kBudgetBytes);
+    std::vector<LazyPicture> pictures;
+    for (const QSize& size : sizes)
+        pictures.emplace_back(Png(size, Qt::darkGreen), size);
+    BoardPictures boards(std::move(pictures));
+    struct Step {
+        std::size_t shown;
+        std::vector<bool> held;
+    };
+    const Step steps[] = {
+        {0, {true, true, false, false}},  // start: the only way is on
+        {1, {true, true, true, false}},   // on, and the small board behind fits
+        {2, {false, false, true, true}},  // on: the board behind would pass the budget
+        {3, {false, false, true, true}},  // the last board: the only way is back
+        {2, {false, true, true, false}},  // back, and the large board behind goes
+        {1, {true, true, true, false}},   // back again, all three fit
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << "board " << step.shown + 1);
+        EXPECT_EQ(boards.Choose(step.shown).size(), sizes[step.shown]);
+        boards.PrefetchAround(step.shown);
+        for (std::size_t k = 0; k < boards.size(); ++k) {
+            if (boards[k].IsDecoded())
+                boards[k].Get();  // the decodes under way finish before the next flip
+        }
+        std::vector<bool> held;
+        for (std::size_t k = 0; k < boards.size(); ++k)
+            held.push_back(boards[k].IsDecoded());
+        EXPECT_EQ(held, step.held);
+    }
+}
+
+// A game takes its board's pixels: the set holds none afterwards, and the decoder gives them
+// again from the stored bytes.
+TEST(BoardPictures, TheGameTakesItsBoard) {
+    std::vector<LazyPicture> pictures;
+    pictures.emplace_back(Png(QSize(30, 20), Qt::red), QSize(30, 20));
+    pictures.emplace_back(Png(QSize(40, 20), Qt::blue), QSize(40, 20));
+    BoardPictures boards(std::move(pictures));
+    const uchar* shownBits = boards.Choose(1).constBits();
+    const QImage taken = boards.Take(1);
+    EXPECT_EQ(taken.constBits(), shownBits) << "handed over, not copied";
+    EXPECT_FALSE(boards[0].IsDecoded());
+    EXPECT_FALSE(boards[1].IsDecoded());
+    EXPECT_TRUE(boards[1].Decoder()() == taken);
+    EXPECT_FALSE(boards[1].IsDecoded());
 }
 
 // The packaged set comes with board 1 decoded and every other picture compressed.

@@ -2,8 +2,10 @@
 #include <QImage>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,51 @@ TEST_F(FramePainterTest, PrepareAgainForAnotherBoard) {
     EXPECT_EQ(frame.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(frame.pixel(10, 10), QColor(10, 20, 30).rgba());
     EXPECT_EQ(frame.pixel(170, 70), kColors[1].rgba());
+}
+
+// An opaque picture handed over with nobody else holding it becomes the working bitmap in
+// place: no second board-sized buffer. One still held elsewhere is copied and left unpainted.
+TEST(FramePainter, TakesOverAPictureNobodyElseHolds) {
+    QImage opaque = SyntheticBoard().copy(0, 20, 400, 280);
+    const QImage expected = opaque.copy();
+    const uchar* bits = opaque.constBits();
+    FramePainter painter;
+    painter.Prepare(std::move(opaque));
+    EXPECT_EQ(painter.Foreground().constBits(), bits);
+    EXPECT_EQ(painter.Foreground().format(), QImage::Format_ARGB32_Premultiplied);
+    painter.Draw(Shapes({Disc(3, 100, 100, 60)}), kColors);
+    painter.Draw(FrameShapes{}, kColors);
+    EXPECT_TRUE(painter.Foreground().convertToFormat(QImage::Format_ARGB32) == expected);
+
+    const QImage held = expected;
+    FramePainter other;
+    other.Prepare(held);
+    EXPECT_NE(other.Foreground().constBits(), held.constBits());
+    other.Draw(Shapes({Disc(3, 100, 100, 60)}), kColors);
+    EXPECT_TRUE(held == expected);
+}
+
+// Written on by someone else, the working bitmap gets the whole board picture back from its
+// decoder at the next frame, with the shapes on it; without a decoder at least the board
+// beneath the shapes comes back.
+TEST(FramePainter, WrittenOnByAnyoneElseTheBoardComesBack) {
+    const QImage expected = SyntheticBoard().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const bool decoder : {true, false}) {
+        SCOPED_TRACE(decoder ? "with a decoder" : "without");
+        FramePainter painter;
+        painter.Prepare(SyntheticBoard(),
+                        decoder ? std::function<QImage()>([] { return SyntheticBoard(); })
+                                : std::function<QImage()>());
+        painter.Draw(Shapes({Disc(3, 100, 100, 60)}), kColors);
+        painter.Foreground().fill(Qt::black);
+        painter.Draw(Shapes({Disc(4, 300, 200, 60)}), kColors);
+        const QImage& frame = painter.Foreground();
+        EXPECT_EQ(frame.pixel(330, 230), kColors[4].rgba());
+        EXPECT_EQ(frame.pixel(130, 130), expected.pixel(130, 130)) << "where the last disc was";
+        if (decoder) {
+            EXPECT_EQ(frame.pixel(5, 290), expected.pixel(5, 290));
+        }
+    }
 }
 
 // Without a board there is nothing to draw on, and drawing is harmless.
