@@ -67,9 +67,4 @@ void ChooseFontResolution() {
         qputenv("QT_FONT_DPI", "96");
 }
 
-void CacheLargeGlyphs() {
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(kCachedGlyphPixels));
-}
-
 }  // namespace pelunda

@@ -25,11 +25,4 @@ QByteArray ReadXResources();
 // application object exists.
 void ChooseFontResolution();
 
-// Qt keeps rendered glyphs up to 64 px in a cache and fills the outlines of larger ones again at
-// every paint; on a 4K screen the board window's message and clock pass that size, and a new
-// message then costs a frame. Raises the limit to kCachedGlyphPixels unless the environment
-// sets it. Call before the application object exists.
-inline constexpr int kCachedGlyphPixels = 128;
-void CacheLargeGlyphs();
-
 }  // namespace pelunda

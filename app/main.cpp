@@ -21,7 +21,6 @@ int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
     pelunda::ChooseFontResolution();
-    pelunda::CacheLargeGlyphs();
     // Qt's X platform aborts when DISPLAY names no live server; with no screen at all the
     // program says so in one line instead, the same line whatever the reason.
     if (!pelunda::ScreenAvailable()) {

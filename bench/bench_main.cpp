@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "alloc_count.h"
-#include "app/font_resolution.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
 #include "app/main_window.h"
@@ -326,7 +325,6 @@ void Register() {
 
 int main(int argc, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();  // as the program does
-    pelunda::CacheLargeGlyphs();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))

@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/font_resolution.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
 #include "bench_scene.h"
@@ -102,7 +101,6 @@ int Moving(GameScene& scene) {
 
 int main(int argc, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();  // as the program does
-    pelunda::CacheLargeGlyphs();
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     qputenv("PELUNDA_NO_DIALOGS", "1");
