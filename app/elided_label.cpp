@@ -35,8 +35,11 @@ QString ElidedLabel::ShownText() const {
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const int lines = keepLineBreaks_ ? 0 : static_cast<int>(Qt::TextSingleLine);
-    painter.drawText(contentsRect(), static_cast<int>(alignment()) | lines, ShownText());
+    if (keepLineBreaks_) {
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), ShownText());
+        return;
+    }
+    largeText_.Draw(painter, contentsRect(), static_cast<int>(alignment()), ShownText());
 }
 
 }  // namespace pelunda

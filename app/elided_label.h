@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include "render/large_text.h"
+
 namespace pelunda {
 
 class ElidedLabel : public QLabel {
@@ -22,6 +24,7 @@ class ElidedLabel : public QLabel {
 
   private:
     bool keepLineBreaks_ = false;
+    LargeText largeText_;  // one line of text above Qt's glyph-cache size
 };
 
 }  // namespace pelunda
