@@ -13,23 +13,26 @@ std::int64_t BoardPictures::DecodedBytes(const LazyPicture& picture) {
 
 std::vector<std::size_t> BoardPictures::Wanted(std::size_t k) const {
     std::vector<std::size_t> wanted{k};
-    const bool hasNext = k + 1 < pictures_.size();
     const bool hasPrevious = k > 0;
-    // At either end the only flip left goes back: that board is the one ahead.
-    const bool forward = hasNext && (forward_ || !hasPrevious);
-    const bool hasAhead = forward ? hasNext : hasPrevious;
-    if (!hasAhead)
+    const bool hasNext = k + 1 < pictures_.size();
+    if (!hasPrevious || !hasNext) {
+        // At either end the one neighbour there is.
+        if (hasPrevious)
+            wanted.push_back(k - 1);
+        if (hasNext)
+            wanted.push_back(k + 1);
         return wanted;
-    const std::size_t ahead = forward ? k + 1 : k - 1;
-    wanted.push_back(ahead);
-    const bool hasBehind = forward ? hasPrevious : hasNext;
-    if (!hasBehind)
-        return wanted;
-    const std::size_t behind = forward ? k - 1 : k + 1;
-    const std::int64_t all = DecodedBytes(pictures_[k]) + DecodedBytes(pictures_[ahead]) +
-                             DecodedBytes(pictures_[behind]);
-    if (all <= kBudgetBytes)
-        wanted.push_back(behind);
+    }
+    const std::int64_t previous = DecodedBytes(pictures_[k - 1]);
+    const std::int64_t next = DecodedBytes(pictures_[k + 1]);
+    if (DecodedBytes(pictures_[k]) + previous + next <= kBudgetBytes) {
+        wanted.push_back(k - 1);
+        wanted.push_back(k + 1);
+    } else if (next > previous || (next == previous && forward_)) {
+        wanted.push_back(k + 1);
+    } else {
+        wanted.push_back(k - 1);
+    }
     return wanted;
 }
 

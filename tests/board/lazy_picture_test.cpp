@@ -96,10 +96,10 @@ TEST(BoardPictures, OnlyTheBoardOnShowAndItsNeighbours) {
         << "no decoding ahead once a game runs";
 }
 
-// Flipping keeps the board on show and the next one the way the host goes (at either end the
-// one back); the board behind only while the three stay within the budget. The sizes are those
-// of a set like the packaged one: two small boards, a middle one and a large one.
-TEST(BoardPictures, AheadAlwaysBehindWithinTheBudget) {
+// Flipping keeps the board on show and both its neighbours while the three stay within the
+// budget, else the larger neighbour only. The sizes are those of a set like the packaged one:
+// two small boards, a middle one and a large one.
+TEST(BoardPictures, NeighboursWithinTheBudgetElseTheLargerOne) {
     const std::vector<QSize> sizes = {{1000, 1000}, {1000, 1000}, {2000, 1500}, {2500, 2000}};
     const auto bytes = [&sizes](std::initializer_list<std::size_t> boards) {
         std::int64_t all = 0;
@@ -118,12 +118,12 @@ TEST(BoardPictures, AheadAlwaysBehindWithinTheBudget) {
         std::vector<bool> held;
     };
     const Step steps[] = {
-        {0, {true, true, false, false}},  // start: the only way is on
-        {1, {true, true, true, false}},   // on, and the small board behind fits
-        {2, {false, false, true, true}},  // on: the board behind would pass the budget
-        {3, {false, false, true, true}},  // the last board: the only way is back
-        {2, {false, true, true, false}},  // back, and the large board behind goes
-        {1, {true, true, true, false}},   // back again, all three fit
+        {0, {true, true, false, false}},  // start: the one neighbour
+        {1, {true, true, true, false}},   // all three fit
+        {2, {false, false, true, true}},  // the three would pass the budget: the larger one
+        {3, {false, false, true, true}},  // the last board: the one neighbour
+        {2, {false, false, true, true}},  // back: still the larger one
+        {1, {true, true, true, false}},   // the small board comes on the click; all three fit
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(::testing::Message() << "board " << step.shown + 1);
