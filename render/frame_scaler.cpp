@@ -148,10 +148,8 @@ void FrameScaler::ReferenceRow(const quint32* upper, const quint32* lower, unsig
     }
 }
 
-void FrameScaler::ScaleReference(const QImage& source, uchar* outBits, qsizetype outLine,
-                                 const QRect& area) const {
-    if (!Fits(source, area))
-        return;
+void FrameScaler::ScaleRows(const QImage& source, uchar* outBits, qsizetype outLine,
+                            const QRect& area, bool vector) const {
     const qsizetype sourceLine = source.bytesPerLine();
     const uchar* sourceBits = source.constBits();
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -159,33 +157,30 @@ void FrameScaler::ScaleReference(const QImage& source, uchar* outBits, qsizetype
         const auto* upper = reinterpret_cast<const quint32*>(sourceBits + row.first * sourceLine);
         const auto* lower = reinterpret_cast<const quint32*>(sourceBits + row.second * sourceLine);
         auto* out = reinterpret_cast<quint32*>(outBits + (y - area.top()) * outLine) - area.left();
-        ReferenceRow(upper, lower, row.weight, out, area.left(), area.right());
+        int left = area.left();
+#if defined(__SSE2__)
+        if (vector) {
+            left = VectorRow(upper, lower, row.weight, out, left, area.right(), pairStarts_.data(),
+                             pairWeights_.data());
+        }
+#else
+        (void)vector;
+#endif
+        ReferenceRow(upper, lower, row.weight, out, left, area.right());
     }
+}
+
+void FrameScaler::ScaleReference(const QImage& source, uchar* outBits, qsizetype outLine,
+                                 const QRect& area) const {
+    if (Fits(source, area))
+        ScaleRows(source, outBits, outLine, area, /*vector=*/false);
 }
 
 void FrameScaler::Scale(const QImage& source, uchar* outBits, qsizetype outLine,
                         const QRect& area) const {
-#if defined(__SSE2__)
-    if (!Fits(source, area))
-        return;
-    if (pairStarts_.empty()) {
-        ScaleReference(source, outBits, outLine, area);
-        return;
-    }
-    const qsizetype sourceLine = source.bytesPerLine();
-    const uchar* sourceBits = source.constBits();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const Tap& row = rows_[static_cast<size_t>(y)];
-        const auto* upper = reinterpret_cast<const quint32*>(sourceBits + row.first * sourceLine);
-        const auto* lower = reinterpret_cast<const quint32*>(sourceBits + row.second * sourceLine);
-        auto* out = reinterpret_cast<quint32*>(outBits + (y - area.top()) * outLine) - area.left();
-        const int rest = VectorRow(upper, lower, row.weight, out, area.left(), area.right(),
-                                   pairStarts_.data(), pairWeights_.data());
-        ReferenceRow(upper, lower, row.weight, out, rest, area.right());
-    }
-#else
-    ScaleReference(source, outBits, outLine, area);
-#endif
+    // The vector loop needs two source columns (its pair tables are empty otherwise).
+    if (Fits(source, area))
+        ScaleRows(source, outBits, outLine, area, /*vector=*/!pairStarts_.empty());
 }
 
 QRect FrameScaler::TargetOf(const QRect& area) const {

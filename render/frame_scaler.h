@@ -50,6 +50,9 @@ class FrameScaler {
     // Target columns left..right of one row from the source rows `upper` and `lower`.
     void ReferenceRow(const quint32* upper, const quint32* lower, unsigned weight, quint32* out,
                       int left, int right) const;
+    // Every row of `area`, with the SSE2 loop where `vector` and the plain loop elsewhere.
+    void ScaleRows(const QImage& source, uchar* out, qsizetype outLine, const QRect& area,
+                   bool vector) const;
 
     QSize source_;
     QSize target_;
