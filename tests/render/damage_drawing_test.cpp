@@ -142,10 +142,6 @@ class DamageDrawing : public MainFixture {
                     differing |= QRect(x, y, 1, 1);
             }
         }
-        if (!differing.isEmpty() && qEnvironmentVariableIsSet("DAMAGE_DUMP")) {
-            screen.save("/tmp/i16/screen.png");
-            expected.save("/tmp/i16/expected.png");
-        }
         ASSERT_TRUE(differing.isEmpty())
             << "the window shows other pixels in " << differing.x() << "," << differing.y() << " "
             << differing.width() << "x" << differing.height() << " of " << zoom.width() << "x"
