@@ -59,10 +59,11 @@ TEST_F(PauseTest, ResumeStartsAFullSecond) {
     Pause();
     Pause();
     // The resume started a new second: what is left is a second less the time the two clicks
-    // took, however slow the machine, and less the 5 % by which a coarse timer may fire early.
+    // took, however slow the machine, and less the 5 % by which a coarse timer may fire early;
+    // no more than a second and the 5 % by which it may fire late.
     const int left = GameTimer()->remainingTime();
     EXPECT_GE(left, 950 - static_cast<int>(sinceThePause.elapsed()) - 2);
-    EXPECT_GT(left, 700);
+    EXPECT_LE(left, 1050);
     EXPECT_EQ(state.Time, time);
     EXPECT_EQ(Notice(), kResumed);
 }
