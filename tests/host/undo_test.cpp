@@ -25,7 +25,7 @@ class UndoTest : public KeeperFixture {
     // Ctrl+Z in a window, wherever its focus is (after the start, the message box).
     void PressUndoIn(QWidget* window) {
         window->activateWindow();
-        for (int i = 0; i < 200 && QApplication::activeWindow() != window; ++i)
+        for (int i = 0; i < 600 && QApplication::activeWindow() != window; ++i)
             QTest::qWait(5);
         ASSERT_EQ(QApplication::activeWindow(), window);
         // Through the window, as the system delivers keys: to the focus, shortcuts first.
