@@ -76,8 +76,8 @@ void BackgroundTiles::Restore(QImage& bitmap, const QRect& area) const {
         return;
     const QRect clipped = area & QRect(QPoint(), size_);
     const qsizetype line = bitmap.bytesPerLine();
-    uchar* bits =
-        nullptr;  // taken only when a kept tile is there, since it marks the bitmap written
+    // Taken only when a kept tile is there, since taking it marks the bitmap written.
+    uchar* bits = nullptr;
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             const int buffer = bufferOf_[static_cast<size_t>(row * columns_ + column)];

@@ -20,7 +20,7 @@ class LargeText {
   public:
     // The largest pixel size whose glyphs Qt's painter takes from its own cache.
     static constexpr int kQtCachedPixels = 64;
-    // Glyph pictures kept at most; beyond, the oldest set is let go.
+    // Glyph pictures kept at most; beyond, all of them are let go and filled again as needed.
     static constexpr int kMostGlyphs = 512;
 
     // One line of `text`, placed in `rect` by the alignment of `flags` as QPainter::drawText
