@@ -44,7 +44,8 @@ mirror() {
             "$file"
     done
 }
-mirror_url="$(mirror | head -n1)"
+# sed reads all of it: head would leave the next awk writing into a closed pipe.
+mirror_url="$(mirror | sed -n 1p)"
 mirror_url="${mirror_url:-http://deb.debian.org/debian}"
 say "mirror $mirror_url"
 

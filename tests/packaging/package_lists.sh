@@ -59,7 +59,8 @@ fail() {
 
 # corpus PLACES...: the code of the given files and folders, comments left out (a '#' at the
 # start or after a blank; '//' in C++), each line as "FILE:LINE:TEXT"; shell and CMake code in
-# $work/corpus.sh, C++ in $work/corpus.cpp.
+# $work/corpus.sh, C++ in $work/corpus.cpp. Text files only: grep -I leaves out binary ones
+# such as the fuzzer's seeds. This checker is left out too: its lists name commands it never runs.
 corpus() {
     : >"$work/corpus.sh"
     : >"$work/corpus.cpp"
@@ -79,7 +80,8 @@ corpus() {
         elif [ -f "$place" ]; then
             echo "$place"
         fi
-    done | sed 's|^\./||' | sort -u | xargs -r grep -IL '\x00' 2>/dev/null || true)
+    done | sed 's|^\./||' | grep -vxF "tests/packaging/package_lists.sh" | sort -u |
+        xargs -r grep -Il '' 2>/dev/null || true)
 }
 
 # first_use COMMAND: "FILE:LINE" of the first call of COMMAND in the corpus.
@@ -240,7 +242,9 @@ check_entry() {
 # Every script that installs packages is in the table above.
 for script in $(grep -rlE 'ensure_packages\.sh' --include='*.sh' tools packaging bench .ci |
     grep -v '^tools/ensure_packages\.sh$' | sort); do
-    printf '%s\n' "${entries[@]}" | grep -q "^$script " ||
+    # A here-string, not a pipe: grep -q stops reading at its match, and with pipefail the
+    # writer's SIGPIPE would fail the check now and then.
+    grep -q "^$script " <<<"$(printf '%s\n' "${entries[@]}")" ||
         fail "$script installs packages but is not in the table of $0"
 done
 
