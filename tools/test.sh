@@ -69,7 +69,7 @@ for run in "host_tests StartTest.*:*StartBoardTest.*:*StartStateTest.*:RulesView
         status=1
         # The first report's opening lines, or the failed tests, name what went wrong.
         failed+=("ThreadSanitizer, $binary: $(grep -m1 -A12 -E '^(WARNING|ERROR|SUMMARY): ThreadSanitizer' "$log" ||
-            grep -E '^\[  FAILED  \]' "$log" | head -n 8 || echo "see its output above")")
+            grep -m8 -E '^\[  FAILED  \]' "$log" || echo "see its output above")")
     fi
 done
 elapsed "ThreadSanitizer" "$began"
