@@ -14,18 +14,19 @@ namespace pelunda {
 
 namespace {
 
-QString KeyOf(const QRawFont& font, quint32 index, const QColor& color) {
+// What sets a glyph picture apart, but for the glyph's index: the font and the colour.
+QString KeyOf(const QRawFont& font, const QColor& color) {
     return font.familyName() + u'|' + font.styleName() + u'|' +
            QString::number(font.pixelSize(), 'g', 6) + u'|' + QString::number(font.weight()) +
-           u'|' + QString::number(static_cast<int>(font.style())) + u'|' + QString::number(index) +
-           u'|' + QString::number(color.rgba(), 16);
+           u'|' + QString::number(static_cast<int>(font.style())) + u'|' +
+           QString::number(color.rgba(), 16) + u'|';
 }
 
 }  // namespace
 
-const LargeText::Glyph& LargeText::GlyphOf(const QRawFont& font, quint32 index,
-                                           const QColor& color) {
-    const QString key = KeyOf(font, index, color);
+const LargeText::Glyph& LargeText::GlyphOf(const QString& fontKey, const QRawFont& font,
+                                           quint32 index, const QColor& color) {
+    const QString key = fontKey + QString::number(index);
     const auto found = glyphs_.constFind(key);
     if (found != glyphs_.constEnd())
         return *found;
@@ -87,10 +88,11 @@ void LargeText::Draw(QPainter& painter, const QRect& rect, int flags, const QStr
     const QPointF origin(x, y);
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
+        const QString fontKey = KeyOf(raw, color);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype k = 0; k < indexes.size() && k < positions.size(); ++k) {
-            const Glyph& glyph = GlyphOf(raw, indexes[k], color);
+            const Glyph& glyph = GlyphOf(fontKey, raw, indexes[k], color);
             if (glyph.picture.isNull())
                 continue;
             const QPointF at = origin + positions[k];

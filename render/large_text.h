@@ -34,7 +34,9 @@ class LargeText {
         QImage picture;  // premultiplied, in the text's colour
         QPoint offset;   // of its top left corner from the glyph's origin on the baseline
     };
-    const Glyph& GlyphOf(const QRawFont& font, quint32 index, const QColor& color);
+    // `fontKey` names the font and colour (the same for a whole glyph run).
+    const Glyph& GlyphOf(const QString& fontKey, const QRawFont& font, quint32 index,
+                         const QColor& color);
 
     QHash<QString, Glyph> glyphs_;
 };
