@@ -140,10 +140,16 @@ TEST(RealSound, AServerThatGoesAwayWhileCuesPlayLeavesOneLineAndSilence) {
     QProcess probe;
     probe.setProcessEnvironment(ProbeEnvironment(runtime.path(), server.Address()));
     probe.start(QStringLiteral(PELUNDA_SOUND_PROBE), {});
+    // The server goes away while the cue plays, a tenth of a second into its half second: not
+    // while its stream is still being opened. Qt's PulseAudio output cannot survive a server
+    // lost at that instant (a stream begun on the dead connection is failed again when the
+    // connection is freed, and its callback reads the freed connection), and nothing outside
+    // Qt can reach that.
     QByteArray out;
-    while (!out.contains("playing shortcut") && probe.waitForReadyRead(20000))
+    while (!out.contains("heard shortcut") && probe.waitForReadyRead(20000))
         out += probe.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("playing shortcut")) << out.toStdString();
+    ASSERT_TRUE(out.contains("heard shortcut")) << out.toStdString();
+    QThread::msleep(100);
     server.Kill();
     ASSERT_TRUE(probe.waitForFinished(60000));
     out += probe.readAllStandardOutput();

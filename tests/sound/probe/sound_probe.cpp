@@ -1,6 +1,7 @@
 // sound_probe: plays every cue through the real sound output, one after the other, and reports
 // on stdout what happened, for the real-sound tests (which run it with an audio server of their
-// own, or with none): a line "playing <cue>" as each cue is asked for, then
+// own, or with none): a line "playing <cue>" as each cue is asked for, "heard <cue>" once it
+// plays, then
 //   working <0|1> ready <0|1> played <cues heard starting> longest_play_call_us <n>
 
 #include <QCoreApplication>
@@ -29,7 +30,9 @@ bool WaitFor(Condition condition, int milliseconds) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     pelunda::EffectSoundCues cues;
-    const bool ready = WaitFor([&] { return cues.Ready() || !cues.Working(); }, 10000);
+    // Loading takes well under a second; the long limit is for a machine under heavy load, where
+    // the six cues were once seen still loading after ten seconds.
+    const bool ready = WaitFor([&] { return cues.Ready() || !cues.Working(); }, 30000);
     int played = 0;
     qint64 longestCall = 0;
     for (pelunda::Cue cue : pelunda::kAllCues) {
@@ -41,6 +44,8 @@ int main(int argc, char* argv[]) {
         longestCall = std::max(longestCall, call.nsecsElapsed() / 1000);
         if (cues.Working() && WaitFor([&] { return cues.Playing(); }, 3000)) {
             played += 1;
+            std::printf("heard %s\n", qPrintable(pelunda::CueName(cue)));
+            std::fflush(stdout);
             WaitFor([&] { return !cues.Playing(); }, 6000);
         }
     }
