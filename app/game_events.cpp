@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -12,6 +11,9 @@
 #include <cstdio>
 
 #include "app/captions.h"
+#include "engine/game.h"
+#include "engine/ranking.h"
+#include "engine/slot_colours.h"
 #include "history/history_window.h"
 #include "history/results_csv.h"
 #include "host/clock_warning.h"
@@ -19,14 +21,6 @@
 namespace pelunda {
 
 namespace {
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    if (palette.color(QPalette::WindowText) == colour)
-        return;
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 QAction* AddAction(QWidget* window, const QString& text, const QKeySequence& keys,
                    const QString& name) {
@@ -41,13 +35,14 @@ QAction* AddAction(QWidget* window, const QString& text, const QKeySequence& key
 
 }  // namespace
 
-GameEvents::GameEvents(QWidget* boardWindow, QWidget* controlWindow, QLabel* clockLabel,
-                       const GameState& state)
-    : QObject(nullptr),
-      boardWindow_(boardWindow),
-      controlWindow_(controlWindow),
-      clockLabel_(clockLabel),
-      state_(state) {
+GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlWindow)
+    : QObject(nullptr), game_(game), boardWindow_(boardWindow), controlWindow_(controlWindow) {
+    connect(&game_, &Game::started, this, &GameEvents::GameStarted);
+    connect(&game_, &Game::shortcutTaken, this, &GameEvents::ShortcutTaken);
+    connect(&game_, &Game::bombHit, this, &GameEvents::BombHit);
+    connect(&game_, &Game::teamFinished, this, &GameEvents::TeamReachedFinish);
+    connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
+    connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, QStringLiteral("Без звука"), QKeySequence(Qt::Key_F8),
                             QStringLiteral("Mute_Action"));
@@ -86,12 +81,12 @@ void GameEvents::SetMuted(bool muted) {
 }
 
 bool GameEvents::CuesForTheRoom() const {
-    return !state_.GamePaused && !ended_;
+    return !game_.State().GamePaused && !ended_;
 }
 
 void GameEvents::GameStarted() {
     startedAt_ = QDateTime::currentDateTime();
-    minutes_ = static_cast<int>(state_.Time / 60);
+    minutes_ = static_cast<int>(game_.State().Time / 60);
     sound_.Play(Cue::Start);
 }
 
@@ -114,13 +109,12 @@ void GameEvents::TeamReachedFinish(int t) {
 }
 
 void GameEvents::ClockShown() {
-    const int64_t time = state_.Time;
+    const int64_t time = game_.State().Time;
     // A change of exactly one second is a tick of the clock; the host changes by whole minutes.
     if (lastShownTime_ && *lastShownTime_ - 1 == time)
         secondsPlayed_ += 1;
     const bool cameDown = lastShownTime_ && !InLastMinute(*lastShownTime_) && InLastMinute(time);
     lastShownTime_ = time;
-    SetTextColour(clockLabel_, InLastMinute(time) ? kClockWarningColor : QColor(Qt::white));
     if (cameDown && !ended_)
         sound_.Play(Cue::OneMinuteLeft);
 }
@@ -137,7 +131,6 @@ void GameEvents::GameEnded(GameResult result) {
     for (TeamResult& team : result.teams)
         team.finishedAfterSeconds = finishedAfter_[static_cast<size_t>(team.slot)];
     ended_ = result;
-    SetTextColour(clockLabel_, Qt::white);
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
     if (store_) {
@@ -220,6 +213,24 @@ void GameEvents::ShowHistory() {
     history_->show();
     history_->raise();
     history_->activateWindow();
+}
+
+GameResult GameEvents::FinalResults() const {
+    const GameState& state = game_.State();
+    GameResult result;
+    result.board = state.fieldChosen + 1;
+    for (int t : ResultsOrder(state.Teams_Places)) {
+        const size_t slot = static_cast<size_t>(t);
+        TeamResult team;
+        team.slot = t;
+        team.place = state.PlaceOf(t);
+        team.finalPoint = state.Teams_Scores[slot];
+        team.colour = SlotColour(t);
+        team.colourName = Game::ColourName(t);
+        team.name = game_.TeamName(t);
+        result.teams.push_back(team);
+    }
+    return result;
 }
 
 }  // namespace pelunda

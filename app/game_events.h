@@ -1,14 +1,14 @@
 #pragma once
-// What the game does beside its rules when something happens in it: the sound cues, the last
-// minute on the board's clock, the results history and the results' export. Main reports the
-// events; this class decides what the room hears and what is kept.
+// What the game does beside its rules when something happens in it: the sound cues, the
+// results history and the results' export. It listens to the game's signals and decides what
+// the room hears and what is kept.
 //
 //   GameStarted        the start cue; the game's start time and length are noted
 //   ShortcutTaken      the shortcut cue
 //   BombHit            the bomb cue, while the game runs
 //   TeamReachedFinish  the finish cue; the team's finishing second is noted
-//   ClockShown         after every clock update: the last minute's colour, and its cue once the
-//                      clock comes down to 1:00; clock seconds are counted
+//   ClockShown         after every clock update: the last minute's cue once the clock comes
+//                      down to 1:00; clock seconds are counted
 //   GameEnded          the end cue; the results are stored in the history (once a run), and
 //                      saving them (Ctrl+S) becomes possible
 //
@@ -31,11 +31,11 @@
 #include "sound/sound_switch.h"
 
 class QAction;
-class QLabel;
 class QWidget;
 
 namespace pelunda {
 
+class Game;
 class HistoryWindow;
 
 class GameEvents : public QObject {
@@ -44,8 +44,9 @@ class GameEvents : public QObject {
   public:
     using ResultsFormat = pelunda::ResultsFormat;
 
-    GameEvents(QWidget* boardWindow, QWidget* controlWindow, QLabel* clockLabel,
-               const GameState& state);
+    // Follows `game`; the board window is what a picture of the results shows, the control
+    // window holds the menu items and the dialogs.
+    GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlWindow);
     ~GameEvents() override;
 
     // The real program plays through Qt Multimedia and keeps the history in SQLite; tests hand
@@ -82,11 +83,11 @@ class GameEvents : public QObject {
   private:
     bool CuesForTheRoom() const;  // the game runs: not paused, not ended
     void ReportStoreFault(const QString& fault);
+    GameResult FinalResults() const;  // the board and the teams of the results column
 
+    const Game& game_;
     QWidget* boardWindow_;
     QWidget* controlWindow_;
-    QLabel* clockLabel_;
-    const GameState& state_;
     SoundSwitch sound_;
     std::unique_ptr<ResultsStore> store_;
     QAction* muteAction_ = nullptr;

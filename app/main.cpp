@@ -9,13 +9,14 @@
 #include "app/game_events.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
-#include "app/main_window.h"
 #include "app/single_instance.h"
 #include "engine/game_state.h"
 #include "history/sqlite_results_store.h"
 #include "host/game_keeper.h"
 #include "host/save_file.h"
 #include "sound/effect_sound_cues.h"
+#include "views/board_window.h"
+#include "views/program.h"
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
@@ -40,20 +41,16 @@ int main(int, char** argv) {
     pelunda::InstallFontSubstitutes();
 
     pelunda::GameState state;
-    pelunda::Main board(state);
-    board.Keeper().UseSaveFolder(pelunda::SaveFile::DefaultFolder());
-    QObject::connect(&instance, &pelunda::SingleInstance::raiseRequested, &board, [&board] {
-        board.setWindowState(board.windowState() & ~Qt::WindowMinimized);
-        board.raise();
-        QWidget* control = board.ControlWindow();
-        control->setWindowState(control->windowState() & ~Qt::WindowMinimized);
-        control->show();
-        control->raise();
-        control->activateWindow();
-    });
-    board.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
-    board.Events().UseStore(
+    pelunda::Program program(state);
+    program.Keeper().UseSaveFolder(pelunda::SaveFile::DefaultFolder());
+    QObject::connect(&instance, &pelunda::SingleInstance::raiseRequested, &program,
+                     &pelunda::Program::Raise);
+    program.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
+    program.Events().UseStore(
         std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));
-    board.showMaximized();
-    return app.exec();
+    program.Board().showMaximized();
+    const int status = QApplication::exec();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return status;
 }

@@ -1,10 +1,7 @@
 #include "board/disk_boards_in_game.h"
 
-#include <QBoxLayout>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
 #include <cstdio>
 #include <utility>
@@ -18,23 +15,6 @@ inline const QString kPreviousBoard = QStringLiteral("Предыдущее по�
 inline const QString kNextBoard = QStringLiteral("Следующее поле");
 constexpr int kFaultLinesShown = 3;
 
-// Hides a widget when another one is hidden: the fault line goes with the board choice.
-class HideWith : public QObject {
-  public:
-    HideWith(QWidget* hidden, QWidget* watched) : QObject(hidden), hidden_(hidden) {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Only its own hide, not the window's (a minimized window hides its children too).
-        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden())
-            hidden_->hide();
-        return false;
-    }
-
-  private:
-    QWidget* hidden_;
-};
-
 QString Canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
 }
@@ -42,7 +22,7 @@ QString Canonical(const QString& path) {
 }  // namespace
 
 void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
-                            QWidget* controlWindow, std::optional<QStringList> roots) {
+                            const ShowFaults& show, std::optional<QStringList> roots) {
     packagedCount_ = state.fieldsNumber;
     DiskBoards read = ReadBoardFolders(roots ? *roots : BoardFolderRoots());
     boards_ = std::move(read.boards);
@@ -78,7 +58,7 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
     state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());
     if (chosen)
         state.fieldChosen = packagedCount_ + static_cast<int32_t>(*chosen);
-    ShowFaults(controlWindow);
+    ReportFaults(show);
 }
 
 const DiskBoard* DiskBoardsInGame::At(int fieldChosen) const {
@@ -106,8 +86,8 @@ void DiskBoardsInGame::NameArrows(int fieldChosen, QPushButton* previous, QPushB
     next->setToolTip(tip(kNextBoard, fieldChosen + 1));
 }
 
-void DiskBoardsInGame::ShowFaults(QWidget* controlWindow) {
-    if (faults_.isEmpty() || controlWindow == nullptr)
+void DiskBoardsInGame::ReportFaults(const ShowFaults& show) const {
+    if (faults_.isEmpty())
         return;
     for (const QString& fault : faults_)
         std::fprintf(stderr, "Pelunda: %s\n", fault.toUtf8().constData());
@@ -118,17 +98,8 @@ void DiskBoardsInGame::ShowFaults(QWidget* controlWindow) {
         shown << QStringLiteral("И ещё пропущено полей: %1 (список — в подсказке).")
                      .arg(faults_.size() - kFaultLinesShown);
     }
-    auto* line = new QLabel(shown.join(u'\n'), controlWindow);
-    line->setObjectName(QStringLiteral("DiskBoardFaults_Label"));
-    line->setToolTip(faults_.join(u'\n'));
-    line->setWordWrap(true);
-    line->setTextFormat(Qt::PlainText);
-    line->setContentsMargins(8, 4, 8, 4);
-    line->setStyleSheet(QStringLiteral("color: rgb(255, 230, 140);"));
-    if (auto* layout = qobject_cast<QBoxLayout*>(controlWindow->layout()))
-        layout->addWidget(line);
-    if (QWidget* choice = controlWindow->findChild<QWidget*>(QStringLiteral("ChooseField_Grid")))
-        new HideWith(line, choice);
+    if (show)
+        show(shown, faults_.join(u'\n'));
 }
 
 }  // namespace pelunda

@@ -1,8 +1,7 @@
 #pragma once
 // The boards from disk in the game: read once at the load, after the packaged boards in the
 // board choice, their names on the arrows' tooltips, their descriptions at the start. Folders
-// that are skipped are listed once in a line at the foot of the control window, which goes away
-// with the board choice.
+// that are skipped are listed on stderr and, a few lines of them, handed to the host's window.
 //
 // PELUNDA_BOARD_FOLDER names one more board folder (the board editor's "try it in the game"):
 // it is read with the same checks, added when it is not among the others, and chosen at the load.
@@ -16,9 +15,9 @@
 #include "board/board_folder.h"
 #include "engine/game_state.h"
 
-class QLabel;
+#include <functional>
+
 class QPushButton;
-class QWidget;
 
 namespace pelunda {
 
@@ -28,10 +27,14 @@ inline const char kBoardFolderVariable[] = "PELUNDA_BOARD_FOLDER";
 
 class DiskBoardsInGame {
   public:
+    // The faults for the host: the first few lines, then all of them (for a tooltip).
+    using ShowFaults = std::function<void(const QStringList& shown, const QString& all)>;
+
     // Reads the boards (from roots; BoardFolderRoots() when none are given), appends their
     // pictures to `background` after the packaged ones, counts them into state.fieldsNumber,
-    // chooses the board of PELUNDA_BOARD_FOLDER, and lists the faults in the control window.
-    void Load(GameState& state, std::vector<QImage>& background, QWidget* controlWindow,
+    // chooses the board of PELUNDA_BOARD_FOLDER, and lists the faults on stderr and through
+    // `show`.
+    void Load(GameState& state, std::vector<QImage>& background, const ShowFaults& show,
               std::optional<QStringList> roots = std::nullopt);
 
     // The description of the chosen board (0-based index over packaged and disk boards).
@@ -45,7 +48,7 @@ class DiskBoardsInGame {
 
   private:
     const DiskBoard* At(int fieldChosen) const;
-    void ShowFaults(QWidget* controlWindow);
+    void ReportFaults(const ShowFaults& show) const;
 
     int packagedCount_ = 0;
     std::vector<DiskBoard> boards_;

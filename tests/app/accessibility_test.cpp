@@ -36,7 +36,7 @@ class Accessibility : public AppFixture {
     }
     void ExpectEveryControlNamed() {
         // At least the left column's controls, and the message line, clock and picture.
-        const std::pair<QWidget*, size_t> windows[] = {{ControlWindow(), 5}, {main.get(), 3}};
+        const std::pair<QWidget*, size_t> windows[] = {{ControlWindow(), 5}, {board, 3}};
         for (const auto& [window, fewest] : windows) {
             const std::vector<QWidget*> controls = SeenControls(window);
             EXPECT_GE(controls.size(), fewest);
@@ -119,7 +119,7 @@ TEST_F(Accessibility, ButtonsAndLabelsAreReadByTheirCurrentText) {
     EXPECT_EQ(NameOf(QStringLiteral("TeamsRes_Label_4")), QStringLiteral("Альфа"));
     SetMinutes(20);
     Click(start);
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     EXPECT_EQ(AccessibleName(first), QStringLiteral("1"));
     EXPECT_EQ(NameOf(QStringLiteral("Teams_Label_4")), QStringLiteral("Альфа"));
     EXPECT_EQ(NameOf(QStringLiteral("Time_Label")), Label(QStringLiteral("Time_Label"))->text());

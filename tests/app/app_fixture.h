@@ -1,6 +1,6 @@
 #pragma once
-// The windows' tests: Main built with the program's font substitutes, the table that places a
-// control, pixel geometry after a resize, and copies of the packaged board set to break.
+// The windows' tests: the program built with the program's font substitutes, the table that places
+// a control, pixel geometry after a resize, and copies of the packaged board set to break.
 
 #include <QApplication>
 #include <QColor>
@@ -53,8 +53,8 @@ class AppFixture : public MainFixture {
         QApplication::processEvents();
     }
 
-    QWidget* Control(const QString& name) { return Find<QWidget>(main.get(), name); }
-    QWidget* ControlWindow() { return main->ControlWindow(); }
+    QWidget* Control(const QString& name) { return Find<QWidget>(board, name); }
+    QWidget* ControlWindow() { return static_cast<QWidget*>(control); }
 };
 
 // The table that places a control: the one of the panel it sits in.

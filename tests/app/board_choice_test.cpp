@@ -16,7 +16,7 @@ const QSize kRulesSize(3536, 2500);
 class BoardChoice : public AppFixture {
   protected:
     PictureBox* Picture() {
-        return Find<PictureBox>(main.get(), QStringLiteral("GameBoard_PictureBox"));
+        return Find<PictureBox>(board, QStringLiteral("GameBoard_PictureBox"));
     }
     QPushButton* Previous() { return Button(QStringLiteral("PrevField_Btn")); }
     QPushButton* Next() { return Button(QStringLiteral("NextField_Btn")); }

@@ -57,7 +57,7 @@ class ScaledBoard : public AppFixture, public ::testing::WithParamInterface<QSiz
         ASSERT_TRUE(screens_.Available()) << "the offscreen platform lets no screens be set";
         screens_.Set({{QStringLiteral("room"), QRect(QPoint(0, 0), GetParam())}});
         AppFixture::SetUp();
-        main->showMaximized();
+        board->showMaximized();
         Settle();
     }
     void TearDown() override { AppFixture::TearDown(); }
@@ -69,13 +69,13 @@ class ScaledBoard : public AppFixture, public ::testing::WithParamInterface<QSiz
     }
 
     Shares Measure() {
-        const QSize screen = main->screen()->geometry().size();
+        const QSize screen = board->screen()->geometry().size();
         auto* time = Label(QStringLiteral("Time_Label"));
         auto* message = Label(QStringLiteral("Notification_Label"));
-        auto* result = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_0"));
+        auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_0"));
         TableLayout* grid = TableOf(time);
-        const std::vector<int> columns = grid->ColumnWidths(main->width());
-        const std::vector<int> rows = grid->RowHeights(main->height());
+        const std::vector<int> columns = grid->ColumnWidths(board->width());
+        const std::vector<int> rows = grid->RowHeights(board->height());
         return Shares{
             double(columns[1]) / screen.width(), double(rows[0]) / screen.height(),
             QFontMetricsF(message->font()).horizontalAdvance(kMessage) / screen.width(),
@@ -89,7 +89,7 @@ TEST_P(ScaledBoard, KeepsTheShareOfTheScreenThatItHasAt1080p) {
     // Column, message row and texts take the share of the screen they take at 1920 x 1080,
     // within 5 %, and the scale is the one factor of the screen.
     const QSize screen = GetParam();
-    EXPECT_DOUBLE_EQ(main->BoardScale(), BoardScaleFor(screen));
+    EXPECT_DOUBLE_EQ(board->BoardScale(), BoardScaleFor(screen));
     // At 1080p: 350 px of 1920, 90 px of 1080, the texts in 36 pt and 14 pt.
     const QFont messageFont = Label(QStringLiteral("Notification_Label"))->font();
     const QFont resultFont = Label(QStringLiteral("TeamsRes_Label_0"))->font();
@@ -97,8 +97,8 @@ TEST_P(ScaledBoard, KeepsTheShareOfTheScreenThatItHasAt1080p) {
                            TextWidth(resultFont, 14, kColourName) / 1920};
     const Shares shares = Measure();
     // A screen wider than 16:9 keeps the heights' shares, a narrower one the widths'.
-    const double widthRatio = (screen.width() / 1920.0) / main->BoardScale();
-    const double heightRatio = (screen.height() / 1080.0) / main->BoardScale();
+    const double widthRatio = (screen.width() / 1920.0) / board->BoardScale();
+    const double heightRatio = (screen.height() / 1080.0) / board->BoardScale();
     auto expectShare = [](const char* what, double share, double expected) {
         EXPECT_NEAR(share / expected, 1.0, 0.05) << what << ": " << share << " for " << expected;
     };
@@ -111,17 +111,17 @@ TEST_P(ScaledBoard, KeepsTheShareOfTheScreenThatItHasAt1080p) {
 TEST_P(ScaledBoard, TracksAndMarginsAreThe1080pPixelsTimesTheFactor) {
     // Row 0 and column 1 are 90 and 350 px times the factor, a label's 3 px margins too, the
     // frame of a result label 10 px times the factor, rounded.
-    const double f = main->BoardScale();
+    const double f = board->BoardScale();
     auto* time = Label(QStringLiteral("Time_Label"));
     TableLayout* grid = TableOf(time);
-    const std::vector<int> columns = grid->ColumnWidths(main->width());
-    const std::vector<int> rows = grid->RowHeights(main->height());
+    const std::vector<int> columns = grid->ColumnWidths(board->width());
+    const std::vector<int> rows = grid->RowHeights(board->height());
     EXPECT_EQ(columns[1], std::lround(350 * f));
     EXPECT_EQ(rows[0], std::lround(90 * f));
     const int margin = static_cast<int>(std::lround(3 * f));
     EXPECT_EQ(time->width(), columns[1] - 2 * margin);
     EXPECT_EQ(time->height(), rows[0]);
-    auto* result = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_3"));
+    auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_3"));
     EXPECT_EQ(result->BorderWidth, 10);  // the field keeps its value
     EXPECT_EQ(result->PaintedBorderWidth(), std::lround(10 * f));
 }
@@ -140,7 +140,7 @@ TEST_P(ScaledBoard, ControlWindowKeepsItsPixelSizes) {
 TEST_P(ScaledBoard, ResultFrameIsPaintedAtTheScaledWidth) {
     // A registered team's label shows a frame of the slot colour 10 px times the factor thick.
     Register(2, QStringLiteral("Альфа"));
-    auto* result = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_2"));
+    auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_2"));
     Settle();
     const QImage shot = result->grab().toImage();
     const int frame = result->PaintedBorderWidth();
@@ -178,15 +178,15 @@ TEST_F(BoardScaleFollowsScreen, ChangesWithTheScreensSizeAndBackExactly) {
     // original one again.
     auto* time = Label(QStringLiteral("Time_Label"));
     const QFont before = time->font();
-    EXPECT_DOUBLE_EQ(main->BoardScale(), 1.0);
+    EXPECT_DOUBLE_EQ(board->BoardScale(), 1.0);
     screens_.Set({{kFullHd.name, QRect(0, 0, 3840, 2160)}});
     Settle();
-    EXPECT_DOUBLE_EQ(main->BoardScale(), 2.0);
+    EXPECT_DOUBLE_EQ(board->BoardScale(), 2.0);
     EXPECT_EQ(QFontInfo(time->font()).pixelSize(), 96);  // 36 pt at 96 dpi is 48 px
     EXPECT_DOUBLE_EQ(TableOf(time)->Scale(), 2.0);
     screens_.Set({kFullHd});
     Settle();
-    EXPECT_DOUBLE_EQ(main->BoardScale(), 1.0);
+    EXPECT_DOUBLE_EQ(board->BoardScale(), 1.0);
     EXPECT_EQ(time->font(), before);
     EXPECT_DOUBLE_EQ(TableOf(time)->Scale(), 1.0);
 }
@@ -196,8 +196,8 @@ TEST_F(BoardScaleFollowsScreen, FollowsTheBoardWindowToAProjector) {
     // host's window stays at its pixel sizes.
     screens_.Set({kFullHd, {QStringLiteral("projector"), QRect(1920, 0, 1280, 720)}});
     Settle();
-    ASSERT_EQ(main->screen()->name(), QStringLiteral("projector"));
-    EXPECT_DOUBLE_EQ(main->BoardScale(), 2.0 / 3.0);
+    ASSERT_EQ(board->screen()->name(), QStringLiteral("projector"));
+    EXPECT_DOUBLE_EQ(board->BoardScale(), 2.0 / 3.0);
     EXPECT_EQ(QFontInfo(Label(QStringLiteral("Notification_Label"))->font()).pixelSize(), 32);
     EXPECT_DOUBLE_EQ(Button(QStringLiteral("Game_Btn"))->font().pointSizeF(), 12.2);
 }

@@ -47,7 +47,7 @@ class ClickGuardTest : public MainFixture {
         release.setTimestamp(static_cast<quint64>(time + 20));
         QApplication::sendEvent(button, &release);
     }
-    bool ClockRuns() { return main->findChild<QTimer*>(QStringLiteral("GameTimer"))->isActive(); }
+    bool ClockRuns() { return (&game->ClockTimer())->isActive(); }
 
     const int64_t interval = QApplication::doubleClickInterval();
     const int64_t t0 = 1000000;
@@ -58,7 +58,7 @@ TEST_F(ClickGuardTest, DoubleClickOnStartOnlyStarts) {
     // As a window system delivers a double-click: press, release, double-click press, release.
     ClickAt(t0);
     ClickAt(t0 + 150, true);
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     EXPECT_EQ(Game()->text(), kFinish);
     EXPECT_TRUE(ClockRuns());
 }
@@ -67,7 +67,7 @@ TEST_F(ClickGuardTest, DoubleClickOnStartOnlyStarts) {
 // click once the interval has passed does; within the interval of that end, "Выход" is ignored.
 TEST_F(ClickGuardTest, QuickClicksAfterACaptionChangeAreIgnored) {
     ClickAt(t0);
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     ASSERT_EQ(Game()->text(), kFinish);
     ClickAt(t0 + interval / 4, true);
     ClickAt(t0 + interval / 2);
@@ -86,17 +86,22 @@ TEST_F(ClickGuardTest, QuickClicksAfterACaptionChangeAreIgnored) {
 // change made elsewhere (the spinner made the caption "Начать игру").
 TEST_F(ClickGuardTest, SeparateClicksActAsBefore) {
     ClickAt(t0);
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     EXPECT_EQ(Game()->text(), kFinish);
     ClickAt(t0 + 5 * interval);
     EXPECT_EQ(Game()->text(), kExitCaption);
-    EXPECT_EXIT(ClickAt(t0 + 10 * interval), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            ClickAt(t0 + 10 * interval);
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Rule: a click whose caption did not change (a message, a pause) is never held back.
 TEST_F(ClickGuardTest, OnlyTheGameButtonsCaptionChangesCount) {
     ClickAt(t0);
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     Click(Button(QStringLiteral("PauseGame_Btn")));
     Click(Button(QStringLiteral("PauseGame_Btn")));
     EXPECT_TRUE(ClockRuns());
@@ -106,12 +111,11 @@ TEST_F(ClickGuardTest, OnlyTheGameButtonsCaptionChangesCount) {
 
 // Rule: after the start the focus is on the message box, so Space cannot end the game.
 TEST_F(ClickGuardTest, AfterTheStartTheFocusIsOnTheMessageBox) {
-    QWidget* control = main->ControlWindow();
     control->activateWindow();
     Game()->setFocus();
     Click(Game());
-    main->JoinBoardThread();
-    auto* box = Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+    board->JoinBoardThread();
+    auto* box = Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     EXPECT_EQ(control->focusWidget(), box);
     QTest::keyClick(control->focusWidget(), Qt::Key_Space);
     QTest::keyClick(control->focusWidget(), Qt::Key_Space);

@@ -31,13 +31,13 @@ class StartClick : public AppFixture {};
 TEST_F(StartClick, StartingClickDoesNotAlsoFinish) {
     // The click on "Начать игру" starts the game and no more; the next one finishes it.
     StartWith({5}, 30);
-    QPushButton* game = Button(QStringLiteral("Game_Btn"));
-    auto* clock = main->findChild<QTimer*>(QStringLiteral("GameTimer"));
-    EXPECT_EQ(game->text(), QStringLiteral("Закончить игру"));
+    QPushButton* gameButton = Button(QStringLiteral("Game_Btn"));
+    auto* clock = (&game->ClockTimer());
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Закончить игру"));
     EXPECT_TRUE(clock->isActive());
     EXPECT_EQ(Label(QStringLiteral("Time_Label"))->text(), QStringLiteral("30:00"));
-    Click(game);
-    EXPECT_EQ(game->text(), QStringLiteral("Выход"));
+    Click(gameButton);
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Выход"));
     EXPECT_FALSE(clock->isActive());
     EXPECT_EQ(Label(QStringLiteral("Time_Label"))->text(), QStringLiteral("Результаты"));
 }

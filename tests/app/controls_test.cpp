@@ -132,7 +132,7 @@ TEST_F(Controls, PanelsAreTheirTablesWithTheirTracks) {
                            Panel{"CustomMsg_Grid", 1, 2}, Panel{"GameControl_Grid", 2, 1},
                            Panel{"Teams_Grids_7", 5, 2}}) {
         SCOPED_TRACE(p.name);
-        auto* panel = Find<TablePanel>(main.get(), QString::fromUtf8(p.name));
+        auto* panel = Find<TablePanel>(board, QString::fromUtf8(p.name));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->Table()->ColumnCount(), p.columns);
         EXPECT_EQ(panel->Table()->RowCount(), p.rows);
@@ -188,7 +188,7 @@ TEST_F(Controls, TeamPanelsFillTheRightColumnsInSlotColours) {
         EXPECT_TRUE(box->text().isEmpty());
         EXPECT_TRUE(box->isVisible());
 
-        auto* label = Find<QLabel>(main.get(), QStringLiteral("Teams_Label_") + digit);
+        auto* label = Find<QLabel>(board, QStringLiteral("Teams_Label_") + digit);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget(), panel);
         EXPECT_EQ(TableOf(label)->ColumnOf(label), 0);
@@ -217,11 +217,11 @@ TEST_F(Controls, ResultLabelsAreSolidSlotColouredBlocksNamedInReadableText) {
     // Slot i's result label sits at (1, i + 1) of the board window: a block of the slot colour,
     // frame and face alike, with the colour name in white where white reads on it (4.5:1),
     // near-black elsewhere.
-    ResizeClient(main.get(), QSize(1600, 900));
-    const QImage board = main->grab().toImage();
+    ResizeClient(board, QSize(1600, 900));
+    const QImage boardImage = board->grab().toImage();
     for (int i = 0; i < kTeamSlots; ++i) {
         SCOPED_TRACE("slot " + std::to_string(i));
-        auto* label = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(i));
+        auto* label = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_%1").arg(i));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget()->objectName(), QStringLiteral("GameBoard_Grid"));
         EXPECT_EQ(TableOf(label)->ColumnOf(label), 1);
@@ -237,7 +237,7 @@ TEST_F(Controls, ResultLabelsAreSolidSlotColouredBlocksNamedInReadableText) {
         const QRect r = InWindow(label);
         for (QPoint p : {r.topLeft(), r.topLeft() + QPoint(15, 15), r.bottomRight(),
                          QPoint(r.center().x(), r.top() + 1)}) {
-            EXPECT_EQ(board.pixelColor(p), kSlots[i].color) << p.x() << "," << p.y();
+            EXPECT_EQ(boardImage.pixelColor(p), kSlots[i].color) << p.x() << "," << p.y();
         }
     }
 }
@@ -396,7 +396,7 @@ TEST_F(Controls, ErasedSpinnerTextIsNoLengthUntilTheNumberShowsAgain) {
     // While the host has erased the spinner's text no length counts, before the start and
     // during the game; when the spinner shows its number again the captions follow it.
     QSpinBox* spinner = Spinner();
-    QPushButton* game = Button(QStringLiteral("Game_Btn"));
+    QPushButton* gameButton = Button(QStringLiteral("Game_Btn"));
     auto erase = [&] {
         spinner->setFocus();
         spinner->selectAll();
@@ -405,15 +405,15 @@ TEST_F(Controls, ErasedSpinnerTextIsNoLengthUntilTheNumberShowsAgain) {
     };
     Register(0, QStringLiteral("Совы"));
     SetMinutes(10);
-    ASSERT_EQ(game->text(), QStringLiteral("Начать игру"));
+    ASSERT_EQ(gameButton->text(), QStringLiteral("Начать игру"));
     erase();
-    EXPECT_EQ(game->text(), QStringLiteral("Для старта введите\nдлительность"));
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Для старта введите\nдлительность"));
     QTest::keyClick(spinner, Qt::Key_Return);  // the spinner writes 10 back
     EXPECT_EQ(spinner->text(), QStringLiteral("10"));
-    EXPECT_EQ(game->text(), QStringLiteral("Начать игру"));
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Начать игру"));
 
-    Click(game);
-    main->JoinBoardThread();
+    Click(gameButton);
+    board->JoinBoardThread();
     SetMinutes(5);
     QPushButton* more = Button(QStringLiteral("IncTime"));
     QPushButton* less = Button(QStringLiteral("DecTime"));
@@ -437,13 +437,13 @@ TEST_F(Controls, EveryShownControlReachesItsHandler) {
     Click(TeamButton(0, 3));  // "Удалить"
     EXPECT_EQ(Label(QStringLiteral("TeamsRes_Label_0"))->text(), QStringLiteral("Серый"));
 
-    QPushButton* game = Button(QStringLiteral("Game_Btn"));
+    QPushButton* gameButton = Button(QStringLiteral("Game_Btn"));
     Spinner()->setValue(5);  // spinner value -> start caption
-    EXPECT_EQ(game->text(), QStringLiteral("Для старта введите\nкоманды"));
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Для старта введите\nкоманды"));
     Spinner()->setFocus();
     Spinner()->selectAll();
     QTest::keyClick(Spinner(), Qt::Key_Backspace);  // spinner text -> start caption
-    EXPECT_EQ(game->text(), QStringLiteral("Для старта введите\nкоманды и длительность"));
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Для старта введите\nкоманды и длительность"));
 
     Click(Button(QStringLiteral("NextField_Btn")));
     EXPECT_EQ(state.fieldChosen, 1);
@@ -456,8 +456,8 @@ TEST_F(Controls, EveryShownControlReachesItsHandler) {
     EXPECT_EQ(Button(QStringLiteral("FullSize_Btn"))->text(),
               QStringLiteral("Выйти из\nполноэкранного режима"));
 
-    auto* gameTimer = main->findChild<QTimer*>(QStringLiteral("GameTimer"));
-    auto* teamTimer = main->findChild<QTimer*>(QStringLiteral("TeamTimer"));
+    auto* gameTimer = (&game->ClockTimer());
+    auto* teamTimer = (&game->AnimationTimer());
     StartWith({0}, 10);
     EXPECT_TRUE(gameTimer->isActive());
     Click(TeamButton(0, 1));  // "2": attached at construction
@@ -479,7 +479,7 @@ TEST_F(Controls, EveryShownControlReachesItsHandler) {
     Click(Button(QStringLiteral("DecTime")));
     EXPECT_EQ(state.Time, time);
 
-    auto* message = Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+    auto* message = Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     TypeInto(message, QStringLiteral("Перерыв пять минут"));
     EXPECT_EQ(Button(QStringLiteral("CustomMsg_Btn"))->text(),
               QStringLiteral("Вывести сообщение на экран"));
@@ -487,8 +487,8 @@ TEST_F(Controls, EveryShownControlReachesItsHandler) {
     EXPECT_EQ(Label(QStringLiteral("Notification_Label"))->text(),
               QStringLiteral("Перерыв пять минут"));
 
-    Click(game);  // "Закончить игру"
-    EXPECT_EQ(game->text(), QStringLiteral("Выход"));
+    Click(gameButton);  // "Закончить игру"
+    EXPECT_EQ(gameButton->text(), QStringLiteral("Выход"));
     EXPECT_FALSE(gameTimer->isActive());
 }
 

@@ -18,18 +18,18 @@ const QString kLeave = QStringLiteral("Выйти из\nполноэкранно
 class FullScreen : public AppFixture {
   protected:
     QPushButton* Toggle() { return Button(QStringLiteral("FullSize_Btn")); }
-    QSize ScreenSize() { return main->screen()->geometry().size(); }
+    QSize ScreenSize() { return board->screen()->geometry().size(); }
     bool InFullScreen() {
-        return main->windowState().testFlag(Qt::WindowFullScreen) && Toggle()->text() == kLeave;
+        return board->windowState().testFlag(Qt::WindowFullScreen) && Toggle()->text() == kLeave;
     }
     bool Windowed() {
-        return main->windowState().testFlag(Qt::WindowMaximized) &&
-               !main->windowState().testFlag(Qt::WindowFullScreen) && Toggle()->text() == kEnter;
+        return board->windowState().testFlag(Qt::WindowMaximized) &&
+               !board->windowState().testFlag(Qt::WindowFullScreen) && Toggle()->text() == kEnter;
     }
     // Enters full screen and waits until the window has reached the screen's size.
     void EnterAndSettle() {
         Click(Toggle());
-        ASSERT_TRUE(ProcessEventsUntil([&] { return main->size() == ScreenSize(); }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return board->size() == ScreenSize(); }));
         ASSERT_TRUE(InFullScreen());
     }
     std::vector<QMargins> ResultMargins() {
@@ -47,7 +47,7 @@ TEST_F(FullScreen, ButtonEntersAndLeavesByItsCaption) {
     // a second click brings back the maximized window and the first caption.
     EXPECT_EQ(Toggle()->text(), kEnter);
     EnterAndSettle();
-    EXPECT_EQ(main->geometry(), main->screen()->geometry());
+    EXPECT_EQ(board->geometry(), board->screen()->geometry());
     Click(Toggle());
     QApplication::processEvents();
     EXPECT_TRUE(Windowed());
@@ -71,14 +71,14 @@ TEST_F(FullScreen, LeavingZeroesAllResultMarginsForGood) {
     EXPECT_EQ(ResultMargins(), none);
 
     // Without margins a label fills the 350 px column.
-    ResizeClient(main.get(), QSize(1280, 720));
+    ResizeClient(board, QSize(1280, 720));
     EXPECT_EQ(InWindow(Control(QStringLiteral("TeamsRes_Label_2"))).width(), 350);
 }
 
 TEST_F(FullScreen, SizeChangeFromOutsideLeavesIt) {
     // Once in full screen, any size change (a new screen resolution) leaves it like the button.
     EnterAndSettle();
-    main->OnSizeChanged();
+    board->OnSizeChanged();
     EXPECT_TRUE(Windowed());
     EXPECT_EQ(Toggle()->text(), kEnter);
 }
@@ -86,9 +86,9 @@ TEST_F(FullScreen, SizeChangeFromOutsideLeavesIt) {
 TEST_F(FullScreen, ItsOwnResizeOnTheWayInDoesNotLeaveIt) {
     // The size changes that entering causes arrive after the click: they keep full screen.
     Click(Toggle());
-    main->OnSizeChanged();  // before the window has reached the screen's size
+    board->OnSizeChanged();  // before the window has reached the screen's size
     EXPECT_TRUE(InFullScreen());
-    ASSERT_TRUE(ProcessEventsUntil([&] { return main->size() == ScreenSize(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return board->size() == ScreenSize(); }));
     QTest::qWait(50);
     EXPECT_TRUE(InFullScreen());
 }
@@ -97,7 +97,7 @@ TEST_F(FullScreen, LeavingTwiceInARowEqualsOneLeave) {
     // A leave followed at once by the size handler leaves one windowed, maximized window.
     EnterAndSettle();
     Click(Toggle());
-    main->OnSizeChanged();
+    board->OnSizeChanged();
     QApplication::processEvents();
     EXPECT_TRUE(Windowed());
     EXPECT_EQ(ResultMargins(), std::vector<QMargins>(kTeamSlots, QMargins()));
@@ -107,10 +107,10 @@ TEST_F(FullScreen, QuickReentryKeepsItsOwnSettlingPeriod) {
     // After a quick leave and enter, the first entry's settling period does not cut the second
     // one short: a late resize of the second entry still counts as its own.
     auto normalAtScreenSize = [&] {
-        main->showNormal();
-        main->resize(ScreenSize());
+        board->showNormal();
+        board->resize(ScreenSize());
         return ProcessEventsUntil([&] {
-            return main->size() == ScreenSize() && main->windowState() == Qt::WindowNoState;
+            return board->size() == ScreenSize() && board->windowState() == Qt::WindowNoState;
         });
     };
     // Entering from a window of the screen's size changes no size: only the period settles it.
@@ -127,7 +127,7 @@ TEST_F(FullScreen, QuickReentryKeepsItsOwnSettlingPeriod) {
         GTEST_SKIP() << "the machine was too slow to tell the two periods apart";
     }
     ASSERT_TRUE(InFullScreen());
-    main->OnSizeChanged();
+    board->OnSizeChanged();
     EXPECT_TRUE(InFullScreen());
 }
 

@@ -21,8 +21,8 @@ TEST_P(BoardWindowGeometry, MessageRowIs90ColumnOneIs350AndTenRowsShareTheRest) 
     // At any client size row 0 is 90 px, column 1 is 350 px, the ten label rows split the rest
     // evenly to the pixel, and the picture spans rows 1 to 10 less its 3 px margin.
     const QSize client = GetParam();
-    ResizeClient(main.get(), client);
-    ASSERT_EQ(main->size(), client);
+    ResizeClient(board, client);
+    ASSERT_EQ(board->size(), client);
     const int W = client.width();
     const int H = client.height();
 
@@ -101,18 +101,18 @@ class Geometry : public AppFixture {};
 TEST_F(Geometry, BoardIsPaintedIntoItsZoomRectangleOnTheBackground) {
     // The board window paints board 1 into the zoom rectangle of the picture box; the bands
     // beside it show the window's background.
-    ResizeClient(main.get(), QSize(1600, 900));
-    auto* box = Find<PictureBox>(main.get(), QStringLiteral("GameBoard_PictureBox"));
+    ResizeClient(board, QSize(1600, 900));
+    auto* box = Find<PictureBox>(board, QStringLiteral("GameBoard_PictureBox"));
     ASSERT_NE(box->Image(), nullptr);
-    const QImage& board = *box->Image();
-    const QRect zoom = PictureBox::ZoomRect(board.size(), box->size());
+    const QImage& boardImage = *box->Image();
+    const QRect zoom = PictureBox::ZoomRect(boardImage.size(), box->size());
     // Board 1 is wider than the box: bands above and below.
     ASSERT_EQ(zoom.width(), box->width());
     ASSERT_GT(box->height() - zoom.height(), 2);
-    const QImage shown = main->grab(InWindow(box)).toImage();
+    const QImage shown = board->grab(InWindow(box)).toImage();
     EXPECT_EQ(shown.pixelColor(zoom.center().x(), zoom.top() - 1), kDesktopColor);
     EXPECT_EQ(shown.pixelColor(zoom.center().x(), zoom.bottom() + 1), kDesktopColor);
-    const QColor corner = board.pixelColor(2, 2);
+    const QColor corner = boardImage.pixelColor(2, 2);
     const QColor drawn = shown.pixelColor(zoom.left() + 1, zoom.top() + 1);
     EXPECT_NEAR(drawn.red(), corner.red(), 24);
     EXPECT_NEAR(drawn.green(), corner.green(), 24);
@@ -210,8 +210,8 @@ TEST_F(Geometry, SubPanelsDuringTheGame) {
 
 TEST_F(Geometry, LongMessageIsCutWithAnEllipsisInItsRow) {
     // A message far longer than the line shows cut off with "…" and leaves the row 90 px high.
-    ResizeClient(main.get(), QSize(1280, 720));
-    auto* line = Find<ElidedLabel>(main.get(), QStringLiteral("Notification_Label"));
+    ResizeClient(board, QSize(1280, 720));
+    auto* line = Find<ElidedLabel>(board, QStringLiteral("Notification_Label"));
     EXPECT_EQ(line->ShownText(), QStringLiteral("Пелунда"));
 
     StartWith({1});
@@ -219,10 +219,10 @@ TEST_F(Geometry, LongMessageIsCutWithAnEllipsisInItsRow) {
     while (message.size() < 500)
         message += QStringLiteral("Очень длинное сообщение ");
     message.truncate(500);
-    auto* box = Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+    auto* box = Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     TypeInto(box, message);
     Click(Button(QStringLiteral("CustomMsg_Btn")));
-    ResizeClient(main.get(), QSize(1280, 720));
+    ResizeClient(board, QSize(1280, 720));
 
     ASSERT_EQ(line->text(), message);
     const QString shown = line->ShownText();

@@ -8,9 +8,9 @@
 #include <random>
 
 #include "app/captions.h"
-#include "app/control_names.h"
 #include "app_fixture.h"
 #include "render/border_label.h"
+#include "views/team_panel.h"
 
 namespace pelunda::testing {
 namespace {
@@ -26,8 +26,8 @@ class KeyboardPlayTest : public AppFixture {
         QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
-    void PressOnBoard(int key) { Press(main.get(), key); }
-    QWidget* Mark() { return main->findChild<QWidget*>(QStringLiteral("KeyboardSelectionMark")); }
+    void PressOnBoard(int key) { Press(board, key); }
+    QWidget* Mark() { return board->findChild<QWidget*>(QStringLiteral("KeyboardSelectionMark")); }
     // The slot whose panel is marked as selected, or -1.
     int MarkedSlot() {
         QWidget* mark = Mark();
@@ -66,12 +66,12 @@ TEST_F(KeyboardPlayTest, WholeGameOfTenTeamsFromTheKeyboardWithTheHostsWindowHid
     QTest::keyClick(Spinner(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(Spinner(), QStringLiteral("45"));
     ASSERT_EQ(Spinner()->value(), 45);
-    QPushButton* game = Button(QStringLiteral("Game_Btn"));
-    ASSERT_EQ(game->text(), kStartGame);
-    game->setFocus();
-    QTest::keyClick(game, Qt::Key_Space);
-    main->JoinBoardThread();
-    ASSERT_EQ(game->text(), kFinishGame);
+    QPushButton* gameButton = Button(QStringLiteral("Game_Btn"));
+    ASSERT_EQ(gameButton->text(), kStartGame);
+    gameButton->setFocus();
+    QTest::keyClick(gameButton, Qt::Key_Space);
+    board->JoinBoardThread();
+    ASSERT_EQ(gameButton->text(), kFinishGame);
     HideHostWindow();
 
     int moves = 0;
@@ -109,7 +109,7 @@ TEST_F(KeyboardPlayTest, WholeGameOfTenTeamsFromTheKeyboardWithTheHostsWindowHid
         ASSERT_EQ(MarkedSlot(), slot);
         PressOnBoard(button == 4 ? Qt::Key_Minus : Qt::Key_1 + button);
         ASSERT_EQ(MarkedSlot(), -1) << "the move drops the selection";
-        ASSERT_TRUE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive())
+        ASSERT_TRUE((&game->AnimationTimer())->isActive())
             << "slot " << slot << " button " << button;
         RunAnimation();
         ++moves;
@@ -117,21 +117,22 @@ TEST_F(KeyboardPlayTest, WholeGameOfTenTeamsFromTheKeyboardWithTheHostsWindowHid
             ADD_FAILURE() << "a forward move left slot " << slot << " where it was";
         if (moves % 25 == 0) {
             PressOnBoard(Qt::Key_F3);
-            EXPECT_TRUE(main->Paused());
+            EXPECT_TRUE(game->Paused());
             PressOnBoard(Qt::Key_F3);
-            EXPECT_FALSE(main->Paused());
+            EXPECT_FALSE(game->Paused());
         }
-        main->GameTimer_Tick();
-        if (main->Finished())
+        game->ClockTick();
+        if (game->Finished())
             break;
     }
     EXPECT_GT(moves, 10);
-    if (!main->Finished())
-        main->GameTimer_Tick();  // every team on the last point: the clock ends the game
-    ASSERT_TRUE(main->Finished()) << "after " << moves << " moves";
+    if (!game->Finished())
+        game->ClockTick();  // every team on the last point: the clock ends the game
+    ASSERT_TRUE(game->Finished()) << "after " << moves << " moves";
     EXPECT_TRUE(ControlWindow()->isHidden());
     for (int slot = 0; slot < kTeamSlots; ++slot) {
-        const QString result = Find<BorderLabel>(main.get(), ResultLabelName(slot))->text();
+        const QString result =
+            Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_%1").arg(slot))->text();
         EXPECT_TRUE(result.endsWith(QStringLiteral(" место"))) << result.toStdString();
     }
     PressOnBoard(Qt::Key_F12);
@@ -159,12 +160,12 @@ TEST_F(KeyboardPlayTest, F12HidesTheHostsWindowAndBringsItBackWhereItWas) {
 TEST_F(KeyboardPlayTest, FunctionKeysDoWhatTheirVisibleButtonsDo) {
     // Before the start the pause, finish and time buttons are not offered: their keys change
     // nothing. During the game each key acts as a click on its button.
-    QPushButton* game = Button(QStringLiteral("Game_Btn"));
+    QPushButton* gameButton = Button(QStringLiteral("Game_Btn"));
     QPushButton* pause = Button(QStringLiteral("PauseGame_Btn"));
-    const QString before = game->text();
+    const QString before = gameButton->text();
     for (int key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6}) {
         PressOnBoard(key);
-        EXPECT_EQ(game->text(), before);
+        EXPECT_EQ(gameButton->text(), before);
         EXPECT_TRUE(pause->isHidden());
         EXPECT_EQ(state.Time, 0);
     }
@@ -197,16 +198,16 @@ TEST_F(KeyboardPlayTest, FunctionKeysDoWhatTheirVisibleButtonsDo) {
 
     PressOnBoard(Qt::Key_F3);
     EXPECT_EQ(pause->text(), kResume);
-    EXPECT_FALSE(main->ClockRunning());
+    EXPECT_FALSE(game->ClockRunning());
     PressOnBoard(Qt::Key_F3);
     EXPECT_EQ(pause->text(), kPause);
-    EXPECT_TRUE(main->ClockRunning());
+    EXPECT_TRUE(game->ClockRunning());
 
     PressOnBoard(Qt::Key_F4);
-    EXPECT_TRUE(main->Finished());
-    EXPECT_EQ(game->text(), kExit);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_EQ(gameButton->text(), kExit);
     PressOnBoard(Qt::Key_F4);  // "Выход" is not "Закончить игру": the program goes on
-    EXPECT_EQ(game->text(), kExit);
+    EXPECT_EQ(gameButton->text(), kExit);
 }
 
 TEST_F(KeyboardPlayTest, OnlyOfferedMovesAreMadeAndEscapeOrSilenceDropsTheSelection) {
@@ -219,7 +220,7 @@ TEST_F(KeyboardPlayTest, OnlyOfferedMovesAreMadeAndEscapeOrSilenceDropsTheSelect
     EXPECT_TRUE(Mark()->isVisibleTo(ControlWindow()));
     for (int key : {Qt::Key_4, Qt::Key_Minus}) {
         PressOnBoard(key);
-        EXPECT_FALSE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive());
+        EXPECT_FALSE((&game->AnimationTimer())->isActive());
         EXPECT_EQ(state.Teams_Scores[9], 1);
     }
     EXPECT_EQ(MarkedSlot(), 9);
@@ -227,11 +228,11 @@ TEST_F(KeyboardPlayTest, OnlyOfferedMovesAreMadeAndEscapeOrSilenceDropsTheSelect
     EXPECT_EQ(MarkedSlot(), -1);
     PressOnBoard(Qt::Key_2);  // no team selected: "2" selects slot 1, which is not in the game
     EXPECT_EQ(MarkedSlot(), -1);
-    EXPECT_FALSE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive());
+    EXPECT_FALSE((&game->AnimationTimer())->isActive());
 
     PressOnBoard(Qt::Key_1);
     ASSERT_EQ(MarkedSlot(), 0);
-    auto* silence = main->findChild<QTimer*>(QStringLiteral("KeyboardSelectionTimer"));
+    auto* silence = board->findChild<QTimer*>(QStringLiteral("KeyboardSelectionTimer"));
     ASSERT_NE(silence, nullptr);
     EXPECT_EQ(silence->interval(), 3000);
     EXPECT_TRUE(silence->isActive());
@@ -242,7 +243,7 @@ TEST_F(KeyboardPlayTest, OnlyOfferedMovesAreMadeAndEscapeOrSilenceDropsTheSelect
     RunAnimation();
     EXPECT_EQ(state.Teams_Scores[0], 4);
     PressOnBoard(Qt::Key_1);
-    Press(main.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    Press(board, Qt::Key_Minus, Qt::KeypadModifier);
     RunAnimation();
     EXPECT_EQ(state.Teams_Scores[0], 3);
 }
@@ -259,19 +260,19 @@ TEST_F(KeyboardPlayTest, KeysTypedIntoBoxesStayTextThere) {
     QTest::keyClicks(Spinner(), QStringLiteral("7"));
     EXPECT_EQ(Spinner()->value(), 7);
     EXPECT_EQ(MarkedSlot(), -1);
-    auto* message = Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+    auto* message = Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     message->setFocus();
     QTest::keyClicks(message, QStringLiteral("5 min - 2"));
     EXPECT_EQ(message->text(), QStringLiteral("5 min - 2"));
     EXPECT_EQ(MarkedSlot(), -1);
-    EXPECT_FALSE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive());
+    EXPECT_FALSE((&game->AnimationTimer())->isActive());
 }
 
 TEST_F(KeyboardPlayTest, F1ShowsTheKeyListOnTheHostsWindowOnly) {
     // The list covers the host's window and names the keys; the board window shows none. F1 or
     // Escape closes it; from a hidden host's window F1 brings the window back with the list.
     Press(ControlWindow(), Qt::Key_F1);
-    auto* list = Find<QLabel>(main.get(), QStringLiteral("KeyList_Label"));
+    auto* list = Find<QLabel>(board, QStringLiteral("KeyList_Label"));
     EXPECT_EQ(list->window(), ControlWindow());
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->geometry(), ControlWindow()->rect());
@@ -306,7 +307,7 @@ TEST_F(KeyboardPlayTest, PageUpAndPageDownChangeNothing) {
     }
     EXPECT_EQ(state.Time, time);
     EXPECT_EQ(Spinner()->value(), step);
-    EXPECT_FALSE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive());
+    EXPECT_FALSE((&game->AnimationTimer())->isActive());
     EXPECT_EQ(MarkedSlot(), -1);
 }
 

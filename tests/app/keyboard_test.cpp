@@ -19,7 +19,7 @@ class Keyboard : public AppFixture {
   protected:
     void PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
     QString ResultText(int slot) {
-        return Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(slot))->text();
+        return Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_%1").arg(slot))->text();
     }
     // Gives a window the focus and presses F11 where the focus is.
     void PressF11In(QWidget* window) {
@@ -110,7 +110,7 @@ TEST_F(Keyboard, EnterInTheMessageBoxSendsTheMessage) {
     // Enter does what the message button does: the text goes to the message line and the box
     // empties; in an empty box it does nothing.
     StartWith({0, 1});
-    auto* box = Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+    auto* box = Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     QLabel* line = Label(QStringLiteral("Notification_Label"));
     const QString before = line->text();
     box->setFocus();
@@ -127,15 +127,15 @@ TEST_F(Keyboard, F11InEitherWindowTogglesFullScreen) {
     // F11 in the board window and in the host's window does what the full-screen button does.
     // (In full screen the host's window keeps the focus, so F11 is pressed there.)
     QPushButton* toggle = Button(QStringLiteral("FullSize_Btn"));
-    PressF11In(main.get());
+    PressF11In(board);
     EXPECT_EQ(toggle->text(), kLeave);
-    EXPECT_TRUE(main->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_TRUE(board->windowState().testFlag(Qt::WindowFullScreen));
     PressF11In(ControlWindow());
     EXPECT_EQ(toggle->text(), kEnter);
-    EXPECT_FALSE(main->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_FALSE(board->windowState().testFlag(Qt::WindowFullScreen));
     PressF11In(ControlWindow());
     EXPECT_EQ(toggle->text(), kLeave);
-    EXPECT_TRUE(main->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_TRUE(board->windowState().testFlag(Qt::WindowFullScreen));
 }
 
 TEST_F(Keyboard, TabFollowsTheReadingOrderInEveryPhase) {
@@ -149,7 +149,7 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderInEveryPhase) {
 
     SetMinutes(30);
     Click(Button(QStringLiteral("Game_Btn")));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     {
         SCOPED_TRACE("running");
         ExpectTabFollowsReadingOrder();

@@ -21,21 +21,21 @@ TEST_F(LongNames, BoardAndPanelLabelsEndTheNameWithAnEllipsis) {
     // name and "…" at the end, within their width.
     Register(3, kLongName);
     StartWith({5});
-    auto* result = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_3"));
+    auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_3"));
     const QString onBoard = result->ShownText();
     EXPECT_TRUE(onBoard.endsWith(kEllipsis)) << onBoard.toStdString();
     EXPECT_TRUE(kLongName.startsWith(onBoard.chopped(1)));
     EXPECT_LE(result->fontMetrics().horizontalAdvance(onBoard),
               result->width() - 2 * result->PaintedBorderWidth());
 
-    auto* panel = Find<ElidedLabel>(main.get(), QStringLiteral("Teams_Label_3"));
+    auto* panel = Find<ElidedLabel>(board, QStringLiteral("Teams_Label_3"));
     const QString onPanel = panel->ShownText();
     EXPECT_TRUE(onPanel.endsWith(kEllipsis)) << onPanel.toStdString();
     EXPECT_TRUE(kLongName.startsWith(onPanel.chopped(1)));
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(onPanel), panel->contentsRect().width());
 
     // A short name is shown whole.
-    EXPECT_EQ(Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_5"))->ShownText(),
+    EXPECT_EQ(Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_5"))->ShownText(),
               QStringLiteral("Команда 5"));
 }
 
@@ -43,7 +43,7 @@ TEST_F(LongNames, CutNameFillsTheRoomFromTheFrameOn) {
     // Cut at its end only: the painted name begins right inside the frame's left edge and takes
     // the room up to the right one, as a name cut on both sides would not.
     Register(6, kLongName);
-    auto* result = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_6"));
+    auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_6"));
     const int frame = result->PaintedBorderWidth();
     const int room = result->width() - 2 * frame;
     const QString shown = result->ShownText();
@@ -71,7 +71,7 @@ TEST_F(LongNames, MessageLineKeepsTheMessagesWords) {
     StartWith({5});
     Click(TeamButton(3, 2));
     RunAnimation();
-    auto* line = Find<ElidedLabel>(main.get(), QStringLiteral("Notification_Label"));
+    auto* line = Find<ElidedLabel>(board, QStringLiteral("Notification_Label"));
     ASSERT_EQ(line->text(), QStringLiteral("Команда «%1» вырывается вперед!").arg(kLongName));
     const QString shown = line->ShownText();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Команда «Оч"))) << shown.toStdString();

@@ -1,4 +1,5 @@
-// The ends of the process: closing either window ends it at once with status 0 in every
+// The ends of the process: closing either window ends it through the event loop, everything
+// torn down, with status 0 in every
 // phase; a faulty board set ends it with its message and a failure status.
 
 #include <QPushButton>
@@ -24,32 +25,57 @@ bool FailureStatus(int status) {
 
 TEST_F(ProcessEnd, ClosingTheControlWindowBeforeAnyGameExitsWithZero) {
     // With the worker never started, closing the control window ends the process with 0.
-    ASSERT_FALSE(main->BoardThreadStarted());
-    EXPECT_EXIT(ControlWindow()->close(), ::testing::ExitedWithCode(0), "");
+    ASSERT_FALSE(board->BoardThreadStarted());
+    EXPECT_EXIT(
+        {
+            ControlWindow()->close();
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProcessEnd, ClosingTheControlWindowDuringTheGameExitsWithZero) {
     // Running, with a token in motion, and paused: closing still ends the process with 0.
     StartWith({0, 1});
     Click(TeamButton(0, 2));
-    ASSERT_TRUE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive());
-    EXPECT_EXIT(ControlWindow()->close(), ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE((&game->AnimationTimer())->isActive());
+    EXPECT_EXIT(
+        {
+            ControlWindow()->close();
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
     Click(Button(QStringLiteral("PauseGame_Btn")));
-    EXPECT_EXIT(ControlWindow()->close(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            ControlWindow()->close();
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProcessEnd, ClosingTheBoardWindowExitsWithZero) {
     // The board window closed by the system takes the program with it, status 0.
-    EXPECT_EXIT(main->close(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            board->close();
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProcessEnd, ExitButtonOverTheResultsExitsWithZero) {
     // "Выход" over the results ends the process with 0.
     StartWith({3});
-    QPushButton* game = Button(QStringLiteral("Game_Btn"));
-    Click(game);
-    ASSERT_EQ(game->text(), QStringLiteral("Выход"));
-    EXPECT_EXIT(game->click(), ::testing::ExitedWithCode(0), "");
+    QPushButton* gameButton = Button(QStringLiteral("Game_Btn"));
+    Click(gameButton);
+    ASSERT_EQ(gameButton->text(), QStringLiteral("Выход"));
+    EXPECT_EXIT(
+        {
+            gameButton->click();
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 struct FaultCase {

@@ -49,7 +49,7 @@ class Screens : public AppFixture {
         screens_.Set(screens);
         Settle();
     }
-    QWidget* Board() { return main.get(); }
+    QWidget* Board() { return board; }
     // The screen that shows a window, by the middle of its frame, as the host would see it.
     static QString ScreenOf(QWidget* window) {
         QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
@@ -70,15 +70,15 @@ class Screens : public AppFixture {
     void StartGameWithMovingToken() {
         StartWith({0, 4});
         Click(TeamButton(4, 2));
-        ASSERT_TRUE(main->findChild<QTimer*>(QStringLiteral("TeamTimer"))->isActive());
-        main->TeamTimer_Tick();
+        ASSERT_TRUE((&game->AnimationTimer())->isActive());
+        game->AnimationTick();
     }
     // The game goes on: the token arrives, the clock ticks, the next moves are offered.
     void ExpectGameGoesOn() {
         const int before = state.Time;
         EXPECT_GT(RunAnimation(), 0);
         EXPECT_EQ(state.Teams_Scores[4], 4);  // point 1 plus three
-        main->GameTimer_Tick();
+        game->ClockTick();
         EXPECT_EQ(state.Time, before - 1);
         EXPECT_TRUE(Seen(TeamButton(4, 0)));
     }

@@ -86,8 +86,7 @@ TEST_F(SlotText, PanelsButtonsAndResultLabelsUseTheReadableColour) {
         const QImage caption = face.copy(face.rect().adjusted(4, 4, -4, -4));
         EXPECT_GT(PixelsNear(caption, text), 20);
         EXPECT_EQ(PixelsNear(caption, c.white ? kDarkText : QColor(Qt::white)), 0);
-        auto* result =
-            Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(c.slot));
+        auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_%1").arg(c.slot));
         EXPECT_EQ(result->palette().color(QPalette::WindowText), text);
         EXPECT_GE(ContrastRatio(result->palette().color(QPalette::WindowText), c.colour), 4.5);
     }
@@ -96,7 +95,7 @@ TEST_F(SlotText, PanelsButtonsAndResultLabelsUseTheReadableColour) {
 TEST_F(SlotText, RegisteredNameIsWhiteOnTheWindowAndFreedSlotReadableAgain) {
     // A registered team's label has no face of its own: white on the window's colour. Deleted
     // again, the label gets the slot colour and its readable text back.
-    auto* orange = Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_3"));
+    auto* orange = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_3"));
     Register(3, QStringLiteral("Лисята"));
     EXPECT_EQ(orange->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_GE(ContrastRatio(Qt::white, kDesktopColor), 4.5);

@@ -30,32 +30,32 @@ bool HasCyrillic(const QString& text) {
 
 TEST_F(Windows, BoardWindowHasItsNameMinimumSizeAndNoCaptionButtons) {
     // The board window is "Main", at least 790 x 581, with no button on its caption bar.
-    EXPECT_EQ(main->objectName(), QStringLiteral("Main"));
-    EXPECT_TRUE(main->isWindow());
-    EXPECT_EQ(main->minimumSize(), QSize(790, 581));
-    const Qt::WindowFlags flags = main->windowFlags();
+    EXPECT_EQ(board->objectName(), QStringLiteral("Main"));
+    EXPECT_TRUE(board->isWindow());
+    EXPECT_EQ(board->minimumSize(), QSize(790, 581));
+    const Qt::WindowFlags flags = board->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(HasCyrillic(main->windowTitle())) << main->windowTitle().toStdString();
+    EXPECT_TRUE(HasCyrillic(board->windowTitle())) << board->windowTitle().toStdString();
 
-    ResizeClient(main.get(), QSize(300, 200));
-    EXPECT_EQ(main->size(), QSize(790, 581));
+    ResizeClient(board, QSize(300, 200));
+    EXPECT_EQ(board->size(), QSize(790, 581));
 }
 
 TEST_F(Windows, ControlWindowIsAnOwnedNonModalDialogWithoutMinimize) {
-    // The control window is a window of its own owned by Main: above it, not modal, 1000 x 550 at
-    // start, at least 970 x 500, with close and maximize but no minimize button.
+    // The control window is a window of its own owned by the board window: above it, not modal,
+    // 1000 x 550 at start, at least 970 x 500, with close and maximize but no minimize button.
     QWidget* control = ControlWindow();
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->parentWidget(), main.get());
+    EXPECT_EQ(control->parentWidget(), board);
     EXPECT_TRUE(control->isWindow());
     EXPECT_EQ(control->windowType(), Qt::Dialog);
     EXPECT_EQ(control->windowModality(), Qt::NonModal);
     ASSERT_NE(control->windowHandle(), nullptr);
-    EXPECT_EQ(control->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_EQ(control->windowHandle()->transientParent(), board->windowHandle());
     const Qt::WindowFlags flags = control->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -64,7 +64,7 @@ TEST_F(Windows, ControlWindowIsAnOwnedNonModalDialogWithoutMinimize) {
     EXPECT_EQ(control->size(), QSize(1000, 550));
     EXPECT_EQ(control->minimumSize(), QSize(970, 500));
     EXPECT_TRUE(HasCyrillic(control->windowTitle()));
-    EXPECT_NE(control->windowTitle(), main->windowTitle());
+    EXPECT_NE(control->windowTitle(), board->windowTitle());
 
     ResizeClient(control, QSize(300, 200));
     EXPECT_EQ(control->size(), QSize(970, 500));
@@ -75,7 +75,7 @@ TEST_F(Windows, BothWindowsShareOneDarkBackgroundThatWhiteTextReadsOn) {
     // it reaches a contrast ratio of at least 4.5:1.
     EXPECT_EQ(kDesktopColor.alpha(), 255);
     EXPECT_GE(ContrastRatio(Qt::white, kDesktopColor), 4.5);
-    for (QWidget* window : {static_cast<QWidget*>(main.get()), ControlWindow()}) {
+    for (QWidget* window : {static_cast<QWidget*>(board), ControlWindow()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_TRUE(window->autoFillBackground());
         EXPECT_EQ(window->palette().color(QPalette::Window), kDesktopColor);
@@ -100,7 +100,7 @@ TEST_P(WindowFonts, ResolveToAnOpenRegularFontWithTheGlyphsAtTheGivenSize) {
     // Every font stands in for a Windows font with an open one that has the glyphs shown, at
     // the same point size, regular.
     const FontCase& c = GetParam();
-    QWidget* widget = c.control == std::string("Main") ? main.get() : Control(c.control);
+    QWidget* widget = c.control == std::string("Main") ? board : Control(c.control);
     ASSERT_NE(widget, nullptr);
     const QFont font = widget->font();
     EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
@@ -149,9 +149,10 @@ TEST_F(Windows, TeamButtonsUseTheControlWindowsFontUntilTheStart) {
 }
 
 TEST_F(Windows, TimersAreBuiltOffWithTheirIntervals) {
-    // Both timers belong to Main and are off: the clock at 1000 ms, the animation at a precise 33.
-    auto* gameTimer = main->findChild<QTimer*>(QStringLiteral("GameTimer"));
-    auto* teamTimer = main->findChild<QTimer*>(QStringLiteral("TeamTimer"));
+    // Both timers belong to the game and are off: the clock at 1000 ms, the animation at a
+    // precise 33.
+    auto* gameTimer = (&game->ClockTimer());
+    auto* teamTimer = (&game->AnimationTimer());
     ASSERT_NE(gameTimer, nullptr);
     ASSERT_NE(teamTimer, nullptr);
     EXPECT_FALSE(gameTimer->isActive());
@@ -161,14 +162,14 @@ TEST_F(Windows, TimersAreBuiltOffWithTheirIntervals) {
     EXPECT_EQ(teamTimer->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(gameTimer->isSingleShot());
     EXPECT_FALSE(teamTimer->isSingleShot());
-    EXPECT_EQ(main->TicksPerStep(), 30);
+    EXPECT_EQ(game->TicksPerStep(), 30);
 }
 
 TEST_F(Windows, WorkerStartsWithTheGameAndNotBefore) {
     // The worker exists unstarted after the load; the start runs it.
-    EXPECT_FALSE(main->BoardThreadStarted());
+    EXPECT_FALSE(board->BoardThreadStarted());
     StartWith({4});
-    EXPECT_TRUE(main->BoardThreadStarted());
+    EXPECT_TRUE(board->BoardThreadStarted());
 }
 
 TEST_F(Windows, LoadGivesTheControlWindowTheFocus) {
@@ -179,7 +180,7 @@ TEST_F(Windows, LoadGivesTheControlWindowTheFocus) {
 
 TEST_F(Windows, LoadShowsBoardOneAndKeepsTheRulesPicture) {
     // The load shows board 1 (2000 x 1239) and keeps a copy of the rules picture (3536 x 2500).
-    auto* picture = Find<PictureBox>(main.get(), QStringLiteral("GameBoard_PictureBox"));
+    auto* picture = Find<PictureBox>(board, QStringLiteral("GameBoard_PictureBox"));
     ASSERT_NE(picture->Image(), nullptr);
     EXPECT_EQ(picture->Image()->size(), QSize(2000, 1239));
     EXPECT_EQ(state.fieldsNumber, 4);

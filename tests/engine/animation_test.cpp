@@ -98,13 +98,13 @@ TEST_F(AnimationTest, ShortcutAnnouncedAtTheClick) {
 // A move started from the rules view puts the board frame back at the first tick.
 TEST_F(AnimationTest, MoveFromTheRulesViewShowsTheBoard) {
     StartRace(1, {0});
-    auto* picture = static_cast<PictureBox*>(Find<QWidget>(main.get(), "GameBoard_PictureBox"));
+    auto* picture = static_cast<PictureBox*>(Find<QWidget>(board, "GameBoard_PictureBox"));
     Click(Button("ShowRules_Btn"));
     ASSERT_EQ(RulesCaption(), QStringLiteral("Показать\nигровое поле"));
-    ASSERT_NE(picture->Image(), &main->ForegroundImage());
+    ASSERT_NE(picture->Image(), &board->ForegroundImage());
     Press(0, 0);
     Ticks(1);
-    EXPECT_EQ(picture->Image(), &main->ForegroundImage());
+    EXPECT_EQ(picture->Image(), &board->ForegroundImage());
     EXPECT_EQ(RulesCaption(), kRulesBlocked);
     RunAnimation();
     EXPECT_EQ(RulesCaption(), kShowRules);

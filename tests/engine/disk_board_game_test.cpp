@@ -60,10 +60,10 @@ TEST_F(DiskBoardGame, ComesAfterThePackagedBoardsAndIsPlayedToTheFinish) {
     Click(Button("NextField_Btn"));
     EXPECT_FALSE(Seen(Button("NextField_Btn")));
     EXPECT_EQ(Button("PrevField_Btn")->toolTip(), QStringLiteral("Предыдущее поле"));
-    auto* picture = Find<PictureBox>(main.get(), QStringLiteral("GameBoard_PictureBox"));
+    auto* picture = Find<PictureBox>(board, QStringLiteral("GameBoard_PictureBox"));
     ASSERT_NE(picture->Image(), nullptr);
     EXPECT_EQ(picture->Image()->size(), QSize(400, 300));
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("DiskBoardFaults_Label")), nullptr);
+    EXPECT_EQ(board->findChild<QLabel*>(QStringLiteral("DiskBoardFaults_Label")), nullptr);
 
     for (int k = 0; k < 4; ++k)
         Click(Button("PrevField_Btn"));  // back to board 1 and on again: chosen, not read yet
@@ -107,14 +107,14 @@ TEST_F(DiskBoardGame, AFaultyFolderIsToldInTheControlWindowAndSkipped) {
     Build();
     QDir(faulty).removeRecursively();
     EXPECT_EQ(state.fieldsNumber, 5);
-    auto* line = main->findChild<QLabel*>(QStringLiteral("DiskBoardFaults_Label"));
+    auto* line = board->findChild<QLabel*>(QStringLiteral("DiskBoardFaults_Label"));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->window(), main->ControlWindow());
+    EXPECT_EQ(line->window(), static_cast<QWidget*>(control));
     EXPECT_TRUE(Seen(line));
     EXPECT_EQ(line->text(),
               QStringLiteral("Поле из папки «%1» пропущено: нет картинки board.png или board.jpg.")
                   .arg(faulty));
-    EXPECT_EQ(main->findChildren<QLabel*>(QStringLiteral("DiskBoardFaults_Label")).size(), 1);
+    EXPECT_EQ(board->findChildren<QLabel*>(QStringLiteral("DiskBoardFaults_Label")).size(), 1);
     StartRace(1, {0});
     EXPECT_FALSE(Seen(line));
 }

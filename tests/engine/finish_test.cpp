@@ -24,7 +24,7 @@ class FinishTest : public RaceFixture {};
 TEST_F(FinishTest, CaptionDecides) {
     const QString before = Button("Game_Btn")->text();
     const QString title = Notice();
-    main->FinishGame_Btn_Click(main.get());
+    game->End();
     EXPECT_EQ(Button("Game_Btn")->text(), before);
     EXPECT_EQ(Notice(), title);
     EXPECT_NE(Label("Time_Label")->text(), QStringLiteral("Результаты"));
@@ -37,13 +37,18 @@ TEST_F(FinishTest, CaptionDecides) {
     EXPECT_FALSE(ClockRuns());
 }
 
-// "Выход" ends the program at once with status 0.
+// "Выход" ends the program with status 0.
 TEST_F(FinishTest, ExitEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     StartRace(3, {0});
     Click(Button("Game_Btn"));
     ASSERT_EQ(Button("Game_Btn")->text(), kExit);
-    EXPECT_EXIT(Click(Button("Game_Btn")), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            Click(Button("Game_Btn"));
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Four teams on board 3, one come home first: the others are ranked densely by point, the
@@ -89,15 +94,15 @@ TEST_F(FinishTest, ControlWindowReducedToExit) {
     StartRace(3, {0, 7});
     Play(7, 1);
     Click(Button("Game_Btn"));
-    QPushButton* game = Button("Game_Btn");
-    EXPECT_EQ(game->text(), kExit);
-    EXPECT_TRUE(Seen(game));
-    EXPECT_EQ(Grid("GameControl_Grid")->ColumnSpanOf(game), 2);
+    QPushButton* gameButton = Button("Game_Btn");
+    EXPECT_EQ(gameButton->text(), kExit);
+    EXPECT_TRUE(Seen(gameButton));
+    EXPECT_EQ(Grid("GameControl_Grid")->ColumnSpanOf(gameButton), 2);
     EXPECT_FALSE(Seen(Button("PauseGame_Btn")));
-    QWidget* time = Find<QWidget>(main.get(), "TimeManage_Grid");
+    QWidget* time = Find<QWidget>(board, "TimeManage_Grid");
     EXPECT_TRUE(time->isHidden());
     EXPECT_FALSE(time->isEnabled());
-    EXPECT_TRUE(Find<QWidget>(main.get(), "CustomMsg_Grid")->isHidden());
+    EXPECT_TRUE(Find<QWidget>(board, "CustomMsg_Grid")->isHidden());
     EXPECT_EQ(Offered(0), QString());
     EXPECT_EQ(Offered(7), QString());
 }

@@ -118,7 +118,7 @@ class RaceFixture : public MainFixture {
         SetMinutes(minutes);
         ASSERT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
         Click(Button("Game_Btn"));
-        main->JoinBoardThread();
+        board->JoinBoardThread();
     }
     // The same with the names "Команда <slot>".
     void StartRace(int number, std::initializer_list<int> teamSlots, int minutes = 45) {
@@ -149,12 +149,12 @@ class RaceFixture : public MainFixture {
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i)
-            main->TeamTimer_Tick();
+            game->AnimationTick();
     }
     // Enough clock ticks for any standing message to be emptied from the line.
     void LetMessagesFade() {
         for (int i = 0; i < 6; ++i)
-            main->GameTimer_Tick();
+            game->ClockTick();
     }
 
     // The captions of the slot's move buttons a host sees, e.g. "1 2 3 —".
@@ -173,12 +173,12 @@ class RaceFixture : public MainFixture {
         return Label(QStringLiteral("TeamsRes_Label_%1").arg(slot))->text();
     }
     QString NameText(int slot) { return Label(QStringLiteral("Teams_Label_%1").arg(slot))->text(); }
-    bool Animating() { return Find<QTimer>(main.get(), "TeamTimer")->isActive(); }
-    bool ClockRuns() { return Find<QTimer>(main.get(), "GameTimer")->isActive(); }
+    bool Animating() { return (&game->AnimationTimer())->isActive(); }
+    bool ClockRuns() { return (&game->ClockTimer())->isActive(); }
     QString RulesCaption() { return Button("ShowRules_Btn")->text(); }
 
     TableLayout* Grid(const QString& name) {
-        QWidget* panel = Find<QWidget>(main.get(), name);
+        QWidget* panel = Find<QWidget>(board, name);
         return panel != nullptr ? dynamic_cast<TableLayout*>(panel->layout()) : nullptr;
     }
     // The row of the slot's result label in the board window's table.

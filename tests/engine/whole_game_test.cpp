@@ -21,13 +21,13 @@ class WholeGameTest : public RaceFixture {
         Press(slot, k);
         Look();
         while (Animating()) {
-            main->TeamTimer_Tick();
+            game->AnimationTick();
             Look();
         }
     }
     void Wait() {
         for (int i = 0; i < 6; ++i) {
-            main->GameTimer_Tick();
+            game->ClockTick();
             Look();
         }
     }

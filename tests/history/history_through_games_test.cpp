@@ -36,7 +36,7 @@ class HistoryThroughGames : public HostFixture {
     }
     QString DatabasePath() const { return folder.filePath(QStringLiteral("data/history.sqlite")); }
     void UseFile() {
-        main->Events().UseStore(std::make_unique<SqliteResultsStore>(DatabasePath()));
+        program->Events().UseStore(std::make_unique<SqliteResultsStore>(DatabasePath()));
     }
     std::vector<StoredGame> Stored() {
         SqliteResultsStore reader(DatabasePath());
@@ -47,12 +47,12 @@ class HistoryThroughGames : public HostFixture {
     }
     // The results column of the board window, top to bottom: the labels' texts.
     QStringList ResultsColumn() {
-        TableLayout* board = Grid(QStringLiteral("GameBoard_Grid"));
+        TableLayout* boardTable = Grid(QStringLiteral("GameBoard_Grid"));
         std::vector<std::pair<int, QString>> rows;
         for (int t = 0; t < kTeamSlots; ++t) {
             BorderLabel* label = ResultLabel(t);
-            if (Seen(label) && board->RowOf(label) >= 1 && state.PlaceOf(t) != kNoPlace)
-                rows.emplace_back(board->RowOf(label), label->text());
+            if (Seen(label) && boardTable->RowOf(label) >= 1 && state.PlaceOf(t) != kNoPlace)
+                rows.emplace_back(boardTable->RowOf(label), label->text());
         }
         std::sort(rows.begin(), rows.end());
         QStringList texts;
@@ -68,7 +68,7 @@ class HistoryThroughGames : public HostFixture {
         Register(7, kHedgehogs);
         SetMinutes(10);
         Click(Button("Game_Btn"));
-        main->JoinBoardThread();
+        board->JoinBoardThread();
         ProcessEvents();
         MoveToLastButOne(3);
         Tick(ticks);
@@ -79,11 +79,11 @@ class HistoryThroughGames : public HostFixture {
         ASSERT_EQ(Caption("Game_Btn"), kExit);
     }
     HistoryWindow* OpenHistory() {
-        QAction* history = main->Events().HistoryAction();
+        QAction* history = program->Events().HistoryAction();
         EXPECT_TRUE(history->isEnabled());
         EXPECT_EQ(history->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         history->trigger();
-        HistoryWindow* window = main->Events().History();
+        HistoryWindow* window = program->Events().History();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window != nullptr && window->isVisible());
         return window;
@@ -135,13 +135,13 @@ TEST_F(HistoryThroughGames, AFinishedGameIsStoredAndItsCsvEqualsTheResultsColumn
     }
 
     // Ctrl+S saves the same results as CSV: one record a team, cells equal to the column.
-    QAction* save = main->Events().SaveResultsAction();
+    QAction* save = program->Events().SaveResultsAction();
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_TRUE(main->ControlWindow()->actions().contains(save));
+    EXPECT_TRUE(static_cast<QWidget*>(control)->actions().contains(save));
     const QString csvPath = folder.filePath(QStringLiteral("results.csv"));
     QString fault;
-    ASSERT_TRUE(main->Events().SaveResultsTo(csvPath, GameEvents::ResultsFormat::Csv, &fault))
+    ASSERT_TRUE(program->Events().SaveResultsTo(csvPath, GameEvents::ResultsFormat::Csv, &fault))
         << fault.toStdString();
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -158,21 +158,21 @@ TEST_F(HistoryThroughGames, AFinishedGameIsStoredAndItsCsvEqualsTheResultsColumn
 
     // Or as a picture of the board window with its results.
     const QString pngPath = folder.filePath(QStringLiteral("results.png"));
-    ASSERT_TRUE(main->Events().SaveResultsTo(pngPath, GameEvents::ResultsFormat::Png, &fault))
+    ASSERT_TRUE(program->Events().SaveResultsTo(pngPath, GameEvents::ResultsFormat::Png, &fault))
         << fault.toStdString();
     const QImage picture(pngPath);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), main->size() * main->devicePixelRatio());
+    EXPECT_EQ(picture.size(), board->size() * board->devicePixelRatio());
 }
 
 TEST_F(HistoryThroughGames, SavingResultsIsOnlyOfferedOnceTheGameHasEnded) {
-    QAction* save = main->Events().SaveResultsAction();
+    QAction* save = program->Events().SaveResultsAction();
     EXPECT_FALSE(save->isEnabled());
     StartWith({1}, 5);
     EXPECT_FALSE(save->isEnabled());
     QString fault;
-    EXPECT_FALSE(main->Events().SaveResultsTo(folder.filePath(QStringLiteral("x.csv")),
-                                              GameEvents::ResultsFormat::Csv, &fault));
+    EXPECT_FALSE(program->Events().SaveResultsTo(folder.filePath(QStringLiteral("x.csv")),
+                                                 GameEvents::ResultsFormat::Csv, &fault));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x.csv"))));
     Click(Button("Game_Btn"));
     EXPECT_TRUE(save->isEnabled());
@@ -180,7 +180,7 @@ TEST_F(HistoryThroughGames, SavingResultsIsOnlyOfferedOnceTheGameHasEnded) {
 
 TEST_F(HistoryThroughGames, AGameIsStoredOnceHoweverOftenItsEndIsReported) {
     auto games = std::make_shared<std::vector<StoredGame>>();
-    main->Events().UseStore(std::make_unique<MemoryResultsStore>(games));
+    program->Events().UseStore(std::make_unique<MemoryResultsStore>(games));
     StartWith({4, 6}, 5);
     Tick(3);
     Click(Button("Game_Btn"));
@@ -188,7 +188,7 @@ TEST_F(HistoryThroughGames, AGameIsStoredOnceHoweverOftenItsEndIsReported) {
     // A second report of the same end (a game put back from a save and ended again in this
     // run) adds nothing.
     GameResult again = games->front().result;
-    main->Events().GameEnded(again);
+    program->Events().GameEnded(again);
     EXPECT_EQ(games->size(), 1u);
     const GameResult& stored = games->front().result;
     EXPECT_EQ(stored.secondsPlayed, 3);
@@ -202,11 +202,11 @@ TEST_F(HistoryThroughGames, AGameIsStoredOnceHoweverOftenItsEndIsReported) {
 
 TEST_F(HistoryThroughGames, AHistoryThatCannotBeWrittenTellsTheHostOnceAndTheGameGoesOn) {
     auto attempts = std::make_shared<int>(0);
-    main->Events().UseStore(std::make_unique<FailingResultsStore>(attempts));
+    program->Events().UseStore(std::make_unique<FailingResultsStore>(attempts));
     PlayAGame(3);
     EXPECT_EQ(*attempts, 1);
-    const QList<QMessageBox*> boxes =
-        main->ControlWindow()->findChildren<QMessageBox*>(QStringLiteral("HistoryFault_Box"));
+    const QList<QMessageBox*> boxes = static_cast<QWidget*>(control)->findChildren<QMessageBox*>(
+        QStringLiteral("HistoryFault_Box"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0]->isVisible());
     EXPECT_FALSE(boxes[0]->isModal());
@@ -215,8 +215,8 @@ TEST_F(HistoryThroughGames, AHistoryThatCannotBeWrittenTellsTheHostOnceAndTheGam
     EXPECT_EQ(ResultsColumn().size(), 3);
     EXPECT_TRUE(Seen(Button("Game_Btn")));
     QString fault;
-    EXPECT_TRUE(main->Events().SaveResultsTo(folder.filePath(QStringLiteral("r.csv")),
-                                             GameEvents::ResultsFormat::Csv, &fault));
+    EXPECT_TRUE(program->Events().SaveResultsTo(folder.filePath(QStringLiteral("r.csv")),
+                                                GameEvents::ResultsFormat::Csv, &fault));
 }
 
 TEST_F(HistoryThroughGames, AHistoryOfANewerVersionIsRefusedWithAClearLineAndLeftAlone) {
@@ -237,8 +237,8 @@ TEST_F(HistoryThroughGames, AHistoryOfANewerVersionIsRefusedWithAClearLineAndLef
     file.close();
 
     PlayAGame(2);
-    const QList<QMessageBox*> boxes =
-        main->ControlWindow()->findChildren<QMessageBox*>(QStringLiteral("HistoryFault_Box"));
+    const QList<QMessageBox*> boxes = static_cast<QWidget*>(control)->findChildren<QMessageBox*>(
+        QStringLiteral("HistoryFault_Box"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("более новой версией Пелунды")))
         << boxes[0]->text().toStdString();
@@ -260,7 +260,7 @@ TEST_F(HistoryThroughGames, TheHistoryWindowListsGamesNewestFirstWithTotalsDelet
     Register(2, kFoxes);
     SetMinutes(5);
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     MoveToLastButOne(1);
     Move(1, 0);  // Совы win this one
     Click(Button("Game_Btn"));

@@ -15,7 +15,7 @@ TEST_F(ClockTest, TickCountsDownPrintsThenSetsTheTimeCaptions) {
     StartWith({0}, 45);
     SetMinutes(1);
     state.Time = 61;
-    main->TimeManage_UpDown_OnValueChanged(Spinner());
+    game->SetMinutes(game->Minutes());
     ASSERT_EQ(Caption("DecTime"), kCanSubtract);
     Tick();
     EXPECT_EQ(state.Time, 60);

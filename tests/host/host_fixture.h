@@ -38,25 +38,25 @@ inline const QString kResumed = QStringLiteral("Игра возобновлен�
 
 class HostFixture : public MainFixture {
   protected:
-    QTimer* GameTimer() { return Find<QTimer>(main.get(), QStringLiteral("GameTimer")); }
-    QTimer* TeamTimer() { return Find<QTimer>(main.get(), QStringLiteral("TeamTimer")); }
+    QTimer* GameTimer() { return (&game->ClockTimer()); }
+    QTimer* TeamTimer() { return (&game->AnimationTimer()); }
     QString Notice() { return Label(QStringLiteral("Notification_Label"))->text(); }
     QString Clock() { return Label(QStringLiteral("Time_Label"))->text(); }
     QString Caption(const QString& button) { return Button(button)->text(); }
     BorderLabel* ResultLabel(int slot) {
-        return Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(slot));
+        return Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_%1").arg(slot));
     }
     QLabel* NameLabel(int slot) { return Label(QStringLiteral("Teams_Label_%1").arg(slot)); }
     PictureBox* Picture() {
         return static_cast<PictureBox*>(
-            Find<QWidget>(main.get(), QStringLiteral("GameBoard_PictureBox")));
+            Find<QWidget>(board, QStringLiteral("GameBoard_PictureBox")));
     }
-    QWidget* Panel(const QString& name) { return Find<QWidget>(main.get(), name); }
+    QWidget* Panel(const QString& name) { return Find<QWidget>(board, name); }
     TableLayout* Grid(const QString& name) {
         return dynamic_cast<TableLayout*>(Panel(name)->layout());
     }
     QLineEdit* MessageTextBox() {
-        return Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+        return Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     }
 
     // The spinner's own text field, where the host types or erases the minutes.
@@ -87,7 +87,7 @@ class HostFixture : public MainFixture {
                 ADD_FAILURE() << "the clock is off; tick " << i + 1 << " of " << times;
                 return;
             }
-            main->GameTimer_Tick();
+            game->ClockTick();
         }
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Main with its game kept in a temporary folder: built, played, thrown away (as a crash would
-// leave it) and built again on the same folder, to see what comes back.
+// The program with its game kept in a temporary folder: built, played, thrown away (as a crash
+// would leave it) and built again on the same folder, to see what comes back.
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -17,29 +17,25 @@ class KeeperFixture : public HostFixture {
   protected:
     void SetUp() override { BuildKept(); }
 
-    // A new Main on the fixture's folder, as a fresh start of the program.
+    // A new program on the fixture's folder, as a fresh start of the program.
     void BuildKept() {
-        if (main)
-            main->JoinBoardThread();
-        main.reset();
-        state = GameState{};
-        main = std::make_unique<Main>(state);
-        main->Keeper().UseSaveFolder(folder.path());
-        main->resize(1600, 900);
-        main->show();
+        Make();
+        program->Keeper().UseSaveFolder(folder.path());
+        board->resize(1600, 900);
+        board->show();
         ProcessEvents();
     }
 
     // The queued saves behind the handlers run.
     void Flush() { ProcessEvents(); }
 
-    QMessageBox* Notice() { return main->Keeper().ShownNotice(); }
+    QMessageBox* Notice() { return program->Keeper().ShownNotice(); }
     void Answer(const QString& buttonName) {
         ASSERT_NE(Notice(), nullptr);
         auto* button = Notice()->findChild<QPushButton*>(buttonName);
         ASSERT_NE(button, nullptr) << buttonName.toStdString();
         button->click();
-        main->JoinBoardThread();
+        board->JoinBoardThread();
         ProcessEvents();
     }
 

@@ -17,7 +17,7 @@ TEST_P(TimeUpTest, ClockShowsZeroAndTheEnding) {
     StartWith({0}, 45);
     state.ShowNotice = 3;
     state.Time = GetParam();
-    main->PrintTime();
+    game->PrintTime();
     EXPECT_EQ(Clock(), QStringLiteral("0:00"));
     EXPECT_EQ(Notice(), kEnding);
     EXPECT_EQ(state.ShowNotice, 3);
@@ -29,10 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeUpTest, ::testing::Values(0, -3));
 // newer one replaces it and starts the count again.
 TEST_F(NotificationTest, MessageStandsFiveToSixTicks) {
     StartWith({0}, 45);
-    main->ShowMessage(QStringLiteral("Первое"));
+    game->Announce(QStringLiteral("Первое"));
     Tick(2);
     EXPECT_EQ(Notice(), QStringLiteral("Первое"));
-    main->ShowMessage(QStringLiteral("Второе"));
+    game->Announce(QStringLiteral("Второе"));
     for (int tick = 1; tick <= 5; ++tick) {
         Tick();
         EXPECT_EQ(Notice(), QStringLiteral("Второе")) << "tick " << tick;
@@ -46,7 +46,7 @@ TEST_F(NotificationTest, MessageStandsFiveToSixTicks) {
 // A message while the clock is off is lost, not kept for later; the countdown is set all the
 // same.
 TEST_F(NotificationTest, MessageWhileTheClockIsOffIsLost) {
-    main->ShowMessage(QStringLiteral("До старта"));
+    game->Announce(QStringLiteral("До старта"));
     EXPECT_EQ(Notice(), QStringLiteral("Пелунда"));
     EXPECT_EQ(state.ShowNotice, 5);
 
@@ -54,7 +54,7 @@ TEST_F(NotificationTest, MessageWhileTheClockIsOffIsLost) {
     EXPECT_EQ(Notice(), kStarted);
     Click(Button("Game_Btn"));
     state.ShowNotice = 0;
-    main->ShowMessage(QStringLiteral("После конца"));
+    game->Announce(QStringLiteral("После конца"));
     EXPECT_EQ(Notice(), kFinished);
     EXPECT_EQ(state.ShowNotice, 5);
 }
@@ -65,7 +65,7 @@ TEST_F(NotificationTest, MessageAtZeroLastsOneTick) {
     Click(TeamButton(0, 1));
     state.Time = 1;
     Tick();
-    main->ShowMessage(QStringLiteral("Ждём"));
+    game->Announce(QStringLiteral("Ждём"));
     EXPECT_EQ(Notice(), QStringLiteral("Ждём"));
     Tick();
     EXPECT_EQ(Notice(), kEnding);

@@ -73,7 +73,7 @@ TEST_F(PauseTest, ResumeStartsAFullSecond) {
 TEST_F(PauseTest, DoubleClickDuringAMove) {
     StartWith({0, 1}, 45);
     Click(TeamButton(0, 0));
-    main->TeamTimer_Tick();
+    game->AnimationTick();
     Pause();
     Pause();
     EXPECT_TRUE(GameTimer()->isActive());
@@ -93,7 +93,7 @@ TEST_F(PauseTest, TeamWithEmptiedNameBoxGetsItsButtonsBack) {
     TypeInto(NameBox(3), QString());
     SetMinutes(45);
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     EXPECT_EQ(state.Teams_Scores[3], 1);
     EXPECT_TRUE(NameLabel(3)->text().isEmpty());
     EXPECT_EQ(ResultLabel(3)->text(), QStringLiteral("Совы"));

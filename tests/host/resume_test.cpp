@@ -19,7 +19,7 @@ const QString kReadFault = QStringLiteral("Сохранённую игру пр�
 class ResumeTest : public KeeperFixture {
   protected:
     QByteArray SavedBytes() {
-        QFile file(main->Keeper().File()->Path());
+        QFile file(program->Keeper().File()->Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
              StartWith({0, 1}, 20);
              Move(0, 0);
              Click(TeamButton(0, 3));  // the shortcut from point 2, under way
-             main->TeamTimer_Tick();
+             game->AnimationTick();
          }},
         {"a token flying back from the bomb",
          [this] {
@@ -59,7 +59,7 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
                  Move(4, k);           // point 12
              Click(TeamButton(4, 4));  // back onto the bomb at 11
              for (int i = 0; i < 35; ++i)
-                 main->TeamTimer_Tick();  // arrived, flying back
+                 game->AnimationTick();  // arrived, flying back
          }},
         {"paused, a place given, time added",
          [this] {
@@ -86,8 +86,8 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
         Flush();
         // Taken and written with no event in between: a second of the real clock may pass
         // during Flush, and its queued write would come later.
-        const GameRecord written = main->TakeRecord();
-        main->Keeper().SaveIfChanged();
+        const GameRecord written = game->TakeRecord();
+        program->Keeper().SaveIfChanged();
         const QByteArray bytes = SavedBytes();
         ASSERT_FALSE(bytes.isEmpty());
 
@@ -101,7 +101,7 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
         EXPECT_EQ(SavedBytes(), bytes);  // nothing written before the answer
         Answer(QStringLiteral("Resume_Btn"));
 
-        EXPECT_SAME_GAME(main->TakeRecord(), AsResumed(written));
+        EXPECT_SAME_GAME(game->TakeRecord(), AsResumed(written));
         EXPECT_EQ(Caption(QStringLiteral("PauseGame_Btn")), kResume);
         EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kFinishGame);
         EXPECT_EQ(Label(QStringLiteral("Notification_Label"))->text(), kPaused);
@@ -146,7 +146,7 @@ TEST_F(ResumeTest, NewGameKeepsOneBackup) {
     BuildKept();
     Answer(QStringLiteral("NewGame_Btn"));
     EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kNeedTeamsAndLength);
-    QFile backup(main->Keeper().File()->BackupPath());
+    QFile backup(program->Keeper().File()->BackupPath());
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), first);
     EXPECT_TRUE(SavedBytes().contains("\"setup\""));
@@ -156,7 +156,7 @@ TEST_F(ResumeTest, NewGameKeepsOneBackup) {
     const QByteArray second = SavedBytes();
     BuildKept();
     Answer(QStringLiteral("NewGame_Btn"));
-    QFile backupAgain(main->Keeper().File()->BackupPath());
+    QFile backupAgain(program->Keeper().File()->BackupPath());
     ASSERT_TRUE(backupAgain.open(QIODevice::ReadOnly));
     EXPECT_EQ(backupAgain.readAll(), second);
 }
@@ -195,7 +195,7 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.bytes, good);
         {
-            QFile file(main->Keeper().File()->Path());
+            QFile file(program->Keeper().File()->Path());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(c.bytes);
         }
@@ -205,9 +205,9 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
         EXPECT_TRUE(Notice()->text().startsWith(kReadFault)) << Notice()->text().toStdString();
         EXPECT_TRUE(Notice()->text().contains(QString::fromUtf8(c.reason)))
             << Notice()->text().toStdString();
-        EXPECT_EQ(Notice()->parent(), main->ControlWindow());
+        EXPECT_EQ(Notice()->parent(), static_cast<QWidget*>(control));
         EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kNeedTeamsAndLength);
-        QFile faulty(main->Keeper().File()->FaultyPath());
+        QFile faulty(program->Keeper().File()->FaultyPath());
         ASSERT_TRUE(faulty.open(QIODevice::ReadOnly));
         EXPECT_EQ(faulty.readAll(), c.bytes);
         EXPECT_TRUE(SavedBytes().contains("\"setup\""));  // saving goes on
@@ -220,25 +220,21 @@ TEST_F(ResumeTest, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
     QFile plain(folder.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    if (main)
-        main->JoinBoardThread();
-    main.reset();
-    state = GameState{};
-    main = std::make_unique<Main>(state);
-    main->Keeper().UseSaveFolder(folder.filePath(QStringLiteral("plain/pelunda")));
-    main->show();
+    Make();
+    program->Keeper().UseSaveFolder(folder.filePath(QStringLiteral("plain/pelunda")));
+    board->show();
     ProcessEvents();
     StartWith({0, 1}, 45);
     Flush();
     ASSERT_NE(Notice(), nullptr);
     EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFailed_Notice"));
-    EXPECT_EQ(Notice()->parent(), main->ControlWindow());
+    EXPECT_EQ(Notice()->parent(), static_cast<QWidget*>(control));
     QMessageBox* first = Notice();
     Move(0, 1);
     Tick(2);
     Flush();
     EXPECT_EQ(Notice(), first);
-    EXPECT_EQ(main->ControlWindow()->findChildren<QMessageBox*>().size(), 1);
+    EXPECT_EQ(static_cast<QWidget*>(control)->findChildren<QMessageBox*>().size(), 1);
     EXPECT_EQ(state.Teams_Scores[0], 3);
     EXPECT_TRUE(GameTimer()->isActive());
 }
@@ -252,15 +248,14 @@ TEST_F(ResumeTest, TicksOfAMoveWriteNothingUntilItsArrival) {
     Flush();
     const QByteArray atClick = SavedBytes();
     for (int i = 0; i < 60; ++i) {
-        main->TeamTimer_Tick();
+        game->AnimationTick();
         Flush();
         ASSERT_EQ(SavedBytes(), atClick) << "tick " << i + 1;
     }
     // The arrival: the file already held the game as it stands now, buttons and all.
-    main->TeamTimer_Tick();
+    game->AnimationTick();
     Flush();
-    EXPECT_EQ(SavedBytes(),
-              SavedGameToJson({main->TakeRecord(), main->Keeper().History().Entries()}));
+    EXPECT_EQ(SavedBytes(), SavedGameToJson({game->TakeRecord(), game->History().Entries()}));
     EXPECT_EQ(SavedBytes(), atClick);
 }
 

@@ -14,8 +14,8 @@ class RulesViewTest : public HostFixture {
   protected:
     void ToggleRules() { Click(Button("ShowRules_Btn")); }
     QColor ForegroundAt(int x, int y) {
-        std::lock_guard<std::mutex> lock(main->Frames().Lock());
-        return main->ForegroundImage().pixelColor(x, y);
+        std::lock_guard<std::mutex> lock(board->Frames().Lock());
+        return board->ForegroundImage().pixelColor(x, y);
     }
 };
 
@@ -37,21 +37,21 @@ TEST_F(RulesViewTest, ButtonDecidesByItsCaption) {
     ToggleRules();
     EXPECT_EQ(Picture()->Image(), rules);
     ToggleRules();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowRules);
 
     ToggleRules();
     Click(TeamButton(0, 1));
-    main->TeamTimer_Tick();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage()) << "a move brings the board back";
+    game->AnimationTick();
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage()) << "a move brings the board back";
     EXPECT_EQ(Caption("ShowRules_Btn"), kRulesBlocked);
     ToggleRules();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kRulesBlocked);
     RunAnimation();
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowRules);
     Tick();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
 }
 
 // After the finish the rules button still toggles, and showing the board again redraws the
@@ -66,15 +66,15 @@ TEST_F(RulesViewTest, AfterTheFinishTogglesAndRedraws) {
     const int cx = static_cast<int>(third.x + state.EllipseRad / 2);
     const int cy = static_cast<int>(third.y + state.EllipseRad / 2);
     {
-        std::lock_guard<std::mutex> lock(main->Frames().Lock());
-        const_cast<QImage&>(main->ForegroundImage()).fill(Qt::black);
+        std::lock_guard<std::mutex> lock(board->Frames().Lock());
+        const_cast<QImage&>(board->ForegroundImage()).fill(Qt::black);
     }
 
     ToggleRules();
-    EXPECT_NE(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_NE(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowBoard);
     ToggleRules();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowRules);
     EXPECT_EQ(ForegroundAt(cx, cy).rgb(), blue.rgb());
     EXPECT_NE(ForegroundAt(5, 5).rgb(), QColor(Qt::black).rgb()) << "the board is drawn again";

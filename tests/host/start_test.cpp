@@ -17,7 +17,7 @@ class StartTest : public HostFixture {
   protected:
     void ClickStart() {
         Click(Button("Game_Btn"));
-        main->JoinBoardThread();
+        board->JoinBoardThread();
     }
 };
 
@@ -42,7 +42,7 @@ TEST_P(StartStateTest, TeamsStandOnPointOneInSlotOrder) {
     EXPECT_EQ(state.EllipseRad, 120.0f);
     const PointRecord& start = state.Points[0];
     EXPECT_EQ(start.occupants, static_cast<float>(teams));
-    TableLayout* board = Grid(QStringLiteral("GameBoard_Grid"));
+    TableLayout* boardTable = Grid(QStringLiteral("GameBoard_Grid"));
     for (int t = 0; t < kTeamSlots; ++t) {
         const size_t s = static_cast<size_t>(t);
         const auto found = std::find(sorted.begin(), sorted.end(), t);
@@ -60,11 +60,11 @@ TEST_P(StartStateTest, TeamsStandOnPointOneInSlotOrder) {
         EXPECT_EQ(state.Teams_Circles[s].left, start.x);
         EXPECT_EQ(state.Teams_Circles[s].top, start.y);
         EXPECT_EQ(state.Teams_Circles[s].diameter, 120.0f);
-        EXPECT_EQ(board->ColumnOf(ResultLabel(t)), 1);
-        EXPECT_EQ(board->RowOf(ResultLabel(t)), 1 + (found - sorted.begin()));
+        EXPECT_EQ(boardTable->ColumnOf(ResultLabel(t)), 1);
+        EXPECT_EQ(boardTable->RowOf(ResultLabel(t)), 1 + (found - sorted.begin()));
     }
-    EXPECT_EQ(board->RowCount(), teams + 1);
-    EXPECT_EQ(board->RowSpanOf(Picture()), teams);
+    EXPECT_EQ(boardTable->RowCount(), teams + 1);
+    EXPECT_EQ(boardTable->RowSpanOf(Picture()), teams);
     EXPECT_EQ(state.Time, 45 * 60);
     EXPECT_EQ(Clock(), QStringLiteral("45:00"));
     EXPECT_EQ(Notice(), kStarted);
@@ -75,20 +75,22 @@ INSTANTIATE_TEST_SUITE_P(RegistrationOrders, StartStateTest,
                                            std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
                                            std::vector<int>{5, 0, 9}));
 
-// The slots that take part are those whose result label is transparent, and only those: a
-// typed but unsaved name stays out, a label marked by other means is in.
-TEST_F(StartTest, ResultLabelMarkAloneDecidesWhoTakesPart) {
+// The slots that take part are the registered ones, and only those: a typed but unsaved name
+// stays out, and so does a slot whose result label was only made to look registered.
+TEST_F(StartTest, RegisteredSlotsAloneTakePart) {
     Register(1, QStringLiteral("Совы"));
     ResultLabel(4)->SetBackColor(Qt::transparent);
     TypeInto(NameBox(6), QStringLiteral("Лисы"));
     SetMinutes(10);
     ClickStart();
     EXPECT_EQ(state.Teams_Scores[1], 1);
-    EXPECT_EQ(state.Teams_Scores[4], 1);
+    EXPECT_EQ(state.Teams_Scores[4], 0);
     EXPECT_EQ(state.Teams_Scores[6], 0);
+    EXPECT_FALSE(Seen(Panel(QStringLiteral("Teams_Grids_4"))));
+    EXPECT_FALSE(Seen(ResultLabel(4)));
     EXPECT_FALSE(Seen(Panel(QStringLiteral("Teams_Grids_6"))));
     EXPECT_FALSE(Seen(ResultLabel(6)));
-    EXPECT_EQ(state.Points[0].occupants, 2.0f);
+    EXPECT_EQ(state.Points[0].occupants, 1.0f);
     EXPECT_EQ(state.TeamsInGame, 1);
 }
 
@@ -186,12 +188,12 @@ TEST_F(StartTest, FirstFrameComesFromTheWorker) {
     const QImage plain = BoardSet().ReadPicture(QStringLiteral("field1"));
     ASSERT_NE(plain.pixelColor(cx, cy).rgb(), blue.rgb());
     {
-        std::lock_guard<std::mutex> lock(main->Frames().Lock());
-        EXPECT_EQ(main->ForegroundImage().pixelColor(cx, cy).rgb(), blue.rgb());
+        std::lock_guard<std::mutex> lock(board->Frames().Lock());
+        EXPECT_EQ(board->ForegroundImage().pixelColor(cx, cy).rgb(), blue.rgb());
     }
-    EXPECT_NE(Picture()->Image(), &main->ForegroundImage()) << "set off the user-interface thread";
+    EXPECT_NE(Picture()->Image(), &board->ForegroundImage()) << "set off the user-interface thread";
     ProcessEvents();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
 }
 
 // A start while the rules are shown brings the board back with the first frame; the rules
@@ -203,10 +205,10 @@ TEST_F(StartTest, FirstFrameReplacesTheRules) {
     StartWith({0, 2}, 45);
     ProcessEvents();
     EXPECT_NE(Picture()->Image(), rules);
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowBoard);
     Click(Button("ShowRules_Btn"));
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowRules);
 }
 

@@ -33,7 +33,7 @@ class UndoTest : public KeeperFixture {
         ProcessEvents();
     }
     QAction* UndoAction() {
-        for (QAction* action : main->ControlWindow()->actions()) {
+        for (QAction* action : static_cast<QWidget*>(control)->actions()) {
             if (action->text() == QStringLiteral("Отменить последний ход"))
                 return action;
         }
@@ -68,18 +68,18 @@ TEST_F(UndoTest, MisclicksAreTakenBackWhole) {
         StartWith({0, 1}, 45);
         c.before();
         Tick(2);
-        const GameRecord before = main->TakeRecord();
+        const GameRecord before = game->TakeRecord();
         Move(c.slot, c.button);
         Tick(1);
-        const GameRecord after = main->TakeRecord();
+        const GameRecord after = game->TakeRecord();
         ASSERT_FALSE(SameGame(after, before));
         const QString name = NameLabel(c.slot)->text();
-        PressUndoIn(main->ControlWindow());
+        PressUndoIn(static_cast<QWidget*>(control));
         // The clock is not turned back (and may have run on meanwhile); the undo's own message
         // restarts the notice countdown.
         EXPECT_LE(state.Time, after.state.Time);
         EXPECT_EQ(state.ShowNotice, 5);
-        EXPECT_SAME_GAME(main->TakeRecord(), WithClockOf(before, main->TakeRecord()));
+        EXPECT_SAME_GAME(game->TakeRecord(), WithClockOf(before, game->TakeRecord()));
         EXPECT_EQ(Label(QStringLiteral("Notification_Label"))->text(),
                   QStringLiteral("Ход команды «") + NameLabel(c.slot)->text() +
                       QStringLiteral("» отменён"));
@@ -96,31 +96,31 @@ TEST_F(UndoTest, MisclicksAreTakenBackWhole) {
 // it works from the board window's keyboard and from the menu as well.
 TEST_F(UndoTest, BackMoveByMoveToTheStart) {
     StartWith({0, 1, 2}, 45);
-    std::vector<GameRecord> records{main->TakeRecord()};
+    std::vector<GameRecord> records{game->TakeRecord()};
     const std::vector<std::pair<int, int>> moves = {{0, 1}, {1, 0}, {1, 3}, {2, 2}, {0, 0}};
     for (auto [slot, k] : moves) {
         Move(slot, k);
-        records.push_back(main->TakeRecord());
+        records.push_back(game->TakeRecord());
     }
     ASSERT_NE(UndoAction(), nullptr);
-    EXPECT_EQ(main->ControlWindow()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(static_cast<QWidget*>(control)->contextMenuPolicy(), Qt::ActionsContextMenu);
     for (size_t i = records.size() - 1; i > 0; --i) {
         SCOPED_TRACE(i);
         switch (i % 3) {
             case 0:
-                PressUndoIn(main.get());
+                PressUndoIn(board);
                 break;
             case 1:
-                PressUndoIn(main->ControlWindow());
+                PressUndoIn(static_cast<QWidget*>(control));
                 break;
             default:
                 UndoAction()->trigger();
                 break;
         }
-        EXPECT_SAME_GAME(main->TakeRecord(), WithClockOf(records[i - 1], main->TakeRecord()));
+        EXPECT_SAME_GAME(game->TakeRecord(), WithClockOf(records[i - 1], game->TakeRecord()));
     }
-    EXPECT_FALSE(main->Keeper().Undo());
-    EXPECT_SAME_GAME(main->TakeRecord(), WithClockOf(records.front(), main->TakeRecord()));
+    EXPECT_FALSE((game->Undo() == Verdict::Done));
+    EXPECT_SAME_GAME(game->TakeRecord(), WithClockOf(records.front(), game->TakeRecord()));
 }
 
 // Rule: while a token moves, Ctrl+Z does nothing.
@@ -128,13 +128,13 @@ TEST_F(UndoTest, NothingWhileATokenMoves) {
     StartWith({0}, 45);
     Move(0, 2);
     Click(TeamButton(0, 0));
-    main->TeamTimer_Tick();
+    game->AnimationTick();
     const int32_t score = state.Teams_Scores[0];
-    PressUndoIn(main->ControlWindow());
+    PressUndoIn(static_cast<QWidget*>(control));
     EXPECT_EQ(state.Teams_Scores[0], score);
     EXPECT_NE(state.Moves[0].ticksLeft, 0);
     RunAnimation();
-    PressUndoIn(main->ControlWindow());
+    PressUndoIn(static_cast<QWidget*>(control));
     EXPECT_EQ(state.Teams_Scores[0], 4);  // back before "1", after "3"
 }
 
@@ -143,7 +143,7 @@ TEST_F(UndoTest, DuringAPauseTheGameStaysPaused) {
     StartWith({0, 1}, 45);
     Move(0, 1);
     Click(Button(QStringLiteral("PauseGame_Btn")));
-    PressUndoIn(main->ControlWindow());
+    PressUndoIn(static_cast<QWidget*>(control));
     EXPECT_EQ(state.Teams_Scores[0], 1);
     EXPECT_TRUE(state.GamePaused);
     EXPECT_FALSE(GameTimer()->isActive());
@@ -160,19 +160,19 @@ TEST_F(UndoTest, TheEndOfTheGameIsUndone) {
     Move(2, 0);  // place 1 on arrival
     Move(0, 1);
     Tick(5);
-    const GameRecord beforeEnd = main->TakeRecord();
+    const GameRecord beforeEnd = game->TakeRecord();
     Click(Button(QStringLiteral("Game_Btn")));
     ASSERT_EQ(Caption(QStringLiteral("Game_Btn")), kExit);
     ASSERT_NE(state.PlaceOf(0), kNoPlace);
 
-    PressUndoIn(main.get());
+    PressUndoIn(board);
     GameRecord expected = beforeEnd;
     expected.phase = GamePhase::Paused;
     expected.state.GamePaused = true;
     for (SlotRecord& slot : expected.teams)
         slot.buttonsShown = {};
     expected.state.ShowNotice = state.ShowNotice;  // the notice countdown is not turned back
-    EXPECT_SAME_GAME(main->TakeRecord(), expected);
+    EXPECT_SAME_GAME(game->TakeRecord(), expected);
     EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kFinishGame);
     EXPECT_EQ(Caption(QStringLiteral("PauseGame_Btn")), kResume);
     EXPECT_TRUE(Seen(Button(QStringLiteral("PauseGame_Btn"))));
@@ -184,9 +184,9 @@ TEST_F(UndoTest, TheEndOfTheGameIsUndone) {
     EXPECT_EQ(state.PlaceOf(2), 1);
     EXPECT_EQ(state.PlaceOf(0), kNoPlace);
     // The result labels stand in slot order again, below the board row.
-    TableLayout* board = Grid(QStringLiteral("GameBoard_Grid"));
+    TableLayout* boardTable = Grid(QStringLiteral("GameBoard_Grid"));
     for (int t = 0; t < 3; ++t)
-        EXPECT_EQ(board->RowOf(ResultLabel(t)), t + 1) << t;
+        EXPECT_EQ(boardTable->RowOf(ResultLabel(t)), t + 1) << t;
 
     Click(Button(QStringLiteral("PauseGame_Btn")));       // resume
     EXPECT_EQ(ShownButtons(0), QStringLiteral("11101"));  // point 3
@@ -198,17 +198,17 @@ TEST_F(UndoTest, TheEndOfTheGameIsUndone) {
 // Rule: the history goes with the saved game: undo works after a resume.
 TEST_F(UndoTest, WorksAfterAResume) {
     StartWith({0, 1}, 45);
-    const GameRecord start = main->TakeRecord();
+    const GameRecord start = game->TakeRecord();
     Move(0, 1);
     Move(1, 2);
     Flush();
     BuildKept();
     Answer(QStringLiteral("Resume_Btn"));
-    PressUndoIn(main->ControlWindow());
-    PressUndoIn(main->ControlWindow());
+    PressUndoIn(static_cast<QWidget*>(control));
+    PressUndoIn(static_cast<QWidget*>(control));
     EXPECT_EQ(state.Teams_Scores[0], 1);
     EXPECT_EQ(state.Teams_Scores[1], 1);
-    EXPECT_FALSE(main->Keeper().Undo());
+    EXPECT_FALSE((game->Undo() == Verdict::Done));
     EXPECT_EQ(state.Teams_Circles[0].left, start.state.Teams_Circles[0].left);
 }
 

@@ -16,7 +16,7 @@ TEST_F(WholeGameTest, HostRunsAGameToTheEndOfItsTime) {
     TypeSpinnerText("5");
     ASSERT_EQ(Caption("Game_Btn"), kStartGame);
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     ProcessEvents();
     EXPECT_EQ(Clock(), QStringLiteral("5:00"));
     EXPECT_EQ(Notice(), kStarted);
@@ -29,10 +29,10 @@ TEST_F(WholeGameTest, HostRunsAGameToTheEndOfItsTime) {
 
     // The rules during the game; a move brings the board back.
     Click(Button("ShowRules_Btn"));
-    EXPECT_NE(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_NE(Picture()->Image(), &board->ForegroundImage());
     Click(TeamButton(4, 0));
-    main->TeamTimer_Tick();
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    game->AnimationTick();
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
     EXPECT_EQ(Caption("ShowRules_Btn"), kRulesBlocked);
     RunAnimation();
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowRules);
@@ -77,9 +77,9 @@ TEST_F(WholeGameTest, HostRunsAGameToTheEndOfItsTime) {
     EXPECT_EQ(state.PlaceOf(0), 1);
     EXPECT_EQ(state.PlaceOf(4), 2);
     EXPECT_EQ(ResultLabel(0)->text(), QStringLiteral("Совы\n1 место"));
-    TableLayout* board = Grid(QStringLiteral("GameBoard_Grid"));
-    EXPECT_EQ(board->RowOf(ResultLabel(0)), 1);
-    EXPECT_EQ(board->RowOf(ResultLabel(4)), 2);
+    TableLayout* boardTable = Grid(QStringLiteral("GameBoard_Grid"));
+    EXPECT_EQ(boardTable->RowOf(ResultLabel(0)), 1);
+    EXPECT_EQ(boardTable->RowOf(ResultLabel(4)), 2);
     EXPECT_FALSE(Seen(Button("PauseGame_Btn")));
     EXPECT_FALSE(Seen(Panel(QStringLiteral("CustomMsg_Grid"))));
     EXPECT_FALSE(Seen(Panel(QStringLiteral("TimeManage_Grid"))));
@@ -87,10 +87,10 @@ TEST_F(WholeGameTest, HostRunsAGameToTheEndOfItsTime) {
     // The rules view after the end.
     Click(Button("ShowRules_Btn"));
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowBoard);
-    EXPECT_NE(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_NE(Picture()->Image(), &board->ForegroundImage());
     Click(Button("ShowRules_Btn"));
     EXPECT_EQ(Caption("ShowRules_Btn"), kShowRules);
-    EXPECT_EQ(Picture()->Image(), &main->ForegroundImage());
+    EXPECT_EQ(Picture()->Image(), &board->ForegroundImage());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class BadInputTest : public MainFixture {
     std::vector<QRect> Tracks() {
         std::vector<QRect> rects;
         for (const char* name : {"GameBoard_Grid", "ControlForm_Grid"}) {
-            TableLayout* grid = GridOf(main.get(), QString::fromLatin1(name));
+            TableLayout* grid = GridOf(board, QString::fromLatin1(name));
             grid->activate();
             for (int i = 0; i < grid->count(); ++i) {
                 if (QWidget* w = grid->itemAt(i)->widget())
@@ -58,11 +58,11 @@ class BadInputTest : public MainFixture {
             Register(slot, name);
         SetMinutes(30);
         Click(Button("Game_Btn"));
-        main->JoinBoardThread();
+        board->JoinBoardThread();
     }
 
     ElidedLabel* Notification() {
-        return Find<ElidedLabel>(main.get(), QStringLiteral("Notification_Label"));
+        return Find<ElidedLabel>(board, QStringLiteral("Notification_Label"));
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(BadInputTest, OddNamesShowAsTypedAndKeepTheLayout) {
 TEST_F(BadInputTest, OddMessagesShowAsTypedAndKeepTheLayout) {
     StartWith({0, 1});
     const std::vector<QRect> plain = Tracks();
-    auto* box = Find<QLineEdit>(main.get(), QStringLiteral("CustomMsg_TextBox"));
+    auto* box = Find<QLineEdit>(board, QStringLiteral("CustomMsg_TextBox"));
     for (const OddText& odd : kOddTexts) {
         SCOPED_TRACE(odd.what);
         TypeInto(box, odd.text);
@@ -165,7 +165,7 @@ TEST_F(BadInputTest, SpinnerTextsChangeOnlyWhatTheyHold) {
 
     SetMinutes(10);
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     for (const SpinnerCase& c : cases) {
         SCOPED_TRACE(c.typed);
         type(c.typed);
@@ -175,11 +175,11 @@ TEST_F(BadInputTest, SpinnerTextsChangeOnlyWhatTheyHold) {
         if (!c.blank) {
             EXPECT_EQ(held, c.value);
         }
-        Click(Find<QPushButton>(main.get(), QStringLiteral("IncTime")));
+        Click(Find<QPushButton>(board, QStringLiteral("IncTime")));
         EXPECT_EQ(state.Time, before + 60 * held);
         EXPECT_EQ(Label("Time_Label")->text() == QStringLiteral("0:00"), false);
         const int64_t added = state.Time;
-        Click(Find<QPushButton>(main.get(), QStringLiteral("DecTime")));
+        Click(Find<QPushButton>(board, QStringLiteral("DecTime")));
         EXPECT_EQ(state.Time, 60 * held < added ? added - 60 * held : added);
     }
 }
@@ -205,14 +205,14 @@ TEST_F(BadInputTest, EmptiedSpinnerTextMeansNoLength) {
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     SetMinutes(5);
-    ASSERT_EQ(Find<QPushButton>(main.get(), QStringLiteral("IncTime"))->text(),
+    ASSERT_EQ(Find<QPushButton>(board, QStringLiteral("IncTime"))->text(),
               QStringLiteral("Добавить\nвремя"));
     erase();
-    EXPECT_EQ(Find<QPushButton>(main.get(), QStringLiteral("IncTime"))->text(),
+    EXPECT_EQ(Find<QPushButton>(board, QStringLiteral("IncTime"))->text(),
               QStringLiteral("Нельзя\nдобавить"));
-    EXPECT_EQ(Find<QPushButton>(main.get(), QStringLiteral("DecTime"))->text(),
+    EXPECT_EQ(Find<QPushButton>(board, QStringLiteral("DecTime"))->text(),
               QStringLiteral("Нельзя\nотнять"));
 }
 

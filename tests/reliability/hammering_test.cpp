@@ -16,9 +16,11 @@ namespace {
 
 class HammeringTest : public MainFixture {
   protected:
-    QTimer* Timer(const char* name) { return Find<QTimer>(main.get(), QString::fromLatin1(name)); }
+    QTimer* Timer(const char* name) {
+        return QByteArrayView(name) == "GameTimer" ? &game->ClockTimer() : &game->AnimationTimer();
+    }
     QPushButton* Time(const char* name) {
-        return Find<QPushButton>(main.get(), QString::fromLatin1(name));
+        return Find<QPushButton>(board, QString::fromLatin1(name));
     }
     // A click at the button's place on the screen, delivered through the window as a mouse
     // would: it reaches whatever is there now, the button or the panel once it has hidden.
@@ -47,7 +49,7 @@ TEST_F(HammeringTest, ThousandClicksOnAMoveButtonMakeOneMove) {
     EXPECT_FALSE(Seen(two));
     // Clicks through the window run the event loop, so the real animation timer may tick too.
     EXPECT_GT(state.Moves[3].ticksLeft, 0);
-    EXPECT_LE(state.Moves[3].ticksLeft, 2 * main->TicksPerStep() + 1);
+    EXPECT_LE(state.Moves[3].ticksLeft, 2 * game->TicksPerStep() + 1);
     RunAnimation();
     EXPECT_EQ(state.Teams_Scores[3], 3);
     EXPECT_EQ(state.Teams_Scores[0], 1);
@@ -66,7 +68,7 @@ TEST_F(HammeringTest, ThousandShownClicksOnOneButtonKeepTheCount) {
             Click(one);
             ++clicks;
         } else {
-            main->TeamTimer_Tick();
+            game->AnimationTick();
         }
         if (state.Moves[0].ticksLeft == 0) {
             const int32_t score = state.Teams_Scores[0];
@@ -92,7 +94,7 @@ TEST_F(HammeringTest, ThousandPauseClicksEndRunning) {
     for (int i = 0; i < 1000; ++i) {
         Click(Button("PauseGame_Btn"));
         if (i % 7 == 0)
-            main->TeamTimer_Tick();
+            game->AnimationTick();
     }
     EXPECT_FALSE(state.GamePaused);
     EXPECT_TRUE(Timer("GameTimer")->isActive());
@@ -133,7 +135,7 @@ TEST_F(HammeringTest, ThousandsOfHoursOnTheClock) {
     const int64_t expected = 45 * 60 + int64_t{10000} * 180 * 60;
     EXPECT_EQ(state.Time, expected);
     EXPECT_EQ(Label("Time_Label")->text(), QStringLiteral("30000:45:00"));
-    main->GameTimer_Tick();
+    game->ClockTick();
     EXPECT_EQ(Label("Time_Label")->text(), QStringLiteral("30000:44:59"));
     EXPECT_EQ(Time("DecTime")->text(), QStringLiteral("Отнять\nвремя"));
 }

@@ -1,4 +1,4 @@
-// Whole games played by a seeded host on the real Main: random registrations, boards, lengths,
+// Whole games played by a seeded host on the real program: random registrations, boards, lengths,
 // moves, pauses, time changes, messages, rules view and full screen, with both timers driven by
 // their tick handlers. The game state is checked after every event and the results at the end.
 //
@@ -56,14 +56,14 @@ struct GameFigures {
     double seconds = 0.0;
 };
 
-// One game: the driver owns the random source and the checks; the fixture owns Main.
+// One game: the driver owns the random source and the checks; the fixture owns the program.
 class RandomGame {
   public:
-    RandomGame(GameState& state, Main& main, uint32_t seed)
-        : state_(state), main_(main), rng_(seed) {
+    RandomGame(GameState& state, BoardWindow& main, Game& game, uint32_t seed)
+        : state_(state), window_(main), model_(game), rng_(seed) {
         board_ = GridOf(&main, QStringLiteral("GameBoard_Grid"));
-        gameTimer_ = main.findChild<QTimer*>(QStringLiteral("GameTimer"));
-        teamTimer_ = main.findChild<QTimer*>(QStringLiteral("TeamTimer"));
+        gameTimer_ = &game.ClockTimer();
+        teamTimer_ = &game.AnimationTimer();
         game_ = Find<QPushButton>(&main, QStringLiteral("Game_Btn"));
         pause_ = Find<QPushButton>(&main, QStringLiteral("PauseGame_Btn"));
         inc_ = Find<QPushButton>(&main, QStringLiteral("IncTime"));
@@ -164,7 +164,7 @@ class RandomGame {
             spinner_->setValue(Pick(1, 180));
         ASSERT_EQ(game_->text(), kStartGame);
         ClickAndCheck(game_, "start");
-        main_.JoinBoardThread();
+        window_.JoinBoardThread();
         EXPECT_EQ(state_.TeamsInGame, static_cast<int>(chosen.size()));
     }
 
@@ -190,7 +190,7 @@ class RandomGame {
             if (Finished() && !teamTimer_->isActive())
                 break;
             if (teamTimer_->isActive() && Chance(65)) {
-                main_.TeamTimer_Tick();
+                model_.AnimationTick();
                 Event("animation tick");
                 continue;
             }
@@ -229,7 +229,7 @@ class RandomGame {
             }
             ClickAndCheck(moves[chosen], "move");
         } else if (roll <= 75 && gameTimer_->isActive()) {
-            main_.GameTimer_Tick();
+            model_.ClockTick();
             Event("clock tick");
             if (Finished())
                 OnFinished();
@@ -462,7 +462,8 @@ class RandomGame {
     }
 
     GameState& state_;
-    Main& main_;
+    BoardWindow& window_;
+    Game& model_;
     std::mt19937 rng_;
     int64_t events_ = 0;
     int64_t target_ = kMinEvents;
@@ -491,11 +492,11 @@ class RandomGame {
 
 class RandomGames : public MainFixture, public ::testing::WithParamInterface<int> {
   protected:
-    void SetUp() override {}  // Main is built per game
+    void SetUp() override {}  // the program is built per game
 
     GameFigures PlayOne(uint32_t seed) {
         Build();
-        RandomGame game(state, *main, seed);
+        RandomGame game(state, *board, *this->game, seed);
         GameFigures figures = game.Play();
         if (HasFailure()) {
             std::printf(

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the reliability tests: settings read from the environment (so a failing seed can be
-// replayed from the command line), Qt strings in failure messages, and the controls of Main
+// replayed from the command line), Qt strings in failure messages, and the controls of the windows
 // that every test here reaches for.
 
 #include <QByteArray>

@@ -28,31 +28,33 @@ const QString kStartGame = QStringLiteral("Начать игру");
 
 class UndoGames : public ::testing::Test {
   protected:
-    void TearDown() override {
-        if (main)
-            main->JoinBoardThread();
-        main.reset();
+    void TearDown() override { Drop(); }
+
+    void Drop() {
+        if (board != nullptr)
+            board->JoinBoardThread();
+        program.reset();
     }
 
     void Build() {
-        if (main)
-            main->JoinBoardThread();
-        main.reset();
+        Drop();
         state = GameState{};
-        main = std::make_unique<Main>(state);
-        main->Keeper().UseSaveFolder(folder.path());
-        main->resize(1600, 900);
-        main->show();
+        program = std::make_unique<Program>(state);
+        game = &program->Model();
+        board = &program->Board();
+        program->Keeper().UseSaveFolder(folder.path());
+        board->resize(1600, 900);
+        board->show();
         QCoreApplication::processEvents();
     }
-    QPushButton* Button(const QString& name) { return Find<QPushButton>(main.get(), name); }
+    QPushButton* Button(const QString& name) { return Find<QPushButton>(board, name); }
     QPushButton* TeamButton(int t, int k) {
         return Button(QStringLiteral("Team%1_%2_Btn").arg(t).arg(k));
     }
     void Animate() {
-        auto* timer = main->findChild<QTimer*>(QStringLiteral("TeamTimer"));
+        auto* timer = (&game->AnimationTimer());
         for (int i = 0; i < 1000 && timer->isActive(); ++i)
-            main->TeamTimer_Tick();
+            game->AnimationTick();
     }
     static GameRecord WithClockOf(GameRecord before, const GameRecord& now) {
         before.state.Time = now.state.Time;
@@ -72,7 +74,9 @@ class UndoGames : public ::testing::Test {
 
     QTemporaryDir folder;
     GameState state;
-    std::unique_ptr<Main> main;
+    std::unique_ptr<Program> program;
+    Game* game = nullptr;
+    BoardWindow* board = nullptr;
 };
 
 void UndoGames::PlayOne(uint32_t seed) {
@@ -88,41 +92,41 @@ void UndoGames::PlayOne(uint32_t seed) {
             teams.push_back(t);
     }
     for (int t : teams) {
-        auto* box = Find<QLineEdit>(main.get(), QStringLiteral("Teams_TB_%1").arg(t));
+        auto* box = Find<QLineEdit>(board, QStringLiteral("Teams_TB_%1").arg(t));
         TypeInto(box, QStringLiteral("Команда %1").arg(t));
         Click(TeamButton(t, 0));
     }
-    Find<QSpinBox>(main.get(), QStringLiteral("TimeManage_UpDown"))->setValue(90);
+    Find<QSpinBox>(board, QStringLiteral("TimeManage_UpDown"))->setValue(90);
     ASSERT_EQ(Button(QStringLiteral("Game_Btn"))->text(), kStartGame);
     Click(Button(QStringLiteral("Game_Btn")));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
 
     std::vector<GameRecord> before;  // the game before each move still in the history
     for (int event = 0; event < 80 && !HasFailure(); ++event) {
         SCOPED_TRACE(::testing::Message() << "event " << event);
         const int what = pick(0, 99);
         if (what < 25 && !before.empty()) {
-            ASSERT_TRUE(main->Keeper().Undo());
-            const GameRecord now = main->TakeRecord();
+            ASSERT_TRUE((game->Undo() == Verdict::Done));
+            const GameRecord now = game->TakeRecord();
             ASSERT_TRUE(SameGame(now, WithClockOf(before.back(), now)))
                 << "got:\n"
                 << Describe(now) << "\nexpected:\n"
                 << Describe(WithClockOf(before.back(), now));
             before.pop_back();
         } else if (what < 30) {
-            main->Keeper().SaveIfChanged();
-            const GameRecord written = main->TakeRecord();
+            program->Keeper().SaveIfChanged();
+            const GameRecord written = game->TakeRecord();
             Build();
-            QMessageBox* question = main->Keeper().ShownNotice();
+            QMessageBox* question = program->Keeper().ShownNotice();
             ASSERT_NE(question, nullptr);
             question->findChild<QPushButton*>(QStringLiteral("Resume_Btn"))->click();
-            main->JoinBoardThread();
-            ASSERT_TRUE(SameGame(main->TakeRecord(), AsResumed(written)))
+            board->JoinBoardThread();
+            ASSERT_TRUE(SameGame(game->TakeRecord(), AsResumed(written)))
                 << "got:\n"
-                << Describe(main->TakeRecord()) << "\nexpected:\n"
+                << Describe(game->TakeRecord()) << "\nexpected:\n"
                 << Describe(AsResumed(written));
             Click(Button(QStringLiteral("PauseGame_Btn")));  // the host goes on
-            ASSERT_EQ(main->Keeper().History().Entries().size(), before.size());
+            ASSERT_EQ(game->History().Entries().size(), before.size());
         } else {
             // A move of a random team among the buttons it is offered.
             std::vector<QPushButton*> offered;
@@ -134,11 +138,11 @@ void UndoGames::PlayOne(uint32_t seed) {
             }
             if (offered.empty())
                 break;  // every team on the last point
-            before.push_back(main->TakeRecord());
+            before.push_back(game->TakeRecord());
             Click(offered[static_cast<size_t>(pick(0, static_cast<int>(offered.size()) - 1))]);
             Animate();
             if (pick(0, 3) == 0)
-                main->GameTimer_Tick();
+                game->ClockTick();
             // Every team on the last point: the clock ended the game (its undo is tested apart).
             if (Button(QStringLiteral("Game_Btn"))->text() == QStringLiteral("Выход"))
                 break;

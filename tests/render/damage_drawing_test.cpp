@@ -37,22 +37,21 @@ class PaintSeen : public QObject {
 
 class DamageDrawing : public MainFixture {
   protected:
-    PictureBox* Box() { return Find<PictureBox>(main.get(), "GameBoard_PictureBox"); }
+    PictureBox* Box() { return Find<PictureBox>(board, "GameBoard_PictureBox"); }
 
-    void StartTen(int board, std::uint32_t seed) {
+    void StartTen(int field, std::uint32_t seed) {
         random_.seed(seed);
         QTest::qWait(200);  // the window's own show and resize first, on a busy machine too
-        for (int k = 1; k < board; ++k)
+        for (int k = 1; k < field; ++k)
             Click(Button("NextField_Btn"));
         StartWith({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         for (int t = 0; t < kTeamSlots; ++t) {
             colors_[static_cast<size_t>(t)] =
-                Find<BorderLabel>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(t))
-                    ->BorderColor;
+                Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_%1").arg(t))->BorderColor;
         }
         Box()->installEventFilter(&paints_);
         board_ = BoardSet()
-                     .ReadPicture(QStringLiteral("field%1").arg(board))
+                     .ReadPicture(QStringLiteral("field%1").arg(field))
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_FALSE(board_.isNull());
     }
@@ -62,7 +61,7 @@ class DamageDrawing : public MainFixture {
         std::array<bool, kTeamSlots> shown{};
         for (int t = 0; t < kTeamSlots; ++t) {
             shown[static_cast<size_t>(t)] =
-                !Find<QWidget>(main.get(), QStringLiteral("TeamsRes_Label_%1").arg(t))->isHidden();
+                !Find<QWidget>(board, QStringLiteral("TeamsRes_Label_%1").arg(t))->isHidden();
         }
         FrameShapes shapes;
         ComputeFrameShapes(state, shown, shapes);
@@ -96,8 +95,8 @@ class DamageDrawing : public MainFixture {
         PictureBox* box = Box();
         // The game's own timers hold still while the window is compared: a tick of theirs in
         // the wait below would draw a frame whose repaint is still to come.
-        auto* team = Find<QTimer>(main.get(), "TeamTimer");
-        auto* clock = Find<QTimer>(main.get(), "GameTimer");
+        auto* team = (&game->AnimationTimer());
+        auto* clock = (&game->ClockTimer());
         const bool teamRan = team->isActive();
         const bool clockRan = clock->isActive();
         team->stop();
@@ -116,13 +115,13 @@ class DamageDrawing : public MainFixture {
         // Whatever else the event loop holds for the window, on a busy machine too.
         QTest::qWait(50);
         paints_.painted = false;
-        ASSERT_EQ(box->Image(), &main->ForegroundImage());
-        const QImage& frame = main->ForegroundImage();
+        ASSERT_EQ(box->Image(), &board->ForegroundImage());
+        const QImage& frame = board->ForegroundImage();
         ASSERT_TRUE(frame == WholeRedraw()) << "the frame differs from a whole redraw";
         const QRect zoom = PictureBox::ZoomRect(frame.size(), box->size());
-        const QRect onWindow(box->mapTo(main.get(), zoom.topLeft()), zoom.size());
-        const QImage screen = main->screen()
-                                  ->grabWindow(main->winId())
+        const QRect onWindow(box->mapTo(board, zoom.topLeft()), zoom.size());
+        const QImage screen = board->screen()
+                                  ->grabWindow(board->winId())
                                   .toImage()
                                   .copy(onWindow)
                                   .convertToFormat(QImage::Format_RGB32);
@@ -166,7 +165,7 @@ class DamageDrawing : public MainFixture {
             before[static_cast<size_t>(i)] =
                 static_cast<int>(state.Points[static_cast<size_t>(i)].occupants);
         std::array<TeamMoves, kTeamSlots> moves = state.Moves;
-        main->TeamTimer_Tick();
+        game->AnimationTick();
         paints_.painted = false;  // a repaint of this frame is due
         for (int t = 0; t < kTeamSlots; ++t) {
             const size_t s = static_cast<size_t>(t);
@@ -198,12 +197,12 @@ class DamageDrawing : public MainFixture {
 // Every board, a seeded game of ten teams: each compared frame is the whole redraw, and the
 // window shows its whole rescale.
 TEST_F(DamageDrawing, SeededGamesMatchWholeRedrawAndRescale) {
-    for (int board = 1; board <= 4; ++board) {
-        const std::uint32_t seed = 1600u + static_cast<std::uint32_t>(board);
-        SCOPED_TRACE(::testing::Message() << "board " << board << ", seed " << seed);
+    for (int field = 1; field <= 4; ++field) {
+        const std::uint32_t seed = 1600u + static_cast<std::uint32_t>(field);
+        SCOPED_TRACE(::testing::Message() << "board " << field << ", seed " << seed);
         Build();
         crossed_ = leftShared_ = joinedShared_ = exploded_ = false;
-        StartTen(board, seed);
+        StartTen(field, seed);
         ExpectScreenIsWholeRescale("first frame");
         for (int tick = 1; tick <= 900; ++tick) {
             Step();
@@ -236,8 +235,8 @@ TEST_F(DamageDrawing, FullScreenResizeAndScreenChangeKeepTheWholeRescale) {
         Step();
     ExpectScreenIsWholeRescale("full screen");
     Click(Button("FullSize_Btn"));
-    main->showNormal();
-    main->resize(1111, 777);
+    board->showNormal();
+    board->resize(1111, 777);
     QCoreApplication::processEvents();
     for (int tick = 0; tick < 20; ++tick)
         Step();
@@ -253,15 +252,15 @@ TEST_F(DamageDrawing, FullScreenResizeAndScreenChangeKeepTheWholeRescale) {
          {QStringLiteral("television"), QRect(QPoint(desk.right() + 1, 0), QSize(3840, 2160))}});
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
-            return main->screen()->name() == QStringLiteral("television") &&
-                   main->frameGeometry() == main->screen()->availableGeometry();
+            return board->screen()->name() == QStringLiteral("television") &&
+                   board->frameGeometry() == board->screen()->availableGeometry();
         },
         5000));
     QTest::qWait(200);
     for (int tick = 0; tick < 20; ++tick)
         Step();
     ExpectScreenIsWholeRescale("another screen");
-    main.reset();  // the windows go before the screens change back
+    Drop();  // the windows go before the screens change back
 }
 
 }  // namespace

@@ -20,16 +20,17 @@ class CueFixture : public HostFixture {
         Listen();
     }
     void TearDown() override {
-        if (main)
-            main->Events().SetMuted(false);  // the choice is remembered; the next test starts loud
+        if (program)
+            program->Events().SetMuted(
+                false);  // the choice is remembered; the next test starts loud
         HostFixture::TearDown();
     }
 
-    // A fresh log behind the Main built last, sound on.
+    // A fresh log behind the program built last, sound on.
     void Listen() {
         played = std::make_shared<std::vector<PlayedCue>>();
-        main->Events().UseSound(std::make_unique<RecordingSoundCues>(played, state));
-        main->Events().SetMuted(false);
+        program->Events().UseSound(std::make_unique<RecordingSoundCues>(played, state));
+        program->Events().SetMuted(false);
     }
     QString Heard() const { return CueNames(*played); }
     QColor ClockColour() {
@@ -38,7 +39,7 @@ class CueFixture : public HostFixture {
     // Presses a key where the control window has the focus, as the host would (a shortcut
     // needs an active window).
     void PressInControlWindow(int key) {
-        QWidget* window = main->ControlWindow();
+        QWidget* window = static_cast<QWidget*>(control);
         window->activateWindow();
         QElapsedTimer clock;
         clock.start();

@@ -18,7 +18,7 @@ TEST_F(CuesThroughGames, EveryEventOfAGameSoundsItsCueOnce) {
     Register(1, QStringLiteral("Лисы"));
     SetMinutes(3);
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
     ProcessEvents();
     EXPECT_EQ(Heard(), QStringLiteral("start"));
 
@@ -57,7 +57,7 @@ TEST_F(CuesThroughGames, APauseSilencesTheGameButNotTheHostsOwnActions) {
 
     // The token is on its way to the bomb when the host pauses; it explodes during the pause.
     Click(TeamButton(0, 4));
-    main->TeamTimer_Tick();
+    game->AnimationTick();
     Click(Button("PauseGame_Btn"));
     RunAnimation();
     EXPECT_EQ(state.Teams_Scores[0], 1);
@@ -79,7 +79,7 @@ TEST_F(CuesThroughGames, TokensThatArriveAfterTheEndMakeNoSound) {
     for (int k : {0, 3, 2, 2})
         Move(0, k);
     Click(TeamButton(0, 4));  // back onto the bomb
-    main->TeamTimer_Tick();
+    game->AnimationTick();
     Click(Button("Game_Btn"));
     const QString atTheEnd = Heard();
     EXPECT_EQ(atTheEnd, QStringLiteral("start shortcut end"));
@@ -124,24 +124,23 @@ TEST_F(CuesThroughGames, AOneMinuteGameWarnsFromItsStartWithoutASecondCue) {
 }
 
 TEST_F(CuesThroughGames, MutingOnF8SilencesEveryCueAndIsRememberedForTheNextRun) {
-    QWidget* control = main->ControlWindow();
     EXPECT_EQ(control->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction* mute = main->Events().MuteAction();
+    QAction* mute = program->Events().MuteAction();
     ASSERT_TRUE(control->actions().contains(mute));
     EXPECT_TRUE(mute->isCheckable());
     EXPECT_EQ(mute->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_FALSE(mute->isChecked());
 
     PressInControlWindow(Qt::Key_F8);
-    EXPECT_TRUE(main->Events().Muted());
+    EXPECT_TRUE(program->Events().Muted());
     EXPECT_TRUE(mute->isChecked());
 
     // The next run starts muted, and plays nothing through a whole game.
     Build();
     played = std::make_shared<std::vector<PlayedCue>>();
-    main->Events().UseSound(std::make_unique<RecordingSoundCues>(played, state));
-    EXPECT_TRUE(main->Events().Muted());
-    EXPECT_TRUE(main->Events().MuteAction()->isChecked());
+    program->Events().UseSound(std::make_unique<RecordingSoundCues>(played, state));
+    EXPECT_TRUE(program->Events().Muted());
+    EXPECT_TRUE(program->Events().MuteAction()->isChecked());
     StartWith({0, 1}, 2);
     for (int k : {0, 3, 2, 2, 4})
         Move(0, k);
@@ -150,8 +149,8 @@ TEST_F(CuesThroughGames, MutingOnF8SilencesEveryCueAndIsRememberedForTheNextRun)
     EXPECT_EQ(Heard(), QString());
 
     // Sound back on from the context menu's item: the next cue is heard.
-    main->Events().MuteAction()->trigger();
-    EXPECT_FALSE(main->Events().Muted());
+    program->Events().MuteAction()->trigger();
+    EXPECT_FALSE(program->Events().Muted());
     Build();
     Listen();
     StartWith({0}, 5);

@@ -1,7 +1,9 @@
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 namespace pelunda::testing {
 
@@ -35,19 +37,38 @@ void MainFixture::SetUp() {
 }
 
 void MainFixture::TearDown() {
-    if (main)
-        main->JoinBoardThread();
-    main.reset();
+    Drop();
+}
+
+void MainFixture::Drop() {
+    if (board != nullptr)
+        board->JoinBoardThread();
+    program.reset();
+    game = nullptr;
+    board = nullptr;
+    control = nullptr;
+}
+
+void MainFixture::Make(BoardSet set) {
+    Drop();
+    state = GameState{};
+    program = std::make_unique<Program>(state, std::move(set));
+    game = &program->Model();
+    board = &program->Board();
+    control = &program->Control();
 }
 
 void MainFixture::Build(BoardSet set) {
-    if (main)
-        main->JoinBoardThread();
-    main.reset();
-    state = GameState{};
-    main = std::make_unique<Main>(state, std::move(set));
-    main->resize(1600, 900);
-    main->show();
+    Make(std::move(set));
+    board->resize(1600, 900);
+    board->show();
+}
+
+void MainFixture::RunToTheEnd() {
+    QTimer::singleShot(5000, [] { std::_Exit(3); });
+    const int status = QApplication::exec();
+    Drop();
+    std::exit(status);
 }
 
 QPushButton* MainFixture::TeamButton(int slot, int k) {
@@ -55,11 +76,11 @@ QPushButton* MainFixture::TeamButton(int slot, int k) {
 }
 
 QLineEdit* MainFixture::NameBox(int slot) {
-    return Find<QLineEdit>(main.get(), QStringLiteral("Teams_TB_%1").arg(slot));
+    return Find<QLineEdit>(board, QStringLiteral("Teams_TB_%1").arg(slot));
 }
 
 QSpinBox* MainFixture::Spinner() {
-    return Find<QSpinBox>(main.get(), QStringLiteral("TimeManage_UpDown"));
+    return Find<QSpinBox>(board, QStringLiteral("TimeManage_UpDown"));
 }
 
 void MainFixture::Register(int slot, const QString& name) {
@@ -77,14 +98,13 @@ void MainFixture::StartWith(std::initializer_list<int> slotList, int minutes) {
     SetMinutes(minutes);
     ASSERT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
     Click(Button("Game_Btn"));
-    main->JoinBoardThread();
+    board->JoinBoardThread();
 }
 
-int MainFixture::RunAnimation(int maxTicks) {
-    auto* timer = main->findChild<QTimer*>(QStringLiteral("TeamTimer"));
+int RunAnimationOf(Game& game, int maxTicks) {
     int ticks = 0;
-    while (timer->isActive() && ticks < maxTicks) {
-        main->TeamTimer_Tick();
+    while (game.Animating() && ticks < maxTicks) {
+        game.AnimationTick();
         ++ticks;
     }
     return ticks;

@@ -1,5 +1,5 @@
 // Puts the real windows into a named moment of a game, for screenshots taken under Xvfb by
-// tools/screenshots.sh: drives Main through its controls and handlers, freezes both timers,
+// tools/screenshots.sh: drives the program through its controls, freezes both timers,
 // prints READY and waits to be killed.
 //
 //   pelunda_scenes startup | fullscreen | registration | started | midmove | bomb | results |
@@ -23,15 +23,18 @@
 #include "app/font_resolution.h"
 #include "app/game_events.h"
 #include "app/looks.h"
-#include "app/main_window.h"
+#include "engine/game.h"
 #include "history/sqlite_results_store.h"
+#include "views/board_window.h"
+#include "views/control_window.h"
+#include "views/program.h"
 
 namespace {
 
-using pelunda::Main;
+using Main = pelunda::Program;
 
 QPushButton* ButtonNamed(Main& main, const QString& name) {
-    return main.findChild<QPushButton*>(name);
+    return main.Board().findChild<QPushButton*>(name);
 }
 
 QPushButton* TeamButton(Main& main, int slot, int k) {
@@ -39,7 +42,7 @@ QPushButton* TeamButton(Main& main, int slot, int k) {
 }
 
 void Register(Main& main, int slot, const QString& name) {
-    main.findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))->setText(name);
+    main.Board().findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))->setText(name);
     TeamButton(main, slot, 0)->click();
 }
 
@@ -52,26 +55,27 @@ const QStringList kTeamNames = {QStringLiteral("Совы"),     QStringLiteral("
 void Start(Main& main, int teams, int minutes = 45) {
     for (int slot = 0; slot < teams; ++slot)
         Register(main, slot, kTeamNames[slot]);
-    main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(minutes);
+    main.Board().findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(minutes);
     ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
-    main.JoinBoardThread();
+    main.Board().JoinBoardThread();
     QCoreApplication::processEvents();
 }
 
 QTimer* Timer(Main& main, const char* name) {
-    return main.findChild<QTimer*>(QString::fromLatin1(name));
+    return QByteArrayView(name) == "TeamTimer" ? &main.Model().AnimationTimer()
+                                               : &main.Model().ClockTimer();
 }
 
 void Ticks(Main& main, int count) {
     for (int i = 0; i < count; ++i)
-        main.TeamTimer_Tick();
+        main.Model().AnimationTick();
 }
 
 // Moves a team by a button and lets the animation finish.
 void MoveAndRest(Main& main, int slot, int k) {
     TeamButton(main, slot, k)->click();
     for (int i = 0; i < 400 && Timer(main, "TeamTimer")->isActive(); ++i)
-        main.TeamTimer_Tick();
+        main.Model().AnimationTick();
 }
 
 const std::map<QString, std::function<void(Main&)>> kScenes = {
@@ -83,8 +87,8 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          Register(main, 0, kTeamNames[0]);
          Register(main, 3, kTeamNames[3]);
          Register(main, 7, kTeamNames[7]);
-         main.findChild<QLineEdit*>(QStringLiteral("Teams_TB_5"))->setText(kTeamNames[5]);
-         main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(45);
+         main.Board().findChild<QLineEdit*>(QStringLiteral("Teams_TB_5"))->setText(kTeamNames[5]);
+         main.Board().findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(45);
      }},
     {QStringLiteral("started"), [](Main& main) { Start(main, 10); }},
     {QStringLiteral("midmove"),
@@ -131,14 +135,14 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          Start(main, 3, 5);
          TeamButton(main, 0, 2)->click();
          for (int i = 0; i < 301; ++i)
-             main.GameTimer_Tick();
+             main.Model().ClockTick();
          Ticks(main, 50);
      }},
     {QStringLiteral("boardchoice"),
      [](Main& main) {
          for (int slot = 0; slot < 4; ++slot)
              Register(main, slot, kTeamNames[slot]);
-         main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(30);
+         main.Board().findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(30);
          ButtonNamed(main, QStringLiteral("NextField_Btn"))->click();
          ButtonNamed(main, QStringLiteral("NextField_Btn"))->click();
      }},
@@ -153,15 +157,15 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          Start(main, 4);
          MoveAndRest(main, 1, 2);
          for (int i = 0; i < 75; ++i)
-             main.GameTimer_Tick();
-         main.findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(10);
+             main.Model().ClockTick();
+         main.Board().findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(10);
          ButtonNamed(main, QStringLiteral("IncTime"))->click();
      }},
     {QStringLiteral("message"),
      [](Main& main) {
          Start(main, 4);
          MoveAndRest(main, 3, 1);
-         auto* box = main.findChild<QLineEdit*>(QStringLiteral("CustomMsg_TextBox"));
+         auto* box = main.Board().findChild<QLineEdit*>(QStringLiteral("CustomMsg_TextBox"));
          box->setText(QStringLiteral("Сдайте решения задач ведущему"));
          ButtonNamed(main, QStringLiteral("CustomMsg_Btn"))->click();
          box->setText(QStringLiteral("Через 10 минут — перерыв"));
@@ -172,14 +176,14 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          MoveAndRest(main, 0, 2);
          MoveAndRest(main, 2, 1);
          for (int i = 0; i < 75; ++i)
-             main.GameTimer_Tick();
+             main.Model().ClockTick();
      }},
     {QStringLiteral("menu"),
      [](Main& main) {
          Start(main, 4, 2);
          MoveAndRest(main, 0, 2);
          ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
-         QWidget* control = main.ControlWindow();
+         QWidget* control = &main.Control();
          auto* menu = new QMenu(control);
          menu->addActions(control->actions());
          menu->popup(control->mapToGlobal(QPoint(control->width() / 3, control->height() / 2)));
@@ -269,14 +273,14 @@ int main(int argc, char** argv) {
     if (scene == QStringLiteral("history"))
         SeedHistory(historyPath);
     pelunda::GameState state;
-    Main board(state);
-    board.Events().UseStore(std::make_unique<pelunda::SqliteResultsStore>(historyPath));
-    board.showMaximized();
-    QTimer::singleShot(600, &board, [&] {
-        found->second(board);
-        Timer(board, "TeamTimer")->stop();
-        Timer(board, "GameTimer")->stop();
-        QTimer::singleShot(600, &board, [] {
+    Main program(state);
+    program.Events().UseStore(std::make_unique<pelunda::SqliteResultsStore>(historyPath));
+    program.Board().showMaximized();
+    QTimer::singleShot(600, &program, [&] {
+        found->second(program);
+        Timer(program, "TeamTimer")->stop();
+        Timer(program, "GameTimer")->stop();
+        QTimer::singleShot(600, &program, [] {
             std::printf("READY\n");
             std::fflush(stdout);
         });

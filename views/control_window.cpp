@@ -1,40 +1,63 @@
-// The host's control window: the rules and full-screen buttons, the board choice, the minutes
-// and time changes, the host's message, start, finish and pause. The team panels are built in
-// main_team_panels.cpp.
+// The control window's controls, built once.
 
+#include "views/control_window.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "app/captions.h"
-#include "app/control_names.h"
+#include "app/click_guard.h"
 #include "app/looks.h"
-#include "app/main_window.h"
 #include "app/table_layout.h"
 #include "app/window_parts.h"
+#include "engine/game.h"
+#include "views/team_panel.h"
 
 namespace pelunda {
 
-void Main::SetUpControlWindow() {
-    // Owned by the board window, so it stays above it and closes with it. On X11 only a
-    // dialog-type window is made transient for its owner, which is what keeps it above; it is
-    // not modal. The event filter takes its close.
-    ControlForm = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    ControlForm->setObjectName(QStringLiteral("ControlForm"));
-    ControlForm->installEventFilter(this);
-    PaintBackground(ControlForm, kDesktopColor);
-    ControlForm->setFont(ControlWindowDefaultFont());
-    ControlForm->setWindowTitle(QStringLiteral("Пелунда — пульт ведущего"));
-    ControlForm->resize(1000, 550);
-    ControlForm->setMinimumSize(970, 500);
-    ControlForm_Grid = new TablePanel(ControlForm);
+ControlWindow::ControlWindow(Game& game, QWidget* boardWindow)
+    // On X11 only a dialog-type window is made transient for its owner, which is what keeps it
+    // above; it is not modal.
+    : QWidget(boardWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      game_(game),
+      shownPhase_(game.Phase()) {
+    setObjectName(QStringLiteral("ControlForm"));
+    PaintBackground(this, kDesktopColor);
+    setFont(ControlWindowDefaultFont());
+    setWindowTitle(QStringLiteral("Пелунда — пульт ведущего"));
+    resize(1000, 550);
+    setMinimumSize(970, 500);
+    ControlForm_Grid = new TablePanel(this);
     ControlForm_Grid->setObjectName(QStringLiteral("ControlForm_Grid"));
-    FillWindow(ControlForm, ControlForm_Grid);
+    FillWindow(this, ControlForm_Grid);
+    BuildGrid();
+    for (int t = 0; t < kTeamSlots; ++t) {
+        auto* panel = new TeamPanel(game_, t, ControlForm_Grid);
+        Teams_Grids[static_cast<size_t>(t)] = panel;
+        ControlForm_Grid->Table()->Place(panel, t / 5 + 1, t % 5);
+    }
+    SetTabOrder();
+    gameButtonGuard_ =
+        std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});
+    ConnectGame();
+    ShowSetUp();
+    ShowArrows();
+    ControlForm_Grid->Table()->activate();
 }
 
-void Main::BuildControlWindowGrid() {
+ControlWindow::~ControlWindow() {
+    // The children go after this body, in the base class; their last signals (a spinner that
+    // loses the focus finishes its edit) must not reach a window that is gone.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+void ControlWindow::BuildGrid() {
     TableLayout* grid = TableWithTracks(
         ControlForm_Grid, {TrackStyle::Share(40), TrackStyle::Share(30), TrackStyle::Share(30)},
         {TrackStyle::Share(20), TrackStyle::Share(20), TrackStyle::Share(20), TrackStyle::Share(20),
@@ -66,43 +89,42 @@ void Main::BuildControlWindowGrid() {
     BuildTimeManageGrid(buttonFont);
     BuildCustomMsgGrid();
     BuildGameControlGrid(buttonFont);
-
-    ConnectClick(ShowRules_Btn, &Main::ShowRules_Btn_Click);
-    ConnectClick(FullSize_Btn, &Main::FullSize_Btn_Click);
 }
 
 // Board choice: arrows around the caption.
-void Main::BuildChooseFieldGrid(const QFont& buttonFont) {
+void ControlWindow::BuildChooseFieldGrid(const QFont& buttonFont) {
     TableLayout* choose =
         TableWithTracks(ChooseField_Grid,
                         {TrackStyle::Pixels(100), TrackStyle::Share(100), TrackStyle::Pixels(100)},
                         {TrackStyle::Share(100)});
-    PrevField_Btn =
-        MakeWindowButton(ChooseField_Grid, kPrevFieldName, ArrowFont(28), QStringLiteral("\u276E"));
+    PrevField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("PrevField_Btn"),
+                                     ArrowFont(28), QStringLiteral("\u276E"));
     ChooseField_Label = MakeLabel(ChooseField_Grid, QStringLiteral("ChooseField_Label"), buttonFont,
                                   QStringLiteral("Выбор\nполя"));
-    NextField_Btn =
-        MakeWindowButton(ChooseField_Grid, kNextFieldName, ArrowFont(28), QStringLiteral("\u276F"));
+    NextField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("NextField_Btn"),
+                                     ArrowFont(28), QStringLiteral("\u276F"));
+    // The arrows show only a chevron.
     PrevField_Btn->setToolTip(kPreviousBoard);
     NextField_Btn->setToolTip(kNextBoard);
+    PrevField_Btn->setAccessibleName(kPreviousBoard);
+    NextField_Btn->setAccessibleName(kNextBoard);
     choose->Place(PrevField_Btn, 0, 0);
     choose->Place(ChooseField_Label, 1, 0);
     choose->SetItemMargins(ChooseField_Label, kLabelMargins);
     choose->Place(NextField_Btn, 2, 0);
     PrevField_Btn->hide();
-    ConnectClick(PrevField_Btn, &Main::ChangeField_Btn_Click);
-    ConnectClick(NextField_Btn, &Main::ChangeField_Btn_Click);
 }
 
 // Game length and, during the game, the time changes.
-void Main::BuildTimeManageGrid(const QFont& buttonFont) {
+void ControlWindow::BuildTimeManageGrid(const QFont& buttonFont) {
     TableLayout* time = TableWithTracks(
         TimeManage_Grid, {TrackStyle::Share(50), TrackStyle::Share(50), TrackStyle::Pixels(120)},
         {TrackStyle::Share(100)});
     TimeManage_Label = MakeLabel(TimeManage_Grid, QStringLiteral("TimeManage_Label"), buttonFont,
                                  QStringLiteral("Длительность\n(в минутах)"));
-    IncTime_Btn = MakeWindowButton(TimeManage_Grid, kIncTimeName, buttonFont, kCanAdd);
-    DecTime_Btn = MakeWindowButton(TimeManage_Grid, kDecTimeName, buttonFont, kCanSubtract);
+    IncTime_Btn = MakeWindowButton(TimeManage_Grid, QStringLiteral("IncTime"), buttonFont, kCanAdd);
+    DecTime_Btn =
+        MakeWindowButton(TimeManage_Grid, QStringLiteral("DecTime"), buttonFont, kCanSubtract);
     TimeManage_UpDown = new QSpinBox(TimeManage_Grid);
     TimeManage_UpDown->setObjectName(QStringLiteral("TimeManage_UpDown"));
     TimeManage_UpDown->setFont(SegoeUi(34));
@@ -116,6 +138,7 @@ void Main::BuildTimeManageGrid(const QFont& buttonFont) {
     TimeManage_UpDown->setMaximum(180);
     TimeManage_UpDown->setMinimum(0);
     TimeManage_UpDown->setValue(0);
+    TimeManage_UpDown->setAccessibleName(QStringLiteral("Длительность в минутах"));
     time->Place(TimeManage_Label, 0, 0);
     time->SetColumnSpan(TimeManage_Label, 2);
     time->SetItemMargins(TimeManage_Label, kLabelMargins);
@@ -124,22 +147,10 @@ void Main::BuildTimeManageGrid(const QFont& buttonFont) {
     time->Place(TimeManage_UpDown, 2, 0);
     IncTime_Btn->hide();
     DecTime_Btn->hide();
-    ConnectClick(IncTime_Btn, &Main::ChangeTime_Btn_Click);
-    ConnectClick(DecTime_Btn, &Main::ChangeTime_Btn_Click);
-    // Attached only now, after increment, maximum and value: building runs no game handler.
-    connect(TimeManage_UpDown, &QSpinBox::valueChanged, this,
-            [this] { TimeManage_UpDown_OnValueChanged(TimeManage_UpDown); });
-    // The spinner's own text signal stays silent while the host erases its text, and its editor
-    // stays silent when the spinner writes the value back at the end of an edit: the handler
-    // hears the keystrokes from the editor and the write-back from the end of the edit.
-    connect(TimeManage_UpDown->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-            [this] { TimeManage_UpDown_OnValueChanged(TimeManage_UpDown); });
-    connect(TimeManage_UpDown, &QSpinBox::editingFinished, this,
-            [this] { TimeManage_UpDown_OnValueChanged(TimeManage_UpDown); });
 }
 
 // The host's message, in place of the board choice during the game.
-void Main::BuildCustomMsgGrid() {
+void ControlWindow::BuildCustomMsgGrid() {
     TableLayout* message = TableWithTracks(CustomMsg_Grid, {TrackStyle::Share(100)},
                                            {TrackStyle::Share(50), TrackStyle::Share(50)});
     CustomMsg_Btn = MakeWindowButton(CustomMsg_Grid, QStringLiteral("CustomMsg_Btn"),
@@ -148,17 +159,15 @@ void Main::BuildCustomMsgGrid() {
     CustomMsg_TextBox->setObjectName(QStringLiteral("CustomMsg_TextBox"));
     CustomMsg_TextBox->setFont(MicrosoftSansSerif(14));
     CustomMsg_TextBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    CustomMsg_TextBox->setAccessibleName(QStringLiteral("Текст сообщения"));
     message->Place(CustomMsg_Btn, 0, 0);
     message->Place(CustomMsg_TextBox, 0, 1);
     message->SetItemMargins(CustomMsg_TextBox, QMargins(10, 5, 10, 3));
-    ConnectClick(CustomMsg_Btn, &Main::CustomMsg_Btn_Click);
-    connect(CustomMsg_TextBox, &QLineEdit::textChanged, this,
-            [this] { CustomMsg_TextBox_onTextChanged(CustomMsg_TextBox); });
     CustomMsg_Grid->hide();
 }
 
 // Start, finish and pause.
-void Main::BuildGameControlGrid(const QFont& buttonFont) {
+void ControlWindow::BuildGameControlGrid(const QFont& buttonFont) {
     TableLayout* game = TableWithTracks(
         GameControl_Grid, {TrackStyle::Share(50), TrackStyle::Share(50)}, {TrackStyle::Share(100)});
     Game_Btn = MakeWindowButton(GameControl_Grid, QStringLiteral("Game_Btn"), buttonFont,
@@ -169,8 +178,39 @@ void Main::BuildGameControlGrid(const QFont& buttonFont) {
     game->SetColumnSpan(Game_Btn, 2);
     game->Place(PauseGame_Btn, 1, 0);
     PauseGame_Btn->hide();
-    ConnectClick(Game_Btn, &Main::StartGame_Btn_Click);
-    ConnectClick(PauseGame_Btn, &Main::PauseGame_Btn_Click);
+}
+
+void ControlWindow::SetTabOrder() {
+    // The left column top to bottom, each place left to right, then the team panels by slot.
+    std::vector<QWidget*> order = {ShowRules_Btn,     FullSize_Btn,  IncTime_Btn,   DecTime_Btn,
+                                   TimeManage_UpDown, PrevField_Btn, NextField_Btn, CustomMsg_Btn,
+                                   CustomMsg_TextBox, Game_Btn,      PauseGame_Btn};
+    for (TeamPanel* panel : Teams_Grids) {
+        order.push_back(panel->NameBox());
+        for (int k = 0; k < 5; ++k)
+            order.push_back(panel->Button(k));
+    }
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ControlWindow::ShowBoardFaults(const QStringList& shown, const QString& all) {
+    auto* line = new QLabel(shown.join(u'\n'), this);
+    line->setObjectName(QStringLiteral("DiskBoardFaults_Label"));
+    line->setToolTip(all);
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    line->setContentsMargins(8, 4, 8, 4);
+    line->setStyleSheet(QStringLiteral("color: rgb(255, 230, 140);"));
+    if (auto* layout = qobject_cast<QBoxLayout*>(this->layout()))
+        layout->addWidget(line);
+    // The line speaks of the boards to choose from: it goes when the choice goes.
+    connect(&game_, &Game::phaseChanged, line, [line] { line->hide(); });
+}
+
+void ControlWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closeRequested();
 }
 
 }  // namespace pelunda

@@ -1,22 +1,21 @@
-// Full-screen mode of the board window, driven by FullSize_Btn's caption, and the size changes
-// that end it.
+// Full-screen mode of the board window, and the size changes that end it.
 
-#include <QEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "app/captions.h"
-#include "app/main_window.h"
 #include "app/table_layout.h"
+#include "engine/game.h"
 #include "render/border_label.h"
+#include "views/board_window.h"
 
 namespace pelunda {
 
-void Main::FullSize_Btn_Click(QObject*) {
+void BoardWindow::ApplyFullScreen(bool on) {
+    if (on == fullScreen_)
+        return;
     TableLayout* grid = GameBoard_Grid->Table();
-    if (FullSize_Btn->text() == kEnterFullScreen) {
-        // Size changes on the way in arrive while the caption still says "enter", and, under a
+    if (on) {
+        // Size changes on the way in arrive before the window is full screen, and, under a
         // window manager, later still: they are taken as ours until the window has settled.
         fullScreenSettling_ = true;
         fullScreenSize_ = screen() != nullptr ? screen()->geometry().size() : QSize();
@@ -27,37 +26,35 @@ void Main::FullSize_Btn_Click(QObject*) {
         setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) |
                        Qt::WindowFullScreen);
         grid->activate();
-        FullSize_Btn->setText(kLeaveFullScreen);
+        // Set only now: the size changes of the state change itself are not ours to judge.
+        fullScreen_ = true;
         // Only the latest entry's period may end the settling: an earlier one's timer can still
         // be pending after a quick leave and enter.
         const int entry = ++fullScreenEntries_;
         QTimer::singleShot(1500, this, [this, entry] {
             if (entry == fullScreenEntries_)
-                EndFullScreenSettling();
+                fullScreenSettling_ = false;
         });
-    } else {
-        fullScreenSettling_ = false;
-        FullSize_Btn->setText(kEnterFullScreen);
-        for (BorderLabel* label : TeamsRes_Label)
-            grid->SetItemMargins(label, QMargins());
-        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
-                       Qt::WindowMaximized);
-        grid->activate();
-        ControlForm->raise();
+        return;
     }
-}
-
-void Main::EndFullScreenSettling() {
+    fullScreen_ = false;
     fullScreenSettling_ = false;
+    for (BorderLabel* label : TeamsRes_Label)
+        grid->SetItemMargins(label, QMargins());
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
+                   Qt::WindowMaximized);
+    grid->activate();
+    if (console_ != nullptr)
+        console_->raise();
 }
 
-void Main::resizeEvent(QResizeEvent* event) {
+void BoardWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     OnSizeChanged();
 }
 
-void Main::OnSizeChanged() {
-    if (!InFullScreen())
+void BoardWindow::OnSizeChanged() {
+    if (!fullScreen_)
         return;
     if (fullScreenSettling_) {
         if (size() == fullScreenSize_)
@@ -66,7 +63,8 @@ void Main::OnSizeChanged() {
     }
     // Settled full screen: a size change from outside (a resolution change, the window manager)
     // leaves full-screen mode, as the button does.
-    FullSize_Btn_Click(this);
+    game_.SetFullScreen(false);
+    ApplyFullScreen(false);
 }
 
 }  // namespace pelunda

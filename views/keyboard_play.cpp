@@ -1,4 +1,4 @@
-#include "app/keyboard_play.h"
+#include "views/keyboard_play.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -7,17 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <array>
 
-#include "app/captions.h"
-#include "app/control_names.h"
 #include "app/looks.h"
-#include "app/main_window.h"
-#include "engine/game_state.h"
+#include "engine/game.h"
+#include "views/control_window.h"
+#include "views/team_panel.h"
 
 namespace pelunda {
 
@@ -35,10 +33,6 @@ const QString kKeyList = QStringLiteral(
     "1 … 9, 0 — выбрать команду (0 — десятая)\n"
     "затем 1 … 4 — ход, «-» — шаг назад\n"
     "Esc — отменить выбор");
-
-// The team buttons that the keys 1 to 4 and minus stand for: buttons 0 to 3 read "1" to "4"
-// during the game, button 4 is the step back.
-constexpr int kStepBackButton = 4;
 
 // A frame around the selected team's panel, over everything in it and blind to the mouse.
 class SelectionMark : public QWidget {
@@ -80,10 +74,10 @@ std::optional<int> DigitOf(int key) {
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(Main& board) : board_(board) {}
+KeyboardPlay::KeyboardPlay(Game& game, QWidget* board, ControlWindow* host)
+    : QObject(host), game_(game), board_(board), host_(host) {}
 
 void KeyboardPlay::Connect() {
-    host_ = board_.ControlWindow();
     selectionTimer_ = new QTimer(host_);
     selectionTimer_->setObjectName(QStringLiteral("KeyboardSelectionTimer"));
     selectionTimer_->setSingleShot(true);
@@ -101,7 +95,7 @@ void KeyboardPlay::Connect() {
     keyList_->hide();
     mark_ = new SelectionMark(host_);
 
-    for (QWidget* window : {static_cast<QWidget*>(&board_), host_}) {
+    for (QWidget* window : {board_, static_cast<QWidget*>(host_)}) {
         window->installEventFilter(this);
         auto add = [this, window](int key, auto action) {
             auto* shortcut = new QShortcut(QKeySequence(key), window);
@@ -110,35 +104,12 @@ void KeyboardPlay::Connect() {
         };
         add(Qt::Key_F12, [this] { ToggleHostWindow(); });
         add(Qt::Key_F1, [this] { ToggleKeyList(); });
-        add(Qt::Key_F2, [this] { ClickIfOffered(Button(QStringLiteral("ShowRules_Btn"))); });
-        add(Qt::Key_F3, [this] { ClickIfOffered(Button(QStringLiteral("PauseGame_Btn"))); });
-        add(Qt::Key_F4, [this] {
-            QPushButton* game = Button(QStringLiteral("Game_Btn"));
-            if (game != nullptr && game->text() == kFinishGame)
-                ClickIfOffered(game);
-        });
-        add(Qt::Key_F5, [this] { ClickIfOffered(Button(kIncTimeName)); });
-        add(Qt::Key_F6, [this] { ClickIfOffered(Button(kDecTimeName)); });
     }
-    for (int slot = 0; slot < kTeamSlots; ++slot) {
-        if (QWidget* panel = host_->findChild<QWidget*>(TeamPanelName(slot)))
-            panel->installEventFilter(this);
-    }
+    for (int slot = 0; slot < kTeamSlots; ++slot)
+        host_->Panel(slot)->installEventFilter(this);
     // A presenter's remote sends Page Up and Page Down; the spinner would step by ten.
     for (QAbstractSpinBox* spinner : host_->findChildren<QAbstractSpinBox*>())
         spinner->installEventFilter(this);
-}
-
-QPushButton* KeyboardPlay::Button(const QString& name) const {
-    return host_ != nullptr ? host_->findChild<QPushButton*>(name) : nullptr;
-}
-
-bool KeyboardPlay::ClickIfOffered(QPushButton* button) {
-    // Shown in its window (which itself may be hidden from the room) and enabled.
-    if (button == nullptr || !button->isVisibleTo(button->window()) || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
 }
 
 void KeyboardPlay::ToggleHostWindow() {
@@ -146,7 +117,7 @@ void KeyboardPlay::ToggleHostWindow() {
         hostGeometry_ = host_->geometry();
         keyList_->hide();
         host_->hide();
-        board_.activateWindow();
+        board_->activateWindow();
         return;
     }
     // Window managers place a newly mapped transient window themselves (centred over its
@@ -180,7 +151,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
             return true;
-        if (type == QEvent::KeyPress && (watched == &board_ || watched == host_) &&
+        if (type == QEvent::KeyPress && (watched == board_ || watched == host_) &&
             HandleKey(key->key(), key->modifiers(), key->text()))
             return true;
     }
@@ -217,10 +188,9 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QSt
     if (!digit && !stepBack)
         return false;
     if (selected_ && (stepBack || (*digit >= 1 && *digit <= 4))) {
-        const int button = stepBack ? kStepBackButton : *digit - 1;
         const int slot = *selected_;
         selectionTimer_->start();
-        if (ClickIfOffered(Button(TeamButtonName(slot, button))))
+        if (game_.Move(slot, stepBack ? kStepBack : *digit) == Verdict::Done)
             DropSelection();
         return true;
     }
@@ -231,16 +201,13 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QSt
 
 void KeyboardPlay::Select(int slot) {
     // Only a team in a game that is on: before the start the digits mean nothing.
-    if (board_.InSetUp() || board_.Finished() || !board_.IsInGame(slot)) {
+    if (game_.InSetUp() || game_.Finished() || !game_.IsInGame(slot)) {
         DropSelection();
         return;
     }
     selected_ = slot;
     selectionTimer_->start();
-    QWidget* panel = host_->findChild<QWidget*>(TeamPanelName(slot));
-    if (panel == nullptr)
-        return;
-    mark_->setParent(panel);
+    mark_->setParent(host_->Panel(slot));
     PlaceMark();
     mark_->show();
     mark_->raise();

@@ -6,11 +6,10 @@
 //   then 1 … 4   makes that move, "-" steps back; only a move whose button is offered is made
 //   Esc          drops the selection, as do 3 seconds without a key
 //   F1           the list of these keys, on the host's window
-//   F2 … F6      rules view, pause and resume, "Закончить игру", add time, take away time
 //
-// Every key clicks the control that the mouse would click, through its own handler, and only
-// when that control is offered (shown in its window and enabled). Keys typed into a name box,
-// the message box or the spinner stay text there; Page Up and Page Down do nothing.
+// A move is made through the game, which makes only a move it offers. F2 to F6 are actions
+// of both windows (views/game_actions.h). Keys typed into a name box, the message box or the
+// spinner stay text there; Page Up and Page Down do nothing.
 
 #include <QObject>
 #include <QPointer>
@@ -19,17 +18,17 @@
 #include <optional>
 
 class QLabel;
-class QPushButton;
 class QTimer;
 class QWidget;
 
 namespace pelunda {
 
-class Main;
+class ControlWindow;
+class Game;
 
 class KeyboardPlay : public QObject {
   public:
-    explicit KeyboardPlay(Main& board);
+    KeyboardPlay(Game& game, QWidget* board, ControlWindow* host);
 
     // Connects the keys to both windows; call once both exist.
     void Connect();
@@ -47,12 +46,10 @@ class KeyboardPlay : public QObject {
     void Select(int slot);
     void DropSelection();
     void PlaceMark();
-    QPushButton* Button(const QString& name) const;
-    // Clicks a button as the mouse would: only when it is offered in its window.
-    static bool ClickIfOffered(QPushButton* button);
 
-    Main& board_;
-    QWidget* host_ = nullptr;
+    Game& game_;
+    QWidget* board_;
+    ControlWindow* host_;
     QLabel* keyList_ = nullptr;
     QWidget* mark_ = nullptr;
     QTimer* selectionTimer_ = nullptr;

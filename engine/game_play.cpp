@@ -1,0 +1,276 @@
+// The game from the start to the end: moves and their animation, the clock and its changes,
+// the pause, the places and the final ranking.
+
+#include "board/board_model.h"
+#include "board/description.h"
+#include "engine/game.h"
+#include "engine/leader.h"
+#include "engine/moves.h"
+#include "engine/race.h"
+#include "engine/ranking.h"
+#include "host/time_change.h"
+
+namespace pelunda {
+
+namespace {
+// The buttons of a move: "1" to "4" are buttons 0 to 3, the step back is button 4.
+std::optional<int> ButtonOf(int steps) {
+    if (steps >= 1 && steps <= 4)
+        return steps - 1;
+    if (steps == kStepBack)
+        return 4;
+    return std::nullopt;
+}
+}  // namespace
+
+Verdict Game::Start() {
+    if (!InSetUp())
+        return Verdict::NotInThisPhase;
+    if (startNeeds_ != StartNeeds::Nothing)
+        return Verdict::NotOffered;
+    // The description of the board chosen now is read now, not when it was chosen.
+    const std::optional<QString> description = BoardDescription(state_.fieldChosen);
+    const QStringList lines = description ? SplitDescription(*description) : QStringList();
+    if (CheckDescription(lines) || !BuildBoardModel(lines, TicksPerStep(), state_))
+        return Verdict::BoardUnreadable;
+
+    std::array<bool, kTeamSlots> registered{};
+    for (int t = 0; t < kTeamSlots; ++t)
+        registered[static_cast<size_t>(t)] = IsRegistered(t);
+    PutTeamsOnStart(state_, registered);
+    for (int t = 0; t < kTeamSlots; ++t) {
+        TeamSlot& slot = Slot(t);
+        if (!slot.registered)
+            continue;
+        slot.panelName = slot.typed;
+        slot.offered = {true, true, true, false, false};
+    }
+    SetPhase(GamePhase::Running);
+    minutes_ = std::min(minutes_, 180);
+    state_.Time = static_cast<int64_t>(minutes_) * 60;
+    PrintTime();
+    clock_.start();
+    Announce(QStringLiteral("Игра началась! Всем удачи :)"));
+    // The spinner now counts the minutes of a time change.
+    minutes_ = 0;
+    RefreshTimeOffers();
+    for (int t = 0; t < kTeamSlots; ++t) {
+        if (Slot(t).registered)
+            emit teamChanged(t);
+    }
+    emit started();
+    Changed();
+    return Verdict::Done;
+}
+
+Verdict Game::Move(int t, int steps) {
+    if (!InGame())
+        return Verdict::NotInThisPhase;
+    const std::optional<int> button = ButtonOf(steps);
+    if (!ValidSlot(t) || !button || !Slot(t).offered[static_cast<size_t>(*button)])
+        return Verdict::NotOffered;
+    PushUndo(t);
+    // The leader mark is taken from the scores before the move; the shortcut message names the
+    // team before its token leaves.
+    if (BeginMove(state_, t, *button, TicksPerStep())) {
+        Announce(TeamNotice(t, QStringLiteral("» срезает путь!")));
+        emit shortcutTaken(t);
+    }
+    HideMoves(t);
+    if (!animation_.isActive()) {
+        animation_.start();
+        UpdateUndoPossible();
+    }
+    Changed();
+    return Verdict::Done;
+}
+
+void Game::HideMoves(int t) {
+    std::array<bool, 5>& offered = Slot(t).offered;
+    if (offered == std::array<bool, 5>{})
+        return;
+    offered = {};
+    emit teamChanged(t);
+}
+
+void Game::AnimationTick() {
+    const int ticksPerStep = TicksPerStep();
+    bool nothingMoved = true;
+    for (int t = 0; t < kTeamSlots; ++t) {
+        const TokenTick tick = AdvanceToken(state_, t, ticksPerStep);
+        if (tick == TokenTick::Moving) {
+            nothingMoved = false;
+            SetRules(RulesView::Blocked);
+        } else if (tick == TokenTick::Arrived) {
+            if (!IsBombArrival(state_, t)) {
+                RefreshTeam(t);
+            } else {
+                nothingMoved = false;
+                BeginExplosion(state_, t, ticksPerStep);
+                Announce(TeamNotice(t, QStringLiteral("» взорвалась на бомбе!")));
+                emit bombHit(t);
+            }
+        }
+    }
+    if (nothingMoved) {
+        animation_.stop();
+        SetRules(RulesView::BoardShown);
+        UpdateUndoPossible();
+    }
+    emit tokensMoved();
+    Changed();
+}
+
+void Game::RefreshTeam(int t) {
+    const size_t slot = static_cast<size_t>(t);
+    const int32_t score = state_.Teams_Scores[slot];
+    if (score == 0)
+        return;
+    if (score < state_.PointsAmount && ClockRunning()) {
+        const TeamMoves& moves = state_.Moves[slot];
+        if (moves.ticksLeft == 0) {
+            std::array<bool, 5> offered = Slot(t).offered;
+            const MoveFlags& allowed = state_.PossibleMoves[static_cast<size_t>(score - 1)];
+            for (size_t k = 0; k < 4; ++k)
+                offered[k] = allowed[k];
+            if (score > 1)
+                offered[4] = true;
+            if (offered != Slot(t).offered) {
+                Slot(t).offered = offered;
+                emit teamChanged(t);
+            }
+        }
+        const LeaderScan scan = ScanLeader(state_.Teams_Scores);
+        if (score == scan.highest && moves.leaderMark >= 0) {
+            Announce(TeamNotice(t, scan.count == 1 ? QStringLiteral("» вырывается вперед!")
+                                                   : QStringLiteral("» догоняет лидера!")));
+        }
+        return;
+    }
+    HideMoves(t);
+    // Every team on the last point while the game is not paused gets the next place at once,
+    // with no limit: no team that finishes is left without one. A token still on its last step
+    // when the game resumes counts as there already, as in the final ranking.
+    const bool onLastPoint = score >= state_.PointsAmount;
+    if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !Paused()) {
+        state_.PlaceEntryOf(t).place = state_.Team_Place;
+        Announce(TeamNotice(t, QStringLiteral("» финишировала!")));
+        state_.Team_Place += 1;
+        emit teamChanged(t);
+        emit teamFinished(t);
+    }
+}
+
+void Game::RefreshTeams() {
+    // Every team in the game, also one whose name box was emptied before the start: it would
+    // otherwise keep no moves after a pause and never move again.
+    for (int t = 0; t < kTeamSlots; ++t) {
+        if (state_.Teams_Scores[static_cast<size_t>(t)] >= 1)
+            RefreshTeam(t);
+    }
+}
+
+void Game::PrintTime() {
+    if (state_.Time <= 0) {
+        SetNotice(QStringLiteral("Игра заканчивается..."));
+        emit clockShown();
+        return;
+    }
+    if (state_.ShowNotice > 0) {
+        state_.ShowNotice -= 1;
+    } else {
+        SetNotice(QString());
+    }
+    emit clockShown();
+}
+
+void Game::ClockTick() {
+    if (!InGame())
+        return;
+    state_.Time -= 1;
+    PrintTime();
+    if (!Animating() && (state_.Time <= 0 || !AnyTeamRacing(state_)))
+        End();
+    RefreshTimeOffers();
+    Changed();
+}
+
+Verdict Game::Pause() {
+    if (phase_ != GamePhase::Running)
+        return Verdict::NotInThisPhase;
+    clock_.stop();
+    state_.GamePaused = true;
+    // The phase first: the refresh reads it.
+    SetPhase(GamePhase::Paused);
+    RefreshTeams();
+    SetNotice(QStringLiteral("Игра поставлена на паузу"));
+    Changed();
+    return Verdict::Done;
+}
+
+Verdict Game::Resume() {
+    if (phase_ != GamePhase::Paused)
+        return Verdict::NotInThisPhase;
+    clock_.start();  // a full second before the next tick
+    state_.GamePaused = false;
+    SetPhase(GamePhase::Running);
+    RefreshTeams();
+    Announce(QStringLiteral("Игра возобновлена! Всем удачи :)"));
+    Changed();
+    return Verdict::Done;
+}
+
+Verdict Game::TogglePause() {
+    return Paused() ? Resume() : Pause();
+}
+
+Verdict Game::AddTime(int minutes) {
+    if (!InGame())
+        return Verdict::NotInThisPhase;
+    if (minutes <= 0)
+        return Verdict::NotOffered;
+    state_.Time += 60 * static_cast<int64_t>(minutes);
+    PrintTime();
+    Announce(QStringLiteral("Игра продлена на ") + QString::number(minutes) +
+             QStringLiteral(" минут"));
+    subtractOffered_ = true;
+    emit setUpChanged();
+    Changed();
+    return Verdict::Done;
+}
+
+Verdict Game::TakeAwayTime(int minutes) {
+    if (!InGame())
+        return Verdict::NotInThisPhase;
+    if (minutes <= 0 || !CanTakeAway(state_.Time, minutes))
+        return Verdict::NotOffered;
+    state_.Time -= 60 * static_cast<int64_t>(minutes);
+    PrintTime();
+    Announce(QStringLiteral("Игра закончится раньше на ") + QString::number(minutes) +
+             QStringLiteral(" минут"));
+    if (!CanTakeAway(state_.Time, minutes))
+        subtractOffered_ = false;
+    emit setUpChanged();
+    Changed();
+    return Verdict::Done;
+}
+
+Verdict Game::End() {
+    if (!InGame())
+        return Verdict::NotInThisPhase;
+    PushUndo(kEndOfGame);
+    clock_.stop();
+    SetNotice(QStringLiteral("Игра окончена! Всем спасибо за участие :)"));
+    for (int t : RankRemainingTeams(state_)) {
+        Slot(t).offered = {};
+        Announce(TeamNotice(t, QStringLiteral("» финишировала!")));
+        emit teamChanged(t);
+    }
+    SortPlaces(state_.Teams_Places);
+    SetPhase(GamePhase::Finished);
+    emit ended();
+    Changed();
+    return Verdict::Done;
+}
+
+}  // namespace pelunda

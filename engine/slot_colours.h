@@ -1,0 +1,15 @@
+#pragma once
+// The colours of the ten team slots: the panels on the console, the plates and tokens on the
+// board. Named colours of the web palette; the room reads their names (Game::ColourName).
+
+#include <QColor>
+#include <array>
+
+#include "engine/game_state.h"
+
+namespace pelunda {
+
+QColor SlotColour(int t);
+std::array<QColor, kTeamSlots> SlotColours();
+
+}  // namespace pelunda

@@ -1,0 +1,95 @@
+#pragma once
+// The board window, which the room sees: the notification line, the clock, the board picture
+// (the rules picture in its place on request) and the column of the ten result labels. It
+// follows the game: ShowPhase sets what carries the phase, the other slots what one signal
+// changed. Full screen is the game's setting; the window enters and leaves it here.
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/board_scale.h"
+#include "board/board_pictures.h"
+#include "engine/game_phase.h"
+#include "engine/game_state.h"
+
+class QLabel;
+
+namespace pelunda {
+
+class BoardFrames;
+class BorderLabel;
+class ElidedLabel;
+class Game;
+class PictureBox;
+class TablePanel;
+
+class BoardWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit BoardWindow(Game& game);
+    ~BoardWindow() override;
+
+    // The board set's pictures, once loaded: the boards (kept compressed) and the rules.
+    void UsePictures(BoardPictures background, LazyPicture rules);
+    // The console raised when full screen is left, so that the host is not hidden by the room's
+    // window.
+    void UseConsole(QWidget* console) { console_ = console; }
+
+    double BoardScale() const { return boardScale_.Factor(); }
+    bool InFullScreen() const { return fullScreen_; }
+    // Enters or leaves full screen as the game's setting says, or for a move between screens.
+    void ApplyFullScreen(bool on);
+    void OnSizeChanged();
+
+    BoardFrames& Frames() { return *boardFrames_; }
+    void JoinBoardThread();
+    bool BoardThreadStarted() const;  // stays so after the worker has ended
+    const QImage& ForegroundImage() const;
+
+  signals:
+    void firstShown();
+    void closeRequested();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildGrid();
+    void BuildResultLabel(int t);
+    void ShowPhase(GamePhase phase);
+    void StartFrames();
+    void PlaceResults();
+    void ShowTeam(int t);
+    void ShowClock();
+    void ShowRules();
+    void ShowBoardPicture();
+    void ReDrawBoard();
+    void ShowFrame();
+
+    Game& game_;
+    GamePhase shownPhase_;
+    TablePanel* GameBoard_Grid = nullptr;
+    ElidedLabel* Notification_Label = nullptr;
+    QLabel* Time_Label = nullptr;
+    PictureBox* GameBoard_PictureBox = nullptr;
+    std::array<BorderLabel*, kTeamSlots> TeamsRes_Label{};
+    BoardPictures Background;  // compressed; decoded while shown or about to be
+    LazyPicture Rules;         // decoded while shown
+    QWidget* console_ = nullptr;
+    BoardWindowScale boardScale_;
+    std::unique_ptr<BoardFrames> boardFrames_;
+    int rulesShown_ = 0;  // the rules view last shown (RulesView)
+    bool shownOnce_ = false;
+    bool fullScreen_ = false;
+    bool fullScreenSettling_ = false;
+    int fullScreenEntries_ = 0;  // which entry's settling period is the current one
+    QSize fullScreenSize_;
+};
+
+}  // namespace pelunda

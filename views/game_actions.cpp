@@ -1,0 +1,90 @@
+#include "views/game_actions.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QWidget>
+
+#include "engine/game.h"
+
+namespace pelunda {
+
+GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow)
+    : QObject(controlWindow),
+      game_(game),
+      boardWindow_(boardWindow),
+      controlWindow_(controlWindow) {
+    undo_ = Make(QStringLiteral("Отменить последний ход"), QStringLiteral("Undo_Action"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undo_, &QAction::triggered, this, [this] { game_.Undo(); });
+    // The menu item for the mouse.
+    controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    controlWindow_->addAction(undo_);
+    undo_->setEnabled(game_.CanUndo());
+    connect(&game_, &Game::undoPossibleChanged, undo_, &QAction::setEnabled);
+
+    rules_ = Make(QStringLiteral("Правила игры"), QStringLiteral("Rules_Action"),
+                  QKeySequence(Qt::Key_F2));
+    connect(rules_, &QAction::triggered, this, [this] { game_.ToggleRules(); });
+    pause_ =
+        Make(QStringLiteral("Пауза"), QStringLiteral("Pause_Action"), QKeySequence(Qt::Key_F3));
+    connect(pause_, &QAction::triggered, this, [this] { game_.TogglePause(); });
+    end_ = Make(QStringLiteral("Закончить игру"), QStringLiteral("End_Action"),
+                QKeySequence(Qt::Key_F4));
+    connect(end_, &QAction::triggered, this, [this] { game_.End(); });
+    addTime_ = Make(QStringLiteral("Добавить время"), QStringLiteral("AddTime_Action"),
+                    QKeySequence(Qt::Key_F5));
+    connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(game_.Minutes()); });
+    takeAwayTime_ = Make(QStringLiteral("Отнять время"), QStringLiteral("TakeAwayTime_Action"),
+                         QKeySequence(Qt::Key_F6));
+    connect(takeAwayTime_, &QAction::triggered, this,
+            [this] { game_.TakeAwayTime(game_.Minutes()); });
+    fullScreen_ = Make(QStringLiteral("Полноэкранный режим"), QStringLiteral("FullScreen_Action"),
+                       QKeySequence(Qt::Key_F11));
+    connect(fullScreen_, &QAction::triggered, this,
+            [this] { game_.SetFullScreen(!game_.FullScreen()); });
+
+    connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);
+    ShowPhase();
+    for (QLineEdit* box : controlWindow_->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
+}
+
+QAction* GameActions::Make(const QString& text, const QString& name, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    // One shortcut in each window: the host may have clicked the board window last.
+    for (QWidget* window : {boardWindow_, controlWindow_}) {
+        auto* key = new QShortcut(keys, window);
+        key->setObjectName(name + QStringLiteral("_Key"));
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, action, &QAction::trigger);
+    }
+    return action;
+}
+
+// The commands the phase offers, as their buttons are offered in the control window.
+void GameActions::ShowPhase() {
+    const GamePhase phase = game_.Phase();
+    const bool inGame = phase == GamePhase::Running || phase == GamePhase::Paused;
+    pause_->setEnabled(inGame);
+    end_->setEnabled(inGame);
+    addTime_->setEnabled(inGame);
+    takeAwayTime_->setEnabled(inGame);
+}
+
+bool GameActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+            // Not the box's own undo: the shortcut takes it, or nothing does.
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace pelunda

@@ -1,0 +1,55 @@
+#pragma once
+// The host's commands that keys and menus reach, made once and shared by both windows: each a
+// QAction that calls the game and is enabled when the game offers it now. The keys work from
+// either window (each window has its own shortcut for the same action); the menu items are in
+// the control window's context menu.
+//
+//   F2 rules or board     F3 pause or resume     F4 end the game
+//   F5 add time           F6 take away time      F11 full screen     Ctrl+Z undo
+//
+// A text box claims Ctrl+Z for its own text; in this program the key takes back a move.
+
+#include <QObject>
+
+class QAction;
+class QKeySequence;
+class QWidget;
+
+namespace pelunda {
+
+class Game;
+
+class GameActions : public QObject {
+    Q_OBJECT
+
+  public:
+    GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow);
+
+    QAction* Undo() const { return undo_; }
+    QAction* Rules() const { return rules_; }
+    QAction* Pause() const { return pause_; }
+    QAction* End() const { return end_; }
+    QAction* AddTime() const { return addTime_; }
+    QAction* TakeAwayTime() const { return takeAwayTime_; }
+    QAction* FullScreen() const { return fullScreen_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QAction* Make(const QString& text, const QString& name, const QKeySequence& keys);
+    void ShowPhase();
+
+    Game& game_;
+    QWidget* boardWindow_;
+    QWidget* controlWindow_;
+    QAction* undo_ = nullptr;
+    QAction* rules_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* end_ = nullptr;
+    QAction* addTime_ = nullptr;
+    QAction* takeAwayTime_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+};
+
+}  // namespace pelunda

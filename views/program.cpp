@@ -1,0 +1,94 @@
+#include "views/program.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "app/game_events.h"
+#include "app/owned_window_show.h"
+#include "engine/game.h"
+#include "host/game_keeper.h"
+#include "views/board_window.h"
+#include "views/control_window.h"
+#include "views/fault_exit.h"
+#include "views/game_actions.h"
+#include "views/keyboard_play.h"
+#include "views/window_placement.h"
+
+namespace pelunda {
+
+Program::Program(GameState& state, BoardSet boardSet)
+    : QObject(nullptr), boardSet_(std::move(boardSet)) {
+    // The pictures decode while the windows are built.
+    boardSetLoading_.Start(boardSet_);
+    game_ = std::make_unique<Game>(state);
+    board_ = std::make_unique<BoardWindow>(*game_);
+    control_ = new ControlWindow(*game_, board_.get());
+    board_->UseConsole(control_);
+    actions_ = new GameActions(*game_, board_.get(), control_);
+    keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
+    keyboardPlay_->Connect();
+    placement_ = new WindowPlacement(board_.get(), control_);
+    consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
+    keeper_ = std::make_unique<GameKeeper>(*game_, control_);
+    events_ = std::make_unique<GameEvents>(*game_, board_.get(), control_);
+    connect(board_.get(), &BoardWindow::firstShown, this, &Program::Load);
+    connect(board_.get(), &BoardWindow::closeRequested, this, &Program::Quit);
+    connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
+    connect(control_, &ControlWindow::exitRequested, this, &Program::Quit);
+}
+
+Program::~Program() {
+    // The services first: the last save reads the game, the history window its store.
+    events_.reset();
+    keeper_.reset();
+    board_->JoinBoardThread();
+    board_.reset();
+}
+
+void Program::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    QString fault;
+    std::optional<LoadedBoardSet> set = boardSetLoading_.Take(boardSet_, &fault);
+    if (!set)
+        ReportFaultAndExit(fault);
+    GameState disk;
+    disk.fieldsNumber = set->fieldsNumber;
+    // The boards from disk come decoded, after the packaged ones; they stay so.
+    std::vector<QImage> diskPictures;
+    diskBoards_.Load(disk, diskPictures, [this](const QStringList& shown, const QString& all) {
+        control_->ShowBoardFaults(shown, all);
+    });
+    for (QImage& picture : diskPictures)
+        set->Background.emplace_back(QByteArray(), picture.size(), std::move(picture));
+    game_->UseBoards(disk.fieldsNumber,
+                     [this](int field) { return diskBoards_.Description(field, boardSet_); });
+    // The board of the editor's trial comes chosen.
+    if (disk.fieldChosen != 0)
+        game_->ChooseBoard(disk.fieldChosen);
+    board_->UsePictures(BoardPictures(std::move(set->Background)), std::move(set->Rules));
+    control_->UseArrowNamer([this](int field, QPushButton* previous, QPushButton* next) {
+        diskBoards_.NameArrows(field, previous, next);
+    });
+    placement_->PlaceWindowsOnScreens();
+    consoleShow_->ShowWhenOwnerOnScreen(control_);
+    keeper_->AfterLoad();
+}
+
+void Program::Raise() {
+    board_->setWindowState(board_->windowState() & ~Qt::WindowMinimized);
+    board_->raise();
+    control_->setWindowState(control_->windowState() & ~Qt::WindowMinimized);
+    control_->show();
+    control_->raise();
+    control_->activateWindow();
+}
+
+void Program::Quit() {
+    keeper_->SaveBeforeTheEnd();
+    // Queued: a close asked for before the event loop runs still ends it once it does.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace pelunda

@@ -1,0 +1,71 @@
+#pragma once
+// The running program: the game, its two windows, and the services that follow the game. It
+// builds them in order, loads the board set when the board window is first shown, and ends
+// the run in an orderly way when either window is closed or "Выход" is clicked: the event loop
+// quits, and what is built here goes in the reverse order (the last save, the worker joined).
+//
+//   Game            the model (engine/game.h): every command, every signal
+//   BoardWindow     the room's window;  ControlWindow  the host's, with the team panels
+//   GameActions     the keys and menu items of both windows;  KeyboardPlay  the game by keys
+//   GameKeeper      the save file and the resume;  GameEvents  sound cues, results history
+
+#include <QObject>
+#include <memory>
+
+#include "board/board_set.h"
+#include "board/board_set_loading.h"
+#include "board/disk_boards_in_game.h"
+#include "engine/game_state.h"
+
+namespace pelunda {
+
+class BoardWindow;
+class ControlWindow;
+class Game;
+class GameActions;
+class GameEvents;
+class GameKeeper;
+class KeyboardPlay;
+class OwnedWindowShow;
+class WindowPlacement;
+
+class Program : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit Program(GameState& state, BoardSet boardSet = BoardSet());
+    ~Program() override;
+
+    Game& Model() { return *game_; }
+    BoardWindow& Board() { return *board_; }
+    ControlWindow& Control() { return *control_; }
+    GameActions& Actions() { return *actions_; }
+    GameKeeper& Keeper() { return *keeper_; }
+    GameEvents& Events() { return *events_; }
+    WindowPlacement& Placement() { return *placement_; }
+
+    // The load: reads the board set, shows board 1, brings up the control window with the
+    // focus, offers an interrupted game. A faulty set is reported and ends with status 1.
+    void Load();
+    // Both windows to the front, as a second start of the program asks.
+    void Raise();
+    // Ends the run through the event loop, with status 0.
+    void Quit();
+
+  private:
+    BoardSet boardSet_;
+    BoardSetLoading boardSetLoading_;  // begun at construction, taken by the load
+    DiskBoardsInGame diskBoards_;      // the boards from disk, after the packaged ones
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<BoardWindow> board_;
+    ControlWindow* control_ = nullptr;  // owned by the board window
+    GameActions* actions_ = nullptr;
+    KeyboardPlay* keyboardPlay_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
+    std::unique_ptr<OwnedWindowShow> consoleShow_;
+    std::unique_ptr<GameKeeper> keeper_;
+    std::unique_ptr<GameEvents> events_;
+    bool loaded_ = false;
+};
+
+}  // namespace pelunda
