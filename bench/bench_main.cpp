@@ -21,7 +21,10 @@
 #include "alloc_count.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
-#include "app/main_window.h"
+#include "engine/game.h"
+#include "views/board_window.h"
+#include "views/control_window.h"
+#include "views/program.h"
 #include "app/picture_box.h"
 #include "bench_scene.h"
 #include "board/board_set.h"
@@ -76,7 +79,7 @@ Running& GameOn(int board, int width, int height, int moving = 3) {
     scene.StartTenTeams(board);
     scene.StartMoves(moving);
     for (int i = 0; i < 5; ++i)
-        scene.main().TeamTimer_Tick();
+        scene.game().AnimationTick();
     // The cases tick by hand: the timers would add ticks of their own.
     scene.TeamTimer()->stop();
     scene.GameTimer()->stop();
@@ -84,7 +87,7 @@ Running& GameOn(int board, int width, int height, int moving = 3) {
     running->movingSnapshot = scene.state();
     running->ticks.push_back(scene.state());
     for (int i = 0; i < 40; ++i) {
-        scene.main().TeamTimer_Tick();
+        scene.game().AnimationTick();
         running->ticks.push_back(scene.state());
     }
     scene.state() = running->movingSnapshot;
@@ -132,9 +135,9 @@ void BM_ReDrawBoard(benchmark::State& state) {
 // The tick that draws the frame is not timed.
 void BM_Present(benchmark::State& state) {
     Running& game = GameOn(4, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Main& main = game.scene->main();
+    Game& main = game.scene->game();
     RestoreMoves(game);
-    main.TeamTimer_Tick();
+    main.AnimationTick();
     QCoreApplication::processEvents();
     QWidget* box = game.scene->PictureBox();
     game.paints.paints = 0;
@@ -145,7 +148,7 @@ void BM_Present(benchmark::State& state) {
             RestoreMoves(game);
             sinceRestore = 0;
         }
-        main.TeamTimer_Tick();
+        main.AnimationTick();
         state.ResumeTiming();
         QCoreApplication::processEvents();
     }
@@ -176,9 +179,9 @@ void BM_PresentWhole(benchmark::State& state) {
 void TickWith(benchmark::State& state, int moving) {
     Running& game =
         GameOn(4, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), moving);
-    Main& main = game.scene->main();
+    Game& main = game.scene->game();
     RestoreMoves(game);
-    main.TeamTimer_Tick();
+    main.AnimationTick();
     QCoreApplication::processEvents();
     game.paints.paints = 0;
     int sinceRestore = 0;
@@ -197,7 +200,7 @@ void TickWith(benchmark::State& state, int moving) {
             cpuFrom = ProcessCpuMs();
             state.ResumeTiming();
         }
-        main.TeamTimer_Tick();
+        main.AnimationTick();
         QCoreApplication::processEvents();
     }
     cpuMs += ProcessCpuMs() - cpuFrom;
@@ -262,9 +265,9 @@ void BM_Startup(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         auto gameState = std::make_unique<GameState>();
-        auto main = std::make_unique<Main>(*gameState);
-        main->show();
-        if (!main->isVisible() || !main->ControlWindow()->isVisible()) {
+        auto main = std::make_unique<Program>(*gameState);
+        main->Board().show();
+        if (!main->Board().isVisible() || !main->Control().isVisible()) {
             state.SkipWithError("the windows were not shown");
             break;
         }
@@ -381,6 +384,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);
-    // Main's windows and the worker need no orderly teardown; end as the program does.
+    // The windows and the worker need no orderly teardown; end as the program does.
     std::_Exit(reporter.AllMet() ? 0 : 3);
 }

@@ -6,32 +6,32 @@
 
 namespace pelunda::bench {
 
-GameScene::GameScene() : main_(std::make_unique<Main>(state_)) {
-    main_->show();
+GameScene::GameScene() : program_(std::make_unique<Program>(state_)) {
+    main().show();
 }
 
 GameScene::~GameScene() {
-    main_->JoinBoardThread();
-    main_.reset();
+    main().JoinBoardThread();
+    program_.reset();
 }
 
 void GameScene::Resize(int width, int height) {
-    main_->resize(width, height);
+    main().resize(width, height);
     QCoreApplication::processEvents();
 }
 
 QPushButton* GameScene::Button(const QString& name) {
-    return main_->findChild<QPushButton*>(name);
+    return main().findChild<QPushButton*>(name);
 }
 
 QTimer* GameScene::TeamTimer() {
-    return main_->findChild<QTimer*>(QStringLiteral("TeamTimer"));
+    return &game().AnimationTimer();
 }
 QTimer* GameScene::GameTimer() {
-    return main_->findChild<QTimer*>(QStringLiteral("GameTimer"));
+    return &game().ClockTimer();
 }
 QWidget* GameScene::PictureBox() {
-    return main_->findChild<QWidget*>(QStringLiteral("GameBoard_PictureBox"));
+    return main().findChild<QWidget*>(QStringLiteral("GameBoard_PictureBox"));
 }
 
 bool GameScene::Move(int slot, int button) {
@@ -44,20 +44,20 @@ bool GameScene::Move(int slot, int button) {
 
 void GameScene::RunToRest() {
     for (int i = 0; i < 1000 && TeamTimer()->isActive(); ++i)
-        main_->TeamTimer_Tick();
+        game().AnimationTick();
 }
 
 void GameScene::StartTenTeams(int board) {
     for (int slot = 0; slot < kTeamSlots; ++slot) {
-        main_->findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))
+        main().findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))
             ->setText(QStringLiteral("Команда %1").arg(slot));
         Button(QStringLiteral("Team%1_0_Btn").arg(slot))->click();
     }
     for (int k = state_.fieldChosen + 1; k < board; ++k)
         Button(QStringLiteral("NextField_Btn"))->click();
-    main_->findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(45);
+    main().findChild<QSpinBox*>(QStringLiteral("TimeManage_UpDown"))->setValue(45);
     Button(QStringLiteral("Game_Btn"))->click();
-    main_->JoinBoardThread();
+    main().JoinBoardThread();
     QCoreApplication::processEvents();
     // Two on point 2, three on point 3, one on point 4, four stay on point 1.
     const int spread[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}};

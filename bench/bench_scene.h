@@ -1,5 +1,5 @@
 #pragma once
-// A running game as the benchmarks and the pacing driver need it: Main with ten registered
+// A running game as the benchmarks and the pacing driver need it: the program with ten registered
 // teams on a chosen board, driven through its buttons as the host would, with some teams
 // resting in shared slices and a few tokens on their way.
 
@@ -8,18 +8,23 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/main_window.h"
+#include "engine/game.h"
 #include "engine/game_state.h"
+#include "views/board_window.h"
+#include "views/control_window.h"
+#include "views/program.h"
 
 namespace pelunda::bench {
 
 class GameScene {
   public:
-    // Builds and shows Main (not yet sized for the screen: call Resize or show it maximized).
+    // Builds and shows the program (not yet sized for the screen: call Resize or show it maximized).
     GameScene();
     ~GameScene();
 
-    Main& main() { return *main_; }
+    BoardWindow& main() { return program_->Board(); }
+    Game& game() { return program_->Model(); }
+    Program& program() { return *program_; }
     GameState& state() { return state_; }
 
     // The board window's client size; the picture box follows through the layout.
@@ -46,7 +51,7 @@ class GameScene {
     QPushButton* Button(const QString& name);
 
     GameState state_;
-    std::unique_ptr<Main> main_;
+    std::unique_ptr<Program> program_;
 };
 
 }  // namespace pelunda::bench

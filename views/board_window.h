@@ -45,6 +45,8 @@ class BoardWindow : public QWidget {
     void ApplyFullScreen(bool on);
     void OnSizeChanged();
 
+    // The game's frame drawn anew and shown.
+    void ReDrawBoard();
     BoardFrames& Frames() { return *boardFrames_; }
     void JoinBoardThread();
     bool BoardThreadStarted() const;  // stays so after the worker has ended
@@ -69,7 +71,6 @@ class BoardWindow : public QWidget {
     void ShowClock();
     void ShowRules();
     void ShowBoardPicture();
-    void ReDrawBoard();
     void ShowFrame();
 
     Game& game_;

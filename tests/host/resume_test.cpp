@@ -259,5 +259,40 @@ TEST_F(ResumeTest, TicksOfAMoveWriteNothingUntilItsArrival) {
     EXPECT_EQ(SavedBytes(), atClick);
 }
 
+// Rule: closing a window ends the program in order, status 0, with the game as the host left it
+// in the file: the pause and the move clicked last before the close.
+TEST_F(ResumeTest, ClosingAWindowEndsWithTheLastChangeWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process runs this test again from its start: it writes where the parent reads.
+    const char* kShared = "PELUNDA_TEST_CLOSE_FOLDER";
+    if (!qEnvironmentVariableIsSet(kShared))
+        qputenv(kShared, QFile::encodeName(folder.filePath(QStringLiteral("shared"))));
+    // Each process starts from no save, the child from none of the parent's.
+    QDir(qEnvironmentVariable(kShared)).removeRecursively();
+    Make();
+    program->Keeper().UseSaveFolder(qEnvironmentVariable(kShared));
+    board->show();
+    ProcessEvents();
+    StartWith({0, 4}, 45);
+    Flush();
+    EXPECT_EXIT(
+        {
+            Click(TeamButton(4, 2));
+            Click(Button(QStringLiteral("PauseGame_Btn")));
+            static_cast<QWidget*>(control)->close();
+            RunToTheEnd();
+        },
+        ::testing::ExitedWithCode(0), "");
+    BoardFacts facts;
+    facts.pointsPerBoard = {kBoard1Points, 21, 21, 21};
+    const std::variant<SavedGame, QString> read = SavedGameFromJson(SavedBytes(), facts);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << std::get<QString>(read).toStdString();
+    const SavedGame& saved = std::get<SavedGame>(read);
+    EXPECT_EQ(saved.game.phase, GamePhase::Paused);
+    EXPECT_EQ(saved.game.state.Teams_Scores[4], 4) << "the move of three, where it ends";
+    EXPECT_EQ(saved.game.state.Teams_Scores[0], 1);
+    EXPECT_EQ(saved.history.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pelunda::testing
