@@ -6,7 +6,8 @@
 namespace pelunda {
 namespace {
 
-const QString kTitle = QStringLiteral("Редактор полей");
+// Qt titles a dialog with the application's display name when it has no title of its own.
+const QString kTitle;
 
 class DialogAsker : public EditorQuestions {
   public:

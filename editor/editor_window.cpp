@@ -121,12 +121,7 @@ void EditorWindow::ConnectPanel() {
             [this] { Apply(InsertAfter(document_.board, selected_, document_.picture.size())); });
     connect(panel_, &EditorPanel::DeleteClicked, this,
             [this] { Apply(DeletePoint(document_.board, selected_)); });
-    connect(panel_, &EditorPanel::DrawPathClicked, this, [this](bool on) {
-        EditState after = State();
-        after.drawPath = on;
-        Edit(on ? QStringLiteral("Нарисовать путь") : QStringLiteral("Не рисовать путь"), after,
-             selected_);
-    });
+    connect(panel_, &EditorPanel::DrawPathClicked, this, &EditorWindow::SetDrawPath);
     connect(panel_, &EditorPanel::LineEndsChosen, this, [this](LineEnds ends) {
         EditState after = State();
         after.lineEnds = ends;
@@ -182,6 +177,11 @@ void EditorWindow::BuildEditMenu() {
         [this] { Apply(InsertAfter(document_.board, 0, document_.picture.size())); });
     add(QStringLiteral("Удалить точку"), QKeySequence::Delete,
         [this] { Apply(DeletePoint(document_.board, selected_)); });
+    add(QStringLiteral("Нарисовать путь на картинке / не рисовать"),
+        QKeySequence(QStringLiteral("Ctrl+D")), [this] {
+            if (fonts_)
+                SetDrawPath(!document_.drawPath);
+        });
     add(QStringLiteral("Развернуть путь (финиш станет стартом)"), QKeySequence(),
         [this] { Apply(Reverse(document_.board, selected_)); });
     add(QStringLiteral("Предыдущая точка"), QKeySequence(Qt::Key_PageUp),
@@ -211,6 +211,13 @@ void EditorWindow::BuildEditMenu() {
                       MergeKind::kMoveAll);
             });
     }
+}
+
+void EditorWindow::SetDrawPath(bool on) {
+    EditState after = State();
+    after.drawPath = on;
+    Edit(on ? QStringLiteral("Нарисовать путь") : QStringLiteral("Не рисовать путь"), after,
+         selected_);
 }
 
 EditState EditorWindow::State() const {

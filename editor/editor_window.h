@@ -63,6 +63,7 @@ class EditorWindow : public QMainWindow {
     void BuildFileMenu();
     void BuildEditMenu();
     void SetState(const EditState& state, int selected);
+    void SetDrawPath(bool on);
     EditState State() const;
     void Edit(const QString& what, const EditState& after, int selected,
               MergeKind kind = MergeKind::kNone, int key = 0);
