@@ -10,6 +10,8 @@
 
 #include "board/description.h"
 #include "board/integer_text.h"
+#include "boardart/board_description.h"
+#include "boardart/path_overlay.h"
 
 namespace pelunda {
 namespace {
@@ -193,6 +195,58 @@ QString BoardFolderFault(const QString& folderPath, const QString& fault) {
     return QStringLiteral("Поле из папки «%1» пропущено: %2.").arg(folderPath, fault);
 }
 
+QString BoardFolderNote(const QString& folderPath, const QString& note) {
+    return QStringLiteral("Поле из папки «%1» показано без пути: %2.").arg(folderPath, note);
+}
+
+BoardSettings ParseBoardSettings(const QByteArray& text) {
+    BoardSettings settings;
+    for (const QByteArray& line : text.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (key == "path")
+            settings.drawPath = value == "drawn";
+        else if (key == "draft")
+            settings.draft = value == "yes";
+    }
+    return settings;
+}
+
+QByteArray BoardSettingsText(const BoardSettings& settings, const QByteArray& lineEnd) {
+    return QByteArray("path=") + (settings.drawPath ? "drawn" : "plain") + lineEnd +
+           "draft=" + (settings.draft ? "yes" : "no") + lineEnd;
+}
+
+std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& description,
+                                    const PictureFonts& fonts, QString* fault) {
+    const QStringList lines = SplitDescription(description);
+    const int n = ParseInt32(lines.value(0)).value_or(0);
+    BoardDescription drawn;
+    drawn.pointCount = n;
+    drawn.tokenDiameter = ParseInt32(lines.value(1)).value_or(0);
+    for (int p = 1; p <= n; ++p) {
+        drawn.corners.emplace_back(ParseInt32(lines.value(2 * p + 1)).value_or(0),
+                                   ParseInt32(lines.value(2 * p + 2)).value_or(0));
+        if (p == n)
+            break;
+        const QString flags = lines.value(2 * n + 3 + p).left(4);
+        if (flags == u"0000")
+            drawn.bombPoints.push_back(p);
+        else if (flags.size() == 4 && flags[3] == u'1')
+            drawn.shortcutPoints.push_back(p);
+    }
+    QString why;
+    std::optional<QImage> painted = DrawPathOver(picture, drawn, fonts, &why);
+    if (!painted) {
+        Report(fault, QStringLiteral("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на "
+                                     "картинке"));
+    }
+    return painted;
+}
+
 std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
                                          const std::optional<QByteArray>& name, QString* fault) {
     DiskBoard board;
@@ -219,8 +273,25 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
     return board;
 }
 
+namespace {
+
+// The path drawn over the board's picture when its settings ask for it.
+void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
+    if (!board.settings.drawPath)
+        return;
+    if (fonts == nullptr) {
+        board.note = QStringLiteral("нет шрифтов Noto Sans (пакет fonts-noto-core)");
+        return;
+    }
+    if (std::optional<QImage> drawn =
+            DrawBoardPath(board.picture, board.description, *fonts, &board.note))
+        board.picture = std::move(*drawn);
+}
+
+}  // namespace
+
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
-                                         QString* fault) {
+                                         QString* fault, const PictureFonts* fonts) {
     const auto fail = [&](const QString& what) {
         Report(fault, BoardFolderFault(folderPath, what));
         return std::nullopt;
@@ -234,6 +305,17 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
         ReadInside(folder, kDescriptionFileName, BoardFolderLimits::kDescriptionBytes);
     if (!description.fault.isEmpty())
         return fail(description.fault);
+    BoardSettings settings;
+    if (Exists(folder, kSettingsFileName)) {
+        const FileBytes text = ReadInside(folder, kSettingsFileName, BoardFolderLimits::kNameBytes);
+        if (!text.fault.isEmpty())
+            return fail(text.fault);
+        settings = ParseBoardSettings(text.bytes);
+    }
+    if (settings.draft)
+        return fail(
+            QStringLiteral("это черновик, в нём ещё есть ошибки (их показывает редактор "
+                           "полей)"));
     const QString pictureName = Exists(folder, kPngPictureFileName)    ? kPngPictureFileName
                                 : Exists(folder, kJpegPictureFileName) ? kJpegPictureFileName
                                                                        : QString();
@@ -259,10 +341,12 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     if (!board)
         return fail(checkFault);
     board->folder = folderPath;
+    board->settings = settings;
+    DrawWhenAsked(*board, fonts);
     return board;
 }
 
-DiskBoards ReadBoardFolders(const QStringList& roots) {
+DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts) {
     DiskBoards read;
     for (const QString& root : roots) {
         const QDir dir(root);
@@ -280,10 +364,14 @@ DiskBoards ReadBoardFolders(const QStringList& roots) {
                 break;
             }
             QString fault;
-            if (std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault))
-                read.boards.push_back(std::move(*board));
-            else
+            std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault, fonts);
+            if (!board) {
                 read.faults << fault;
+                continue;
+            }
+            if (!board->note.isEmpty())
+                read.faults << BoardFolderNote(path, board->note);
+            read.boards.push_back(std::move(*board));
         }
     }
     return read;

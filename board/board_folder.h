@@ -3,6 +3,11 @@
 //   board.png or board.jpg   the picture (board.png is taken when both are there)
 //   board.txt                a description in the packaged format, CR LF or LF line ends
 //   name.txt                 optional, one line: the board's name
+//   settings.txt             optional, "key=value" lines written by the board editor:
+//                              path=drawn  the game draws the path, points and plates over the
+//                                          picture when it decodes it (the picture stays as the
+//                                          teacher gave it); path=plain or no file: drawn as is
+//                              draft=yes   the board still has faults; the game skips it
 // A folder is outside input: every file is size-capped before it is read, the picture's size is
 // taken from its header before it is decoded, no path or symlink may lead out of the folder,
 // and the description goes through the packaged set's checker plus the picture's bounds.
@@ -14,6 +19,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "boardart/fonts.h"
 
 namespace pelunda {
 
@@ -31,12 +38,32 @@ inline const QString kDescriptionFileName = QStringLiteral("board.txt");
 inline const QString kNameFileName = QStringLiteral("name.txt");
 inline const QString kPngPictureFileName = QStringLiteral("board.png");
 inline const QString kJpegPictureFileName = QStringLiteral("board.jpg");
+inline const QString kSettingsFileName = QStringLiteral("settings.txt");
+
+struct BoardSettings {
+    bool drawPath = false;
+    bool draft = false;
+    bool operator==(const BoardSettings&) const = default;
+};
+
+// The settings a file's text gives; lines it does not know are passed over, so an older game
+// still reads what a newer editor writes.
+BoardSettings ParseBoardSettings(const QByteArray& text);
+QByteArray BoardSettingsText(const BoardSettings& settings, const QByteArray& lineEnd);
+
+// The picture with the path, numbered points and plates of a description drawn over it, by
+// the painter the packaged boards are drawn with. The description must pass the checker.
+// Nothing, with a Russian phrase in *fault, when the plates find no free place.
+std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& description,
+                                    const PictureFonts& fonts, QString* fault);
 
 struct DiskBoard {
     QString folder;       // the folder's path as it was found
     QString name;         // from name.txt; empty when there is none
     QString description;  // the text of board.txt, line ends as written
-    QImage picture;
+    QImage picture;       // with the path drawn when the settings ask for it
+    BoardSettings settings;
+    QString note;  // why a path that should be drawn is not, when it is not
 };
 
 // The checks on a folder's files once their bytes are read: the picture is PNG or JPEG, at most
@@ -56,23 +83,27 @@ std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault
 std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault);
 
 // Reads the board folder at folderPath, which must lie inside root (both are resolved to
-// canonical paths first). On a fault returns nothing and puts one Russian line naming the folder
-// and the fault in *fault.
+// canonical paths first). On a fault (a draft among them) returns nothing and puts one Russian
+// line naming the folder and the fault in *fault. The path is drawn with `fonts`; without
+// them the picture stays plain and the board's note says so.
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
-                                         QString* fault);
+                                         QString* fault, const PictureFonts* fonts = nullptr);
 
 struct DiskBoards {
     std::vector<DiskBoard> boards;
     QStringList faults;  // one line per skipped folder
 };
 
-// Reads every folder of every root in turn, each root's folders in the order of their names.
-DiskBoards ReadBoardFolders(const QStringList& roots);
+// Reads every folder of every root in turn, each root's folders in the order of their names;
+// a board whose path could not be drawn is kept and its note listed among the faults.
+DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts = nullptr);
 
 // The "boards" folders of the program's data folders, the user's first, then the system's.
 QStringList BoardFolderRoots();
 
 // The fault line for a folder: names the folder and says what is wrong with it.
 QString BoardFolderFault(const QString& folderPath, const QString& fault);
+// The line for a board that plays but whose path is not drawn.
+QString BoardFolderNote(const QString& folderPath, const QString& note);
 
 }  // namespace pelunda

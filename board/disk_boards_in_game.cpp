@@ -24,7 +24,12 @@ QString Canonical(const QString& path) {
 void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
                             const ShowFaults& show, std::optional<QStringList> roots) {
     packagedCount_ = state.fieldsNumber;
-    DiskBoards read = ReadBoardFolders(roots ? *roots : BoardFolderRoots());
+    // A board from the editor may ask the game to draw its path, with the faces the packaged
+    // boards are lettered in.
+    QString fontFault;
+    const std::optional<PictureFonts> fonts = LoadPictureFonts(&fontFault);
+    const PictureFonts* drawWith = fonts ? &*fonts : nullptr;
+    DiskBoards read = ReadBoardFolders(roots ? *roots : BoardFolderRoots(), drawWith);
     boards_ = std::move(read.boards);
     faults_ = std::move(read.faults);
 
@@ -41,7 +46,9 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
             // The folder named is the one to read; its own symlinks still may not leave it.
             const QString folder = canonical.isEmpty() ? QDir::cleanPath(tried) : canonical;
             std::optional<DiskBoard> board =
-                ReadBoardFolder(folder, QFileInfo(folder).path(), &fault);
+                ReadBoardFolder(folder, QFileInfo(folder).path(), &fault, drawWith);
+            if (board && !board->note.isEmpty())
+                faults_ << BoardFolderNote(folder, board->note);
             if (board) {
                 chosen = boards_.size();
                 boards_.push_back(std::move(*board));

@@ -14,6 +14,9 @@ const QColor kSquare(80, 200, 255);
 const QColor kFault(235, 40, 40);
 const QColor kSelected(255, 160, 0);
 const QColor kShortcut(255, 230, 80);
+// What the game's board window shows through a picture's transparent parts (the desktop
+// colour its windows are painted in), so that the preview looks as the room will see it.
+const QColor kGameBackground(58, 110, 165);
 
 }  // namespace
 
@@ -21,6 +24,9 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     setMinimumSize(480, 320);
     setMouseTracking(false);
     setCursor(Qt::CrossCursor);
+    // The keys of the edit menu (Delete, Ctrl+Z, the arrows) act on the board once the
+    // teacher has clicked on it, not on the box that had the focus before.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardCanvas::Show(const QImage* picture, const EditorBoard* board, std::set<int> faultPoints,
@@ -98,19 +104,32 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         scaledFrom_ = picture_;
         scaledKey_ = picture_->cacheKey();
     }
+    painter.fillRect(target, kGameBackground);
     painter.drawPixmap(target.topLeft(), scaled_);
     if (board_ == nullptr)
         return;
 
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = Scale();
-    const int n = board_->PointCount();
-    const auto centre = [&](int p) { return ToWidget(board_->points[std::size_t(p - 1)].centre); };
+    if (!pathDrawn_)
+        PaintPath(painter);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    painter.setFont(font);
+    for (int p = 1; p <= board_->PointCount(); ++p)
+        PaintPoint(painter, p);
+}
 
-    if (!pathDrawn_ && n >= 2) {
-        QPainterPath path(centre(1));
+QPointF BoardCanvas::Centre(int point) const {
+    return ToWidget(board_->points[std::size_t(point - 1)].centre);
+}
+
+void BoardCanvas::PaintPath(QPainter& painter) const {
+    const int n = board_->PointCount();
+    if (n >= 2) {
+        QPainterPath path(Centre(1));
         for (int p = 2; p <= n; ++p)
-            path.lineTo(centre(p));
+            path.lineTo(Centre(p));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(0, 0, 0, 160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
@@ -119,58 +138,53 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
         painter.drawPath(path);
     }
     for (int p : board_->shortcuts) {
-        if (p + 4 > n || pathDrawn_)
+        if (p + 4 > n)
             continue;
         painter.setPen(QPen(QColor(0, 0, 0, 160), 6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre(p), centre(p + 4));
+        painter.drawLine(Centre(p), Centre(p + 4));
         painter.setPen(QPen(kShortcut, 3, Qt::DashLine, Qt::RoundCap));
-        painter.drawLine(centre(p), centre(p + 4));
+        painter.drawLine(Centre(p), Centre(p + 4));
     }
+}
 
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
-    for (int p = 1; p <= n; ++p) {
-        const bool fault = faultPoints_.count(p) != 0;
-        const QPoint corner = board_->Corner(p);
-        const QRectF square(ToWidget(QPointF(corner)),
-                            QSizeF(board_->diameter, board_->diameter) * scale);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(
-            QPen(fault ? kFault : kSquare, fault ? 3 : 1.5, fault ? Qt::SolidLine : Qt::DashLine));
-        painter.drawRect(square);
-        if (p == selected_) {
-            painter.setPen(QPen(kSelected, 3));
-            painter.drawRect(square.adjusted(-3, -3, 3, 3));
+void BoardCanvas::PaintPoint(QPainter& painter, int p) const {
+    const bool fault = faultPoints_.count(p) != 0;
+    const QRectF square(ToWidget(QPointF(board_->Corner(p))),
+                        QSizeF(board_->diameter, board_->diameter) * Scale());
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(fault ? kFault : kSquare, fault ? 3 : 1.5, fault ? Qt::SolidLine : Qt::DashLine));
+    painter.drawRect(square);
+    if (p == selected_) {
+        painter.setPen(QPen(kSelected, 3));
+        painter.drawRect(square.adjusted(-3, -3, 3, 3));
+    }
+    if (pathDrawn_) {
+        // The picture shows the numbered circles already; only faults are marked on them.
+        if (fault) {
+            painter.setPen(QPen(kFault, 3));
+            painter.drawEllipse(Centre(p), 14, 14);
         }
-        if (pathDrawn_) {
-            // The picture shows the numbered circles already; only faults are marked on them.
-            if (fault) {
-                painter.setPen(QPen(kFault, 3));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawEllipse(centre(p), 14, 14);
-            }
-            continue;
-        }
-        const bool bomb = board_->bombs.count(p) != 0;
-        const double r = 11;
-        painter.setPen(QPen(fault ? kFault : (p == selected_ ? kSelected : QColor(30, 30, 30)), 2));
-        painter.setBrush(bomb ? QColor(20, 20, 20) : QColor(255, 255, 255, 230));
-        painter.drawEllipse(centre(p), r, r);
-        painter.setPen(bomb ? Qt::white : Qt::black);
-        painter.drawText(QRectF(centre(p) - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
-                         QString::number(p));
-        if (bomb) {
-            painter.setPen(Qt::white);
-            QRectF tag(centre(p) + QPointF(r + 2, -r - 14), QSizeF(60, 16));
-            painter.fillRect(tag, QColor(20, 20, 20, 200));
-            painter.drawText(tag, Qt::AlignCenter, QStringLiteral("БОМБА"));
-        }
+        return;
+    }
+    const bool bomb = board_->bombs.count(p) != 0;
+    const double r = 11;
+    painter.setPen(QPen(fault ? kFault : (p == selected_ ? kSelected : QColor(30, 30, 30)), 2));
+    painter.setBrush(bomb ? QColor(20, 20, 20) : QColor(255, 255, 255, 230));
+    painter.drawEllipse(Centre(p), r, r);
+    painter.setPen(bomb ? Qt::white : Qt::black);
+    painter.drawText(QRectF(Centre(p) - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
+                     QString::number(p));
+    if (bomb) {
+        painter.setPen(Qt::white);
+        QRectF tag(Centre(p) + QPointF(r + 2, -r - 14), QSizeF(60, 16));
+        painter.fillRect(tag, QColor(20, 20, 20, 200));
+        painter.drawText(tag, Qt::AlignCenter, QStringLiteral("БОМБА"));
     }
 }
 
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton || picture_ == nullptr)
         return;
     const int p = PointAt(event->position());

@@ -4,6 +4,7 @@
 // and the shortcut lines. A click on the picture places a point, a point is dragged to move it.
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
@@ -46,6 +47,9 @@ class BoardCanvas : public QWidget {
     QRectF PictureRect() const;
     double Scale() const;
     QPointF ClampToPicture(QPointF picturePoint) const;
+    QPointF Centre(int point) const;  // in widget coordinates
+    void PaintPath(QPainter& painter) const;
+    void PaintPoint(QPainter& painter, int point) const;
 
     const QImage* picture_ = nullptr;
     const EditorBoard* board_ = nullptr;

@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 
 #include "board/board_folder.h"
 #include "board/board_set.h"
-#include "boardart/board_description.h"
-#include "boardart/path_overlay.h"
+#include "editor/folder_writing.h"
 
 namespace pelunda {
 namespace {
@@ -49,31 +49,94 @@ std::optional<BoardDocument> DocumentOnPicture(const QByteArray& bytes, QString*
     return document;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* fault) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Report(fault, QStringLiteral("Не удалось записать файл %1.").arg(path));
-        return false;
-    }
-    return true;
+bool TakenAsItIs(QSize size) {
+    return size.width() <= BoardFolderLimits::kPictureSide &&
+           size.height() <= BoardFolderLimits::kPictureSide &&
+           qint64{size.width()} * size.height() * 4 <= BoardFolderLimits::kDecodedBytes;
 }
 
-QByteArray PngBytes(const QImage& image) {
+// The picture decoded at the fitted size and written again in its own format.
+std::optional<QByteArray> ShrunkPicture(const QByteArray& bytes, QSize fitted) {
     QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    // The scaled size is that of the picture as stored, before it is turned.
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    reader.setScaledSize(turned ? fitted.transposed() : fitted);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, format == "jpeg" ? "JPEG" : "PNG", format == "jpeg" ? 92 : -1))
+        return std::nullopt;
+    return out.data();
+}
+
+// The size as shown, a camera's turn applied.
+QSize ShownSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed()
+                                                                             : stored;
+}
+
+QString PictureFileIn(const QString& folder) {
+    return QFileInfo::exists(folder + u'/' + kPngPictureFileName) ? kPngPictureFileName
+                                                                  : kJpegPictureFileName;
 }
 
 }  // namespace
 
-std::optional<BoardDocument> OpenPicture(const QString& path, QString* fault) {
+QSize FittedPictureSize(QSize size) {
+    if (size.isEmpty() || TakenAsItIs(size))
+        return size;
+    const double w = size.width();
+    const double h = size.height();
+    const double pixels = BoardFolderLimits::kDecodedBytes / 4.0;
+    const double scale =
+        std::min({BoardFolderLimits::kPictureSide / w, BoardFolderLimits::kPictureSide / h,
+                  std::sqrt(pixels / (w * h))});
+    QSize fitted(std::max(1, int(w * scale)), std::max(1, int(h * scale)));
+    while (!TakenAsItIs(fitted))
+        fitted -= QSize(fitted.width() > 1 ? 1 : 0, fitted.height() > 1 ? 1 : 0);
+    return fitted;
+}
+
+std::optional<BoardDocument> OpenPicture(
+    const QString& path, QString* fault,
+    const std::function<bool(QSize size, QSize fitted)>& allowScaleDown) {
     QString why;
-    const std::optional<QByteArray> bytes =
+    std::optional<QByteArray> bytes =
         ReadCappedFile(path, BoardFolderLimits::kPictureFileBytes, &why);
     if (!bytes) {
         Report(fault, Sentence(why));
         return std::nullopt;
+    }
+    const QSize size = ShownSize(*bytes);
+    const QByteArray format = FormatOf(*bytes);
+    if ((format == "png" || format == "jpeg") && size.isValid() && !TakenAsItIs(size) &&
+        allowScaleDown) {
+        const QSize fitted = FittedPictureSize(size);
+        if (!allowScaleDown(size, fitted)) {
+            Report(fault, QStringLiteral("Картинка %1 × %2 пикселей не открыта: она больше, чем "
+                                         "берёт игра.")
+                              .arg(size.width())
+                              .arg(size.height()));
+            return std::nullopt;
+        }
+        bytes = ShrunkPicture(*bytes, fitted);
+        if (!bytes) {
+            Report(fault, QStringLiteral("Картинку не удалось уменьшить."));
+            return std::nullopt;
+        }
     }
     return DocumentOnPicture(*bytes, fault);
 }
@@ -81,30 +144,37 @@ std::optional<BoardDocument> OpenPicture(const QString& path, QString* fault) {
 std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fault) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString clean = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+    const auto fail = [&](const QString& why) {
+        Report(fault, QStringLiteral("Папка поля «%1» не открывается: %2.").arg(clean, why));
+        return std::nullopt;
+    };
     QString why;
-    std::optional<DiskBoard> read = ReadBoardFolder(clean, QFileInfo(clean).path(), &why);
-    if (!read) {
-        Report(fault, why);
-        return std::nullopt;
+    const std::optional<QByteArray> text = ReadCappedFile(
+        clean + u'/' + kDescriptionFileName, BoardFolderLimits::kDescriptionBytes, &why);
+    if (!text)
+        return fail(why);
+    const std::optional<QByteArray> bytes = ReadCappedFile(
+        clean + u'/' + PictureFileIn(clean), BoardFolderLimits::kPictureFileBytes, &why);
+    if (!bytes)
+        return fail(why);
+    std::optional<BoardDocument> document = DocumentOnPicture(*bytes, &why);
+    if (!document)
+        return fail(why.chopped(1).toLower());
+    const QString description = QString::fromUtf8(*text);
+    std::optional<EditorBoard> board = BoardFromText(description);
+    if (!board)
+        return fail(QStringLiteral("в первой строке board.txt нет числа точек"));
+    document->board = std::move(*board);
+    if (const auto name =
+            ReadCappedFile(clean + u'/' + kNameFileName, BoardFolderLimits::kNameBytes, nullptr)) {
+        document->board.name = QString::fromUtf8(*name).section(u'\n', 0, 0).trimmed();
     }
-    const QString pictureName = QFileInfo::exists(clean + u'/' + kPngPictureFileName)
-                                    ? kPngPictureFileName
-                                    : kJpegPictureFileName;
-    const std::optional<QByteArray> bytes =
-        ReadCappedFile(clean + u'/' + pictureName, BoardFolderLimits::kPictureFileBytes, &why);
-    std::optional<EditorBoard> board = BoardFromDescription(read->description);
-    if (!bytes || !board) {
-        Report(fault, QStringLiteral("Папка %1 изменилась во время чтения.").arg(clean));
-        return std::nullopt;
+    if (const auto settings = ReadCappedFile(clean + u'/' + kSettingsFileName,
+                                             BoardFolderLimits::kNameBytes, nullptr)) {
+        document->drawPath = ParseBoardSettings(*settings).drawPath;
     }
-    BoardDocument document;
-    document.board = std::move(*board);
-    document.board.name = read->name;
-    document.picture = std::move(read->picture);
-    document.pictureBytes = *bytes;
-    document.pictureFormat = FormatOf(*bytes);
-    document.lineEnds = LineEndsOf(read->description);
-    document.folder = clean;
+    document->lineEnds = LineEndsOf(description);
+    document->folder = clean;
     return document;
 }
 
@@ -127,79 +197,57 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault) 
 
 std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFonts* fonts,
                                   QString* fault) {
-    if (!document.drawPath)
+    if (!document.drawPath || document.board.PointCount() < kEditorMinPoints)
         return document.picture;
     if (fonts == nullptr) {
         Report(fault, QStringLiteral("Нет шрифтов Noto Sans (пакет fonts-noto-core), путь на "
                                      "картинке не нарисовать."));
         return std::nullopt;
     }
-    const EditorBoard& board = document.board;
-    BoardDescription drawn;
-    drawn.pointCount = board.PointCount();
-    drawn.tokenDiameter = board.diameter;
-    for (int p = 1; p <= board.PointCount(); ++p)
-        drawn.corners.push_back(board.Corner(p));
-    drawn.bombPoints.assign(board.bombs.begin(), board.bombs.end());
-    drawn.shortcutPoints.assign(board.shortcuts.begin(), board.shortcuts.end());
     QString why;
-    std::optional<QImage> picture = DrawPathOver(document.picture, drawn, *fonts, &why);
-    if (!picture) {
-        Report(fault, QStringLiteral("Путь на картинке не нарисовать: надписям СТАРТ, ФИНИШ и "
-                                     "БОМБА не нашлось места."));
-    }
+    std::optional<QImage> picture = DrawBoardPath(
+        document.picture, DescriptionText(document.board, LineEnds::Lf), *fonts, &why);
+    if (!picture)
+        Report(fault, QStringLiteral("Путь на картинке не нарисовать: %1.").arg(why));
     return picture;
 }
 
-bool SaveBoardFolder(const BoardDocument& document, const QString& folder,
-                     const PictureFonts* fonts, QString* fault) {
-    const std::vector<EditorFault> faults =
-        CheckEditorBoard(document.board, document.picture.size());
-    if (!faults.empty()) {
-        Report(fault, QStringLiteral("Поле не сохранено: %1").arg(faults.front().text));
-        return false;
-    }
-    const QString lineEnd =
-        document.lineEnds == LineEnds::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    const QByteArray description = DescriptionText(document.board, document.lineEnds).toUtf8();
-    const bool keepFile = !document.drawPath && !document.pictureBytes.isEmpty();
-    QByteArray picture;
-    if (keepFile) {
-        picture = document.pictureBytes;
-    } else {
-        const std::optional<QImage> drawn = GamePicture(document, fonts, fault);
-        if (!drawn)
-            return false;
-        picture = PngBytes(*drawn);
-    }
-    const bool jpeg = keepFile && document.pictureFormat == "jpeg";
-    const std::optional<QByteArray> name =
-        document.board.name.trimmed().isEmpty()
-            ? std::nullopt
-            : std::optional<QByteArray>((document.board.name.trimmed() + lineEnd).toUtf8());
+std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const PictureFonts* fonts) {
+    std::vector<EditorFault> faults = CheckEditorBoard(document.board, document.picture.size());
     QString why;
-    if (!CheckBoardFiles(description, picture, name, &why)) {
+    if (faults.empty() && document.drawPath && !GamePicture(document, fonts, &why))
+        faults.push_back({0, why});
+    return faults;
+}
+
+bool SaveBoardFolder(const BoardDocument& document, const QString& folder,
+                     const PictureFonts* fonts, QString* fault, bool* draft,
+                     const QString& movedFrom) {
+    const bool faulty = !DocumentFaults(document, fonts).empty();
+    const QByteArray lineEnd = document.lineEnds == LineEnds::CrLf ? "\r\n" : "\n";
+    const QByteArray description = DescriptionText(document.board, document.lineEnds).toUtf8();
+    const QString trimmedName = document.board.name.trimmed();
+    const std::optional<QByteArray> name =
+        trimmedName.isEmpty() ? std::nullopt
+                              : std::optional<QByteArray>(trimmedName.toUtf8() + lineEnd);
+    QString why;
+    if (!faulty && !CheckBoardFiles(description, document.pictureBytes, name, &why)) {
         Report(fault, QStringLiteral("Поле не сохранено: %1").arg(Sentence(why)));
         return false;
     }
-
-    if (!QDir().mkpath(folder)) {
-        Report(fault, QStringLiteral("Не удалось создать папку %1.").arg(folder));
-        return false;
-    }
-    const QDir dir(folder);
-    const QString pictureName = jpeg ? kJpegPictureFileName : kPngPictureFileName;
-    const QString otherPicture = jpeg ? kPngPictureFileName : kJpegPictureFileName;
-    if (!WriteFile(dir.filePath(kDescriptionFileName), description, fault) ||
-        !WriteFile(dir.filePath(pictureName), picture, fault))
-        return false;
-    // The game takes board.png before board.jpg: an old picture of the other kind must go.
-    if (QFileInfo::exists(dir.filePath(otherPicture)))
-        QFile::remove(dir.filePath(otherPicture));
+    const bool jpeg = document.pictureFormat == "jpeg";
+    FolderFiles files = {
+        {kDescriptionFileName, description},
+        {jpeg ? kJpegPictureFileName : kPngPictureFileName, document.pictureBytes},
+        {kSettingsFileName, BoardSettingsText({document.drawPath, faulty}, lineEnd)}};
     if (name)
-        return WriteFile(dir.filePath(kNameFileName), *name, fault);
-    if (QFileInfo::exists(dir.filePath(kNameFileName)))
-        QFile::remove(dir.filePath(kNameFileName));
+        files.emplace_back(kNameFileName, *name);
+    const QStringList dropped = {kDescriptionFileName, kPngPictureFileName, kJpegPictureFileName,
+                                 kNameFileName, kSettingsFileName};
+    if (!WriteFolderAtomically(folder, files, dropped, fault, movedFrom))
+        return false;
+    if (draft != nullptr)
+        *draft = faulty;
     return true;
 }
 
@@ -208,7 +256,25 @@ QString UserBoardsFolder() {
            kBoardsFolderName;
 }
 
-QString NewBoardFolderFor(const QString& boardName) {
+QStringList GameBoardRoots() {
+    QStringList roots{UserBoardsFolder()};
+    for (const QString& root : BoardFolderRoots()) {
+        if (std::none_of(roots.begin(), roots.end(),
+                         [&](const QString& known) { return SameFolder(known, root); }))
+            roots << root;
+    }
+    return roots;
+}
+
+bool IsGameBoardRoot(const QString& folder) {
+    if (SameFolder(folder, UserBoardsFolder()))
+        return true;
+    const QStringList roots = BoardFolderRoots();
+    return std::any_of(roots.begin(), roots.end(),
+                       [&](const QString& root) { return SameFolder(folder, root); });
+}
+
+QString FolderNameFor(const QString& boardName) {
     QString base;
     for (const QChar c : boardName) {
         const bool unsafe = c.isNonCharacter() || c.category() == QChar::Other_Control ||
@@ -219,13 +285,40 @@ QString NewBoardFolderFor(const QString& boardName) {
     while (base.startsWith(u'.'))
         base.remove(0, 1);
     base = base.left(60).trimmed();
-    if (base.isEmpty())
-        base = QStringLiteral("Новое поле");
-    const QDir boards(UserBoardsFolder());
-    QString folder = boards.filePath(base);
-    for (int k = 2; QFileInfo::exists(folder); ++k)
-        folder = boards.filePath(QStringLiteral("%1 %2").arg(base).arg(k));
-    return folder;
+    return base.isEmpty() ? QStringLiteral("Новое поле") : base;
+}
+
+QString UnusedFolder(const QString& folder) {
+    QString unused = folder;
+    for (int k = 2; QFileInfo::exists(unused); ++k)
+        unused = QStringLiteral("%1 %2").arg(folder).arg(k);
+    return unused;
+}
+
+QString NewBoardFolderFor(const QString& boardName) {
+    return UnusedFolder(QDir(UserBoardsFolder()).filePath(FolderNameFor(boardName)));
+}
+
+std::optional<QString> BoardIn(const QString& folder) {
+    const QDir dir(folder);
+    if (!dir.exists() || dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        return std::nullopt;
+    if (const auto name =
+            ReadCappedFile(dir.filePath(kNameFileName), BoardFolderLimits::kNameBytes, nullptr)) {
+        const QString first = QString::fromUtf8(*name).section(u'\n', 0, 0).trimmed();
+        if (!first.isEmpty())
+            return first;
+    }
+    return QFileInfo(folder).fileName();
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+    const auto resolved = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+                                   : canonical;
+    };
+    return resolved(a) == resolved(b);
 }
 
 }  // namespace pelunda

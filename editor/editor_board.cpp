@@ -91,19 +91,29 @@ LineEnds LineEndsOf(const QString& text) {
 }
 
 std::optional<EditorBoard> BoardFromDescription(const QString& text) {
-    const QStringList lines = SplitDescription(text);
-    if (CheckDescription(lines))
+    if (CheckDescription(SplitDescription(text)))
         return std::nullopt;
+    return BoardFromText(text);
+}
+
+std::optional<EditorBoard> BoardFromText(const QString& text) {
+    constexpr int kMostPointsRead = 64;
+    const QStringList lines = SplitDescription(text);
+    const std::optional<int32_t> count = ParseInt32(lines.value(0));
+    if (!count || *count < 0 || *count > kMostPointsRead)
+        return std::nullopt;
+    const int n = *count;
     EditorBoard board;
-    const int n = *ParseInt32(lines[0]);
-    board.diameter = *ParseInt32(lines[1]);
+    board.diameter = ParseInt32(lines.value(1)).value_or(board.diameter);
     const double half = board.diameter / 2.0;
     for (int p = 1; p <= n; ++p) {
-        const int x = *ParseInt32(lines[2 * p + 1]);
-        const int y = *ParseInt32(lines[2 * p + 2]);
-        EditorPoint point{QPointF(x + half, y + half), QStringLiteral("111")};
-        if (p < n) {
-            const QString flags = lines[2 * n + 3 + p].left(4);
+        const std::optional<int32_t> x = ParseInt32(lines.value(2 * p + 1));
+        const std::optional<int32_t> y = ParseInt32(lines.value(2 * p + 2));
+        if (!x || !y)
+            break;
+        EditorPoint point{QPointF(*x + half, *y + half), QStringLiteral("111")};
+        const QString flags = lines.value(2 * n + 3 + p).left(4);
+        if (p < n && flags.size() == 4) {
             if (flags == u"0000") {
                 board.bombs.insert(p);
             } else {

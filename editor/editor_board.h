@@ -61,6 +61,11 @@ QString DescriptionText(const EditorBoard& board, LineEnds ends);
 // The board that a description gives (it must pass the checker); nothing when it does not.
 std::optional<EditorBoard> BoardFromDescription(const QString& text);
 
+// As much of a board as a description with faults gives (a draft, a file edited by hand):
+// the points whose lines are there, flag lines where they are. Nothing only when line 0 holds
+// no point count from 0 to 64.
+std::optional<EditorBoard> BoardFromText(const QString& text);
+
 // Which line ends a description text uses (CR LF when its first line ends with CR).
 LineEnds LineEndsOf(const QString& text);
 

@@ -1,51 +1,48 @@
 #pragma once
-// The board editor's window: the picture with the board on the left; on the right the board's
-// name, the token size, the marks of the chosen point, the options, the live list of faults and
-// saving. Every edit goes through one undo stack as a pair of states before and after.
+// The board editor's window: the picture with the board on the left, the panel on the right.
+// Every edit goes through one undo stack as a pair of states before and after. Nothing that
+// the teacher has not saved is dropped without a question: opening another board, closing,
+// and saving over another board's folder all ask first.
 
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 #include <QUndoStack>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "boardart/fonts.h"
 #include "editor/board_document.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSlider;
+#include "editor/board_edits.h"
+#include "editor/edit_state.h"
+#include "editor/editor_questions.h"
 
 namespace pelunda {
 
 class BoardCanvas;
-
-// What one edit changes, and what undo puts back.
-struct EditState {
-    EditorBoard board;
-    bool drawPath = false;
-    LineEnds lineEnds = LineEnds::CrLf;
-    bool operator==(const EditState&) const = default;
-};
+class EditorPanel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
-    // Opening and saving without dialogs; false with the reason shown when refused.
+    // Opening without dialogs; false with the reason shown when refused or when the teacher
+    // keeps the unsaved board.
     bool OpenPictureFile(const QString& path);
     bool OpenFolder(const QString& folder);
     bool OpenPackaged(int boardNumber);
-    bool Save();                         // into its folder, or a new one in the user's boards
-    bool SaveTo(const QString& folder);  // into the given folder
-    bool TryInGame();                    // saves, then starts the game on this board
+    bool OpenPath(
+        const QString& path);  // a picture or a board folder, as given on the command line
+    // "Сохранить в мои поля": into the teacher's boards folder, under the board's name.
+    bool Save();
+    // Into a board folder where the game reads boards, or into such a boards folder under the
+    // board's name; anywhere else is refused with the place to use.
+    bool SaveTo(const QString& folder);
+    bool TryInGame();  // saves, then starts the game on this board
 
     const BoardDocument& Document() const { return document_; }
     const std::vector<EditorFault>& Faults() const { return faults_; }
@@ -54,36 +51,39 @@ class EditorWindow : public QMainWindow {
     BoardCanvas* Canvas() const { return canvas_; }
     QUndoStack* UndoStack() { return &undo_; }
     QString SaveMessage() const;
-
-    // The state that an edit command sets; not an edit itself.
-    void SetState(const EditState& state);
+    // The questions asked before work would be lost; dialogs unless a test answers them.
+    void SetQuestions(std::unique_ptr<EditorQuestions> questions);
 
   protected:
-    // Unsaved edits are offered for saving before the window closes.
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildMenus();
-    void BuildPanel();
-    void Edit(const QString& what, const EditState& after, int mergeId = -1);
+    void ConnectCanvas();
+    void ConnectPanel();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void SetState(const EditState& state, int selected);
+    void SetDrawPath(bool on);
     EditState State() const;
-    void Adopt(BoardDocument document);
+    void Edit(const QString& what, const EditState& after, int selected,
+              MergeKind kind = MergeKind::kNone, int key = 0);
+    void Apply(const EditOutcome& outcome, MergeKind kind = MergeKind::kNone, int key = 0);
     void Refresh();
     void RefreshPreview();
-    void ShowSaveMessage(const QString& text, bool fault);
+    void ShowFault(const QString& text);
 
-    void PlacePoint(QPointF at);
-    void DeleteSelected();
-    void InsertAfterSelected();
-    void ToggleBomb();
-    void ToggleShortcut();
-    void Nudge(int dx, int dy);
+    bool ConfirmDrop();  // true when nothing unsaved would be lost, or the teacher lets it go
+    bool Adopt(std::optional<BoardDocument> document, const QString& fault);
+    bool WriteTo(const QString& target, const QString& movedFrom);
+    bool AskWhereTaken(QString* target);
     void AskOpenPicture();
     void AskOpenFolder();
     void AskSaveTo();
 
     BoardDocument document_;
+    QString savedName_;  // the name the board's folder was last written under
     std::optional<PictureFonts> fonts_;
+    std::unique_ptr<EditorQuestions> questions_;
     QImage shown_;  // the picture with the path drawn, when drawn
     std::vector<EditorFault> faults_;
     int selected_ = 0;
@@ -92,20 +92,7 @@ class EditorWindow : public QMainWindow {
     QTimer previewTimer_;
 
     BoardCanvas* canvas_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QSlider* diameter_ = nullptr;
-    QLabel* diameterValue_ = nullptr;
-    QLabel* pointLabel_ = nullptr;
-    QPushButton* bomb_ = nullptr;
-    QPushButton* shortcut_ = nullptr;
-    QPushButton* delete_ = nullptr;
-    QPushButton* insert_ = nullptr;
-    QCheckBox* drawPath_ = nullptr;
-    QComboBox* lineEnds_ = nullptr;
-    QListWidget* faultList_ = nullptr;
-    QLabel* saveMessage_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* try_ = nullptr;
+    EditorPanel* panel_ = nullptr;
 };
 
 // The game's executable: beside the editor's, in the build tree's app/ folder, or on PATH.

@@ -1,7 +1,11 @@
-// pelunda-board-editor: makes a board for Pelunda from any picture. The command line changes
-// nothing; boards are saved where the game reads them.
+// pelunda-board-editor [PICTURE | BOARD FOLDER]: makes a board for Pelunda from any picture,
+// or edits a board again. Boards are saved where the game reads them.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
 
 #include "editor/editor_window.h"
 
@@ -11,7 +15,16 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("pelunda"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Редактор полей Пелунды"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelunda-board-editor"));
+    // Every text of the editor is Russian; Qt's own (the file dialogs, the standard buttons)
+    // should be too, whatever the system's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     pelunda::EditorWindow window;
     window.show();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && !window.OpenPath(arguments[1]))
+        std::fprintf(stderr, "pelunda-board-editor: %s\n", qPrintable(window.SaveMessage()));
     return app.exec();
 }

@@ -242,6 +242,15 @@ const std::vector<FaultCase>& FaultCases() {
          },
          QStringLiteral("квадрат фишки точки 1 (0, 0, сторона 301) выходит за картинку 400 × "
                         "300")},
+        {"a draft of the board editor",
+         [](F& t, const QString& m) { t.Write(m + "/settings.txt", "path=drawn\ndraft=yes\n"); },
+         QStringLiteral("это черновик, в нём ещё есть ошибки (их показывает редактор полей)")},
+        {"settings a symlink out of the folders",
+         [](F& t, const QString& m) {
+             t.Write(t.Outside("settings.txt"), "path=plain\n");
+             F::Link(t.Outside("settings.txt"), m + "/settings.txt");
+         },
+         QStringLiteral("settings.txt — ссылка за пределы папки")},
     };
     return cases;
 }
@@ -334,6 +343,62 @@ TEST_F(BoardFolderTest, PicturesAtTheLimitsLoad) {
         ASSERT_TRUE(board.has_value()) << fault.toStdString();
         EXPECT_EQ(board->picture.size(), size);
     }
+}
+
+// The settings file's lines: known keys with their values, anything else passed over; what is
+// written reads back the same.
+TEST(BoardSettingsTest, TextsGiveTheirSettings) {
+    const struct {
+        const char* text;
+        BoardSettings settings;
+    } cases[] = {
+        {"", {false, false}},
+        {"path=drawn\r\ndraft=no\r\n", {true, false}},
+        {"path=plain\ndraft=yes", {false, true}},
+        {"  path = drawn \n", {true, false}},
+        {"path=DRAWN\ndraft=1\n", {false, false}},
+        {"# from a newer editor\ncolour=blue\npath=drawn\n", {true, false}},
+        {"path\ndraft\n=yes\n", {false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseBoardSettings(c.text), c.settings);
+    }
+    for (const BoardSettings settings :
+         {BoardSettings{false, false}, BoardSettings{true, false}, BoardSettings{true, true}}) {
+        for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r\n")})
+            EXPECT_EQ(ParseBoardSettings(BoardSettingsText(settings, lineEnd)), settings);
+    }
+}
+
+// A folder whose settings ask for the path has it drawn over its picture when it is read, with
+// the fonts given; without them it plays on the plain picture and one line says so. A folder
+// without settings (as the editor wrote them before) plays on its picture as it is.
+TEST_F(BoardFolderTest, PathIsDrawnWhenTheSettingsAskForIt) {
+    MakeBoard(QStringLiteral("a"));
+    MakeBoard(QStringLiteral("b"));
+    Write(Folder("b") + "/settings.txt", "path=drawn\r\ndraft=no\r\n");
+    QString fontFault;
+    const std::optional<PictureFonts> fonts = LoadPictureFonts(&fontFault);
+    ASSERT_TRUE(fonts) << fontFault.toStdString();
+    const QImage plain = QImage::fromData(Picture()).convertToFormat(QImage::Format_ARGB32);
+
+    const DiskBoards drawn = ReadBoardFolders({Root()}, &*fonts);
+    EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join('\n').toStdString();
+    ASSERT_EQ(drawn.boards.size(), 2u);
+    EXPECT_EQ(drawn.boards[0].picture.convertToFormat(QImage::Format_ARGB32), plain);
+    EXPECT_TRUE(drawn.boards[1].settings.drawPath);
+    // Point 1's numbered circle, centred in its square at (10, 10) of side 50, on the black.
+    EXPECT_GT(qGray(drawn.boards[1].picture.pixel(35, 35)), 200);
+    EXPECT_EQ(qGray(drawn.boards[1].picture.pixel(395, 100)), 0);
+
+    const DiskBoards unfonted = ReadBoardFolders({Root()});
+    ASSERT_EQ(unfonted.boards.size(), 2u);
+    EXPECT_EQ(unfonted.boards[1].picture.convertToFormat(QImage::Format_ARGB32), plain);
+    EXPECT_EQ(unfonted.faults,
+              QStringList{QStringLiteral("Поле из папки «%1» показано без пути: нет шрифтов Noto "
+                                         "Sans (пакет fonts-noto-core).")
+                              .arg(Folder("b"))});
 }
 
 }  // namespace

@@ -110,8 +110,7 @@ TEST_F(EditorTest, PackagedBoardsComeBackUnchanged) {
                              .toStdString());
             ASSERT_TRUE(editor.window->OpenPackaged(k));
             editor.ChooseLineEnds(ends);
-            const QString folder =
-                editor.scratch.filePath(QStringLiteral("board%1-%2").arg(k).arg(ends));
+            const QString folder = editor.MyBoard(QStringLiteral("board%1-%2").arg(k).arg(ends));
             ASSERT_TRUE(editor.window->SaveTo(folder))
                 << editor.window->SaveMessage().toStdString();
             const QByteArray saved = FileContents(folder + QStringLiteral("/board.txt"));
@@ -170,8 +169,9 @@ TEST_F(EditorTest, EveryEditIsUndoneAndRedone) {
 }
 
 // A shortcut left past the finish by a deleted point and a token square dragged off the picture
-// are listed at their points, and the saving is refused with the first of them.
-TEST_F(EditorTest, FaultsAreListedAndStopTheSaving) {
+// are listed at their points; the board is saved as a draft, which the game skips with one
+// line, and which opens again with the same faults listed.
+TEST_F(EditorTest, FaultsAreListedAndTheBoardSavedAsADraft) {
     ASSERT_TRUE(editor.window->OpenPictureFile(editor.MakePicture(QSize(600, 400))));
     for (const QPointF at :
          {QPointF(60, 60), QPointF(200, 60), QPointF(340, 60), QPointF(480, 60), QPointF(480, 300)})
@@ -182,14 +182,33 @@ TEST_F(EditorTest, FaultsAreListedAndStopTheSaving) {
     editor.ClickPicture({480, 300});
     editor.Press("Delete_Btn");
     editor.DragPoint({200, 60}, {200, 5});
-    EXPECT_EQ(editor.FaultLines(),
-              (QStringList{QStringLiteral("Точка 1: Ход 4 с точки 1 ведёт за финиш."),
-                           QStringLiteral("Точка 2: Квадрат фишки точки 2 выходит за картинку.")}));
-    const QString folder = editor.scratch.filePath(QStringLiteral("refused"));
-    EXPECT_FALSE(editor.window->SaveTo(folder));
-    EXPECT_EQ(editor.window->SaveMessage(),
-              QStringLiteral("Поле не сохранено: Ход 4 с точки 1 ведёт за финиш."));
-    EXPECT_FALSE(QFileInfo::exists(folder));
+    const QStringList faults{QStringLiteral("Точка 1: Ход 4 с точки 1 ведёт за финиш."),
+                             QStringLiteral("Точка 2: Квадрат фишки точки 2 выходит за картинку.")};
+    EXPECT_EQ(editor.FaultLines(), faults);
+    const QString folder = editor.MyBoard(QStringLiteral("draft"));
+    ASSERT_TRUE(editor.window->SaveTo(folder)) << editor.window->SaveMessage().toStdString();
+    EXPECT_TRUE(editor.window->SaveMessage().startsWith(
+        QStringLiteral("Сохранено как черновик в папку ") + folder));
+    EXPECT_EQ(FileContents(folder + QStringLiteral("/settings.txt")),
+              QByteArray("path=plain\r\ndraft=yes\r\n"));
+    const DiskBoards read = ReadBoardFolders({UserBoardsFolder()});
+    EXPECT_TRUE(read.boards.empty());
+    EXPECT_EQ(read.faults,
+              QStringList{QStringLiteral("Поле из папки «%1» пропущено: это черновик, в нём ещё "
+                                         "есть ошибки (их показывает редактор полей).")
+                              .arg(folder)});
+    ASSERT_TRUE(editor.window->OpenFolder(folder));
+    EXPECT_EQ(editor.FaultLines(), faults);
+    EXPECT_EQ(editor.window->Document().board.PointCount(), 4);
+    // Fixed and saved again, it is a board of the game.
+    editor.DragPoint({200, 5}, {200, 60});
+    editor.ClickPicture({60, 60});
+    editor.Press("Shortcut_Btn");
+    EXPECT_TRUE(editor.window->SaveMessage().isEmpty());
+    EXPECT_TRUE(editor.window->Faults().empty()) << editor.FaultLines().join('\n').toStdString();
+    ASSERT_TRUE(editor.window->Save());
+    EXPECT_EQ(editor.window->SaveMessage(), QStringLiteral("Сохранено в папку ") + folder);
+    EXPECT_EQ(ReadBoardFolders({UserBoardsFolder()}).boards.size(), 1u);
     // The shortcut and the bomb are offered only where the rules allow them.
     editor.ClickPicture({340, 60});
     EXPECT_FALSE(editor.Button("Shortcut_Btn")->isEnabled());
@@ -198,10 +217,11 @@ TEST_F(EditorTest, FaultsAreListedAndStopTheSaving) {
     EXPECT_FALSE(editor.Button("Bomb_Btn")->isEnabled());
 }
 
-// A board folder with LF line ends and a name opens and saves back to the same bytes; a
-// picture drawn with the path becomes board.png in place of the board.jpg it had.
+// A board folder with LF line ends and a name opens and saves back to the same bytes. With the
+// path to be drawn, the picture file stays the teacher's JPEG, the settings say so, and the
+// game draws the path over it when it reads the folder.
 TEST_F(EditorTest, BoardFolderRoundTripAndDrawnPath) {
-    const QString folder = editor.scratch.filePath(QStringLiteral("Лес"));
+    const QString folder = editor.MyBoard(QStringLiteral("Лес"));
     QDir().mkpath(folder);
     const QByteArray description(
         "5\n60\n\n20\n20\n200\n20\n380\n20\n380\n200\n200\n200\n\n1111\n1110\n1100\n1000");
@@ -230,15 +250,26 @@ TEST_F(EditorTest, BoardFolderRoundTripAndDrawnPath) {
     ASSERT_TRUE(draw->isEnabled()) << draw->toolTip().toStdString();
     QTest::mouseClick(draw, Qt::LeftButton);
     ASSERT_TRUE(editor.window->Save()) << editor.window->SaveMessage().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/board.jpg")));
-    const QImage drawn(folder + QStringLiteral("/board.png"));
+    EXPECT_EQ(FileContents(folder + QStringLiteral("/board.jpg")), jpeg);
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/board.png")));
+    EXPECT_EQ(FileContents(folder + QStringLiteral("/settings.txt")),
+              QByteArray("path=drawn\ndraft=no\n"));
+    QString fontFault;
+    const std::optional<PictureFonts> fonts = LoadPictureFonts(&fontFault);
+    ASSERT_TRUE(fonts) << fontFault.toStdString();
+    const DiskBoards read = ReadBoardFolders({UserBoardsFolder()}, &*fonts);
+    ASSERT_EQ(read.boards.size(), 1u) << read.faults.join('\n').toStdString();
+    EXPECT_EQ(read.boards[0].name, QStringLiteral("Лес"));
+    const QImage drawn = read.boards[0].picture;
     ASSERT_EQ(drawn.size(), QSize(500, 300));
     // The numbered circle of point 1 is drawn over the green: light where the picture was dark.
     EXPECT_GT(qGray(drawn.pixel(50, 50)), 200);
     EXPECT_LT(qGray(drawn.pixel(480, 290)), 160);
-    const DiskBoards read = ReadBoardFolders({editor.scratch.path()});
-    ASSERT_EQ(read.boards.size(), 1u) << read.faults.join('\n').toStdString();
-    EXPECT_EQ(read.boards[0].name, QStringLiteral("Лес"));
+    // The game's picture is the one the editor previews, pixel for pixel.
+    const std::optional<QImage> preview = GamePicture(editor.window->Document(), &*fonts, nullptr);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->convertToFormat(QImage::Format_ARGB32),
+              drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace

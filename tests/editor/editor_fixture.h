@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,11 +16,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <deque>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "editor/board_canvas.h"
+#include "editor/board_document.h"
 #include "editor/editor_window.h"
 
 namespace pelunda::testing {
@@ -30,10 +34,52 @@ inline QByteArray FileContents(const QString& path) {
     return file.readAll();
 }
 
+// Answers the editor's questions from lists a test fills, and notes each question asked; a
+// question with no answer waiting fails the test and is answered "cancel".
+class ScriptedQuestions : public EditorQuestions {
+  public:
+    std::deque<Unsaved> unsaved;
+    std::deque<Taken> taken;
+    std::deque<bool> scaleDown;
+    QStringList asked;
+
+    Unsaved AskUnsaved(const QString& board) override {
+        asked << QStringLiteral("unsaved: ") + board;
+        return Next(unsaved, Unsaved::kCancel);
+    }
+    Taken AskReplace(const QString& folder, const QString& other) override {
+        asked << QStringLiteral("replace: %1 (%2)").arg(QFileInfo(folder).fileName(), other);
+        return Next(taken, Taken::kCancel);
+    }
+    bool AskScaleDown(QSize size, QSize fitted) override {
+        asked << QStringLiteral("scale: %1x%2 -> %3x%4")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(fitted.width())
+                     .arg(fitted.height());
+        return Next(scaleDown, false);
+    }
+
+  private:
+    template <class T>
+    T Next(std::deque<T>& answers, T none) {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << asked.back().toStdString();
+            return none;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
 class EditorDriver {
   public:
     EditorDriver() {
         window = std::make_unique<EditorWindow>();
+        auto owned = std::make_unique<ScriptedQuestions>();
+        questions = owned.get();
+        window->SetQuestions(std::move(owned));
         window->resize(1280, 800);
         window->show();
         QApplication::processEvents();
@@ -97,8 +143,19 @@ class EditorDriver {
         return lines;
     }
 
+    // The folder of a board in the teacher's boards folder.
+    static QString MyBoard(const QString& name) { return UserBoardsFolder() + u'/' + name; }
+
+    ~EditorDriver() {
+        // Nothing unsaved is asked about when the test is over, and no board stays behind.
+        questions->unsaved.assign(8, EditorQuestions::Unsaved::kDiscard);
+        window.reset();
+        QDir(UserBoardsFolder()).removeRecursively();
+    }
+
     QTemporaryDir scratch;
     std::unique_ptr<EditorWindow> window;
+    ScriptedQuestions* questions = nullptr;
 };
 
 }  // namespace pelunda::testing

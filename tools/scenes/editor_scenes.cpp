@@ -89,6 +89,9 @@ void Place(EditorWindow& window, const QString& picture) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // As the editor itself: the game's boards folder, the editor's title.
+    QCoreApplication::setApplicationName(QStringLiteral("pelunda"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Редактор полей Пелунды"));
     const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("photo");
     QTemporaryDir scratch;
     const QString picture = scratch.filePath(QStringLiteral("landscape.png"));
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
                 QApplication::sendEvent(window.Canvas(), &move);
                 QTest::mouseRelease(window.Canvas(), Qt::LeftButton, Qt::NoModifier,
                                     window.Canvas()->ToWidget(QPointF(60, 960)).toPoint());
-                window.SaveTo(scratch.filePath(QStringLiteral("refused")));
+                window.Save();  // a draft, with its faults listed
             }
         }
         if (scene == u"save") {

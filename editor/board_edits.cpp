@@ -1,0 +1,151 @@
+#include "editor/board_edits.h"
+
+#include <algorithm>
+
+namespace pelunda {
+namespace {
+
+EditOutcome Unchanged(const EditorBoard& board, int selected, const QString& refusal = {}) {
+    return EditOutcome{board, selected, QString(), refusal};
+}
+
+bool Chosen(const EditorBoard& board, int point) {
+    return point >= 1 && point <= board.PointCount();
+}
+
+QPointF& Centre(EditorBoard& board, int point) {
+    return board.points[static_cast<std::size_t>(point - 1)].centre;
+}
+
+QPointF Inside(QPointF at, QSize picture) {
+    if (picture.isEmpty())
+        return at;
+    return QPointF(std::clamp(at.x(), 0.0, double(picture.width())),
+                   std::clamp(at.y(), 0.0, double(picture.height())));
+}
+
+}  // namespace
+
+QString PointsAfterMoreThan(int n) {
+    return n % 10 == 1 && n % 100 != 11 ? QStringLiteral("точки") : QStringLiteral("точек");
+}
+
+EditOutcome PlacePoint(const EditorBoard& board, QPointF at) {
+    if (board.PointCount() >= kEditorMaxPoints) {
+        return Unchanged(board, 0,
+                         QStringLiteral("Больше %1 %2 на поле не бывает.")
+                             .arg(kEditorMaxPoints)
+                             .arg(PointsAfterMoreThan(kEditorMaxPoints)));
+    }
+    EditOutcome out{board, board.PointCount() + 1, QString(), QString()};
+    out.board.Insert(board.PointCount(), at);
+    out.what = QStringLiteral("Точка %1").arg(out.selected);
+    return out;
+}
+
+EditOutcome DeletePoint(const EditorBoard& board, int point) {
+    if (!Chosen(board, point))
+        return Unchanged(board, 0);
+    EditOutcome out{board, 0, QStringLiteral("Удалить точку %1").arg(point), QString()};
+    out.board.Remove(point);
+    out.selected = std::min(point, out.board.PointCount());
+    return out;
+}
+
+EditOutcome InsertAfter(const EditorBoard& board, int point, QSize picture) {
+    const int n = board.PointCount();
+    if (n >= kEditorMaxPoints) {
+        return Unchanged(board, point,
+                         QStringLiteral("Больше %1 %2 на поле не бывает.")
+                             .arg(kEditorMaxPoints)
+                             .arg(PointsAfterMoreThan(kEditorMaxPoints)));
+    }
+    if (point < 0 || point >= n || (point == 0 && n < 1))
+        return Unchanged(board, point);
+    EditOutcome out{board, point + 1, QStringLiteral("Вставить точку %1").arg(point + 1), {}};
+    QPointF at;
+    if (point == 0) {
+        const QPointF first = board.points[0].centre;
+        const QPointF away =
+            n >= 2 ? first - board.points[1].centre : QPointF(-board.diameter * 1.5, 0);
+        at = Inside(first + away, picture);
+    } else {
+        at = (board.points[std::size_t(point - 1)].centre +
+              board.points[std::size_t(point)].centre) /
+             2;
+    }
+    out.board.Insert(point, at);
+    return out;
+}
+
+EditOutcome ToggleBomb(const EditorBoard& board, int point) {
+    if (!Chosen(board, point))
+        return Unchanged(board, point);
+    EditOutcome out{board, point, QStringLiteral("Бомба"), QString()};
+    if (board.bombs.count(point) != 0) {
+        out.board.bombs.erase(point);
+        out.what = QStringLiteral("Убрать бомбу с точки %1").arg(point);
+    } else if (board.CanMarkBomb(point)) {
+        out.board.bombs.insert(point);
+        out.board.shortcuts.erase(point);
+        out.what = QStringLiteral("Бомба на точке %1").arg(point);
+    } else {
+        return Unchanged(board, point,
+                         QStringLiteral("Бомбой может быть любая точка, кроме старта и финиша."));
+    }
+    return out;
+}
+
+EditOutcome ToggleShortcut(const EditorBoard& board, int point) {
+    if (!Chosen(board, point))
+        return Unchanged(board, point);
+    EditOutcome out{board, point, QString(), QString()};
+    if (board.shortcuts.count(point) != 0) {
+        out.board.shortcuts.erase(point);
+        out.what = QStringLiteral("Убрать короткий путь с точки %1").arg(point);
+    } else if (board.CanMarkShortcut(point)) {
+        out.board.shortcuts.insert(point);
+        out.board.bombs.erase(point);
+        out.what = QStringLiteral("Короткий путь %1 → %2").arg(point).arg(point + 4);
+    } else {
+        return Unchanged(board, point,
+                         QStringLiteral("Короткий путь ведёт на 4 точки вперёд: он возможен "
+                                        "только с точек 1 .. N − 4."));
+    }
+    return out;
+}
+
+EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by) {
+    if (!Chosen(board, point) || by.isNull())
+        return Unchanged(board, point);
+    EditOutcome out{board, point, QStringLiteral("Сдвинуть точку %1").arg(point), QString()};
+    Centre(out.board, point) += by;
+    return out;
+}
+
+EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by) {
+    if (board.points.empty() || by.isNull())
+        return Unchanged(board, selected);
+    EditOutcome out{board, selected, QStringLiteral("Сдвинуть весь путь"), QString()};
+    for (EditorPoint& point : out.board.points)
+        point.centre += by;
+    return out;
+}
+
+EditOutcome Reverse(const EditorBoard& board, int selected) {
+    const int n = board.PointCount();
+    if (n < 2)
+        return Unchanged(board, selected);
+    EditOutcome out{board, selected >= 1 ? n + 1 - selected : 0, QStringLiteral("Развернуть путь"),
+                    QString()};
+    std::reverse(out.board.points.begin(), out.board.points.end());
+    out.board.bombs.clear();
+    for (int p : board.bombs)
+        out.board.bombs.insert(n + 1 - p);
+    out.board.shortcuts.clear();
+    for (int p : board.shortcuts)
+        out.board.shortcuts.insert(n + 1 - (p + 4));
+    return out;
+}
+
+}  // namespace pelunda

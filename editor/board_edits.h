@@ -1,0 +1,43 @@
+#pragma once
+// The edits of a board's points as plain functions: each takes the board and the chosen point
+// and gives the board after the edit, the point chosen then and the name of the undo step, or
+// the reason why the edit cannot be made. The window turns an outcome into one undo step.
+
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include "editor/editor_board.h"
+
+namespace pelunda {
+
+struct EditOutcome {
+    EditorBoard board;
+    int selected = 0;  // the point chosen after the edit; 0 for none
+    QString what;      // the undo step's name; empty when the board is unchanged
+    QString refusal;   // shown to the teacher when the edit is not possible
+};
+
+// A new last point at a picture position.
+EditOutcome PlacePoint(const EditorBoard& board, QPointF at);
+// Removes point p.
+EditOutcome DeletePoint(const EditorBoard& board, int point);
+// A point halfway between p and p + 1; before point 1 (p = 0) one step ahead of it, away from
+// point 2, so that the new start lies where the path would go on.
+EditOutcome InsertAfter(const EditorBoard& board, int point, QSize picture);
+// The bomb mark on p set or taken off; a board may have several bombs.
+EditOutcome ToggleBomb(const EditorBoard& board, int point);
+// The shortcut p -> p + 4 set or taken off.
+EditOutcome ToggleShortcut(const EditorBoard& board, int point);
+// Point p moved by `by` picture pixels.
+EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by);
+// Every point moved by `by`; the chosen point stays chosen.
+EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by);
+// The path run the other way: the finish becomes the start; bombs stay on their points, and a
+// shortcut p -> p + 4 becomes the same pair of points run the other way.
+EditOutcome Reverse(const EditorBoard& board, int selected);
+
+// "точки" or "точек" as said after "больше n" ("больше 21 точки", "больше 20 точек").
+QString PointsAfterMoreThan(int n);
+
+}  // namespace pelunda

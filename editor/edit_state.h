@@ -1,0 +1,43 @@
+#pragma once
+// What one edit of the editor changes, and what undo puts back; and the undo step that holds
+// the states before and after it.
+
+#include <QUndoCommand>
+#include <functional>
+
+#include "editor/editor_board.h"
+
+namespace pelunda {
+
+struct EditState {
+    EditorBoard board;
+    bool drawPath = false;
+    LineEnds lineEnds = LineEnds::CrLf;
+    bool operator==(const EditState&) const = default;
+};
+
+// Steps that follow each other with the same kind and key become one undo step: typing a name,
+// dragging the size slider, nudging one point (its number the key), moving the whole path.
+enum class MergeKind { kNone = -1, kDiameter = 1, kName = 2, kNudge = 3, kMoveAll = 4 };
+
+class StateCommand : public QUndoCommand {
+  public:
+    using Apply = std::function<void(const EditState&, int selected)>;
+
+    StateCommand(Apply apply, const QString& what, EditState before, EditState after, int selected,
+                 MergeKind kind, int key = 0);
+    void undo() override;
+    void redo() override;
+    int id() const override { return static_cast<int>(kind_); }
+    bool mergeWith(const QUndoCommand* other) override;
+
+  private:
+    Apply apply_;
+    EditState before_;
+    EditState after_;
+    int selected_;
+    MergeKind kind_;
+    int key_;
+};
+
+}  // namespace pelunda

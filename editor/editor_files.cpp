@@ -1,0 +1,260 @@
+// The editor window's opening, saving and closing: each asks before unsaved work would go, and
+// saving writes only where the game reads boards.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "board/board_folder.h"
+#include "board/disk_boards_in_game.h"
+#include "editor/board_canvas.h"
+#include "editor/editor_panel.h"
+#include "editor/editor_window.h"
+#include "editor/folder_writing.h"
+
+namespace pelunda {
+
+QString GameProgram() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {here.filePath(QStringLiteral("pelunda")),
+                                     here.filePath(QStringLiteral("../app/pelunda"))}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QDir::cleanPath(candidate);
+    }
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pelunda"));
+    return onPath.isEmpty() ? QStringLiteral("pelunda") : onPath;
+}
+
+bool EditorWindow::ConfirmDrop() {
+    if (undo_.isClean() || document_.picture.isNull())
+        return true;
+    const QString name = document_.board.name.trimmed().isEmpty()
+                             ? (document_.folder.isEmpty() ? QStringLiteral("новое поле")
+                                                           : QFileInfo(document_.folder).fileName())
+                             : document_.board.name.trimmed();
+    switch (questions_->AskUnsaved(name)) {
+        case EditorQuestions::Unsaved::kSave:
+            return Save();
+        case EditorQuestions::Unsaved::kDiscard:
+            return true;
+        case EditorQuestions::Unsaved::kCancel:
+            break;
+    }
+    return false;
+}
+
+bool EditorWindow::Adopt(std::optional<BoardDocument> document, const QString& fault) {
+    if (!document) {
+        ShowFault(fault);
+        return false;
+    }
+    document_ = std::move(*document);
+    savedName_ = document_.board.name;
+    undo_.clear();
+    undo_.setClean();
+    selected_ = 0;
+    shown_ = QImage();
+    panel_->ShowSaveMessage(QString(), EditorPanel::Tone::kPlain);
+    RefreshPreview();
+    if (!document_.folder.isEmpty() && !faults_.empty()) {
+        panel_->ShowSaveMessage(QStringLiteral("Это черновик: в игре его нет, пока не исправлены "
+                                               "ошибки из списка."),
+                                EditorPanel::Tone::kDraft);
+    }
+    canvas_->setFocus();
+    return true;
+}
+
+bool EditorWindow::OpenPictureFile(const QString& path) {
+    if (!ConfirmDrop())
+        return false;
+    QString fault;
+    std::optional<BoardDocument> document = OpenPicture(
+        path, &fault,
+        [this](QSize size, QSize fitted) { return questions_->AskScaleDown(size, fitted); });
+    return Adopt(std::move(document), fault);
+}
+
+bool EditorWindow::OpenFolder(const QString& folder) {
+    if (!ConfirmDrop())
+        return false;
+    QString fault;
+    std::optional<BoardDocument> document = OpenBoardFolder(folder, &fault);
+    return Adopt(std::move(document), fault);
+}
+
+bool EditorWindow::OpenPackaged(int boardNumber) {
+    if (!ConfirmDrop())
+        return false;
+    QString fault;
+    std::optional<BoardDocument> document = OpenPackagedBoard(boardNumber, &fault);
+    return Adopt(std::move(document), fault);
+}
+
+bool EditorWindow::OpenPath(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return OpenFolder(path);
+    // A file of a board folder opens the board, not a new board on its picture.
+    const bool ofBoard = info.fileName() == kPngPictureFileName ||
+                         info.fileName() == kJpegPictureFileName ||
+                         info.fileName() == kDescriptionFileName;
+    if (ofBoard && QFileInfo::exists(info.dir().filePath(kDescriptionFileName)))
+        return OpenFolder(info.path());
+    return OpenPictureFile(path);
+}
+
+bool EditorWindow::AskWhereTaken(QString* target) {
+    const std::optional<QString> other = BoardIn(*target);
+    if (!other || SameFolder(*target, document_.folder))
+        return true;
+    switch (questions_->AskReplace(*target, *other)) {
+        case EditorQuestions::Taken::kReplace:
+            return true;
+        case EditorQuestions::Taken::kKeepBoth:
+            *target = UnusedFolder(*target);
+            return true;
+        case EditorQuestions::Taken::kCancel:
+            break;
+    }
+    panel_->ShowSaveMessage(QStringLiteral("Не сохранено."), EditorPanel::Tone::kPlain);
+    return false;
+}
+
+bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
+    QString fault;
+    bool draft = false;
+    if (!SaveBoardFolder(document_, target, fonts_ ? &*fonts_ : nullptr, &fault, &draft,
+                         movedFrom)) {
+        ShowFault(fault);
+        return false;
+    }
+    if (!movedFrom.isEmpty() && !SameFolder(movedFrom, target))
+        RemoveFolder(movedFrom);
+    document_.folder = QDir::cleanPath(target);
+    savedName_ = document_.board.name;
+    undo_.setClean();
+    Refresh();
+    if (draft) {
+        panel_->ShowSaveMessage(QStringLiteral("Сохранено как черновик в папку %1. В игре его не "
+                                               "будет, пока не исправлены ошибки из списка.")
+                                    .arg(document_.folder),
+                                EditorPanel::Tone::kDraft);
+    } else {
+        panel_->ShowSaveMessage(QStringLiteral("Сохранено в папку %1").arg(document_.folder),
+                                EditorPanel::Tone::kPlain);
+    }
+    return true;
+}
+
+bool EditorWindow::Save() {
+    if (document_.picture.isNull())
+        return false;
+    const QString home = UserBoardsFolder();
+    const bool own =
+        !document_.folder.isEmpty() && SameFolder(QFileInfo(document_.folder).path(), home);
+    if (own && document_.board.name == savedName_)
+        return WriteTo(document_.folder, QString());
+    // A new board, one from elsewhere (the game's set, a USB stick), or a renamed one of the
+    // teacher's: into the folder of its name.
+    QString target = QDir(home).filePath(FolderNameFor(document_.board.name));
+    if (!own)
+        target = AskWhereTaken(&target) ? target : QString();
+    else if (!SameFolder(target, document_.folder) && !AskWhereTaken(&target))
+        target.clear();
+    if (target.isEmpty())
+        return false;
+    return WriteTo(target, own ? document_.folder : QString());
+}
+
+bool EditorWindow::SaveTo(const QString& chosen) {
+    if (document_.picture.isNull())
+        return false;
+    QString target = QDir::cleanPath(chosen);
+    if (IsGameBoardRoot(target)) {
+        target = QDir(target).filePath(FolderNameFor(document_.board.name));
+    } else if (!IsGameBoardRoot(QFileInfo(target).path())) {
+        ShowFault(QStringLiteral("В папке %1 игра поле не найдёт. Поля лежат каждое в своей папке "
+                                 "внутри папки %2: сохраните туда (Ctrl+S).")
+                      .arg(target, UserBoardsFolder()));
+        return false;
+    }
+    return AskWhereTaken(&target) && WriteTo(target, QString());
+}
+
+bool EditorWindow::TryInGame() {
+    if (!Save())
+        return false;
+    if (!faults_.empty()) {
+        ShowFault(
+            QStringLiteral("Черновик в игре не проверить: сначала исправьте ошибки из "
+                           "списка."));
+        return false;
+    }
+    // A game of its own: its own home, data and runtime folders, so that it neither resumes
+    // the class's interrupted game, nor writes the class's results, nor just raises the
+    // class's running game.
+    const QString trial = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                          QStringLiteral("/trials/%1").arg(QDateTime::currentMSecsSinceEpoch());
+    for (const char* part : {"data", "runtime", "config"})
+        QDir().mkpath(trial + u'/' + QString::fromLatin1(part));
+    QFile::setPermissions(trial + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kBoardFolderVariable), document_.folder);
+    environment.insert(QStringLiteral("HOME"), trial);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), trial + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), trial + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), trial + QStringLiteral("/config"));
+    QProcess game;
+    game.setProgram(GameProgram());
+    game.setProcessEnvironment(environment);
+    if (!game.startDetached()) {
+        ShowFault(QStringLiteral("Игра не запустилась: %1").arg(game.program()));
+        return false;
+    }
+    return true;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (ConfirmDrop())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EditorWindow::AskOpenPicture() {
+    if (!ConfirmDrop())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Картинка для нового поля"),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        QStringLiteral("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
+    if (!path.isEmpty())
+        OpenPictureFile(path);
+}
+
+void EditorWindow::AskOpenFolder() {
+    if (!ConfirmDrop())
+        return;
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка поля"), UserBoardsFolder());
+    if (!folder.isEmpty())
+        OpenFolder(folder);
+}
+
+void EditorWindow::AskSaveTo() {
+    QDir().mkpath(UserBoardsFolder());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Папка поля, или папка полей игры"),
+        document_.folder.isEmpty() ? UserBoardsFolder() : QFileInfo(document_.folder).path());
+    if (!folder.isEmpty())
+        SaveTo(folder);
+}
+
+}  // namespace pelunda

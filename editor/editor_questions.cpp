@@ -1,0 +1,77 @@
+#include "editor/editor_questions.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pelunda {
+namespace {
+
+// Qt titles a dialog with the application's display name when it has no title of its own.
+const QString kTitle;
+
+class DialogAsker : public EditorQuestions {
+  public:
+    explicit DialogAsker(QWidget* parent) : parent_(parent) {}
+
+    Unsaved AskUnsaved(const QString& board) override {
+        QMessageBox box(QMessageBox::Question, kTitle,
+                        QStringLiteral("Поле «%1» изменено. Сохранить изменения?").arg(board),
+                        QMessageBox::NoButton, parent_);
+        QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save)
+            return Unsaved::kSave;
+        return box.clickedButton() == discard ? Unsaved::kDiscard : Unsaved::kCancel;
+    }
+
+    Taken AskReplace(const QString& folder, const QString& other) override {
+        QMessageBox box(QMessageBox::Warning, kTitle,
+                        QStringLiteral("В папке «%1» уже лежит поле «%2». Заменить его этим "
+                                       "полем?")
+                            .arg(folder, other),
+                        QMessageBox::NoButton, parent_);
+        QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
+        QPushButton* both = box.addButton(QStringLiteral("Сохранить оба"), QMessageBox::ActionRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton(both);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == replace)
+            return Taken::kReplace;
+        return box.clickedButton() == both ? Taken::kKeepBoth : Taken::kCancel;
+    }
+
+    bool AskScaleDown(QSize size, QSize fitted) override {
+        QMessageBox box(QMessageBox::Question, kTitle,
+                        QStringLiteral("Картинка %1 × %2 пикселей больше, чем берёт игра. "
+                                       "Уменьшить её до %3 × %4? Сама картинка на диске не "
+                                       "изменится.")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(fitted.width())
+                            .arg(fitted.height()),
+                        QMessageBox::NoButton, parent_);
+        QPushButton* shrink = box.addButton(QStringLiteral("Уменьшить"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton(shrink);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == shrink;
+    }
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace
+
+std::unique_ptr<EditorQuestions> DialogQuestions(QWidget* parent) {
+    return std::make_unique<DialogAsker>(parent);
+}
+
+}  // namespace pelunda

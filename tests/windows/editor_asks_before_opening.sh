@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The board editor asks before another picture replaces an edited board: Ctrl+O on unsaved
+# points brings the question first; "Отмена" (Escape) keeps the board and opens nothing;
+# "Сохранить" (Enter) saves it into the teacher's boards before the file dialog opens.
+# shellcheck source=lib/editor.bash
+source "$(dirname "$0")/lib/editor.bash" "$1"
+
+photo="$WORK/photo.png"
+a_photo "$photo"
+start_display 1600x900
+start_editor "$photo"
+win="$(editor_window)"
+for offset in "-300 -150" "0 -150" "300 150"; do
+    # shellcheck disable=SC2086
+    click_picture "$win" $offset
+done
+poll 5 bash -c "xprop -id $win _NET_WM_NAME | grep -q '\*'" || fail "title after three points: $(title_of "$win")"
+keys "$win" ctrl+o
+question="$(dialog_with "^${EDITOR_TITLE_END}\$")" || fail "Ctrl+O opened no question about the unsaved board"
+keys "$question" Escape
+poll 5 no_window_titled "^${EDITOR_TITLE_END}\$" || fail "the question did not close on Escape"
+no_window_titled "Картинка для нового поля — $EDITOR_TITLE_END" ||
+    fail "the file dialog opened although the teacher cancelled"
+title_of "$win" | grep -q '\*' || fail "the board is no longer the edited one: $(title_of "$win")"
+
+keys "$win" ctrl+o
+question="$(dialog_with "^${EDITOR_TITLE_END}\$")" || fail "the second Ctrl+O asked nothing"
+keys "$question" Return
+files="$(dialog_with "Картинка для нового поля")" || fail "no file dialog after saving"
+[ "$(head -n1 "$BOARDS/Новое поле/board.txt" | tr -d '\r')" = 3 ] ||
+    fail "the board was not saved before the file dialog: $(ls -R "$BOARDS" 2>&1)"
+keys "$files" Escape
+poll 5 no_window_titled "Картинка для нового поля — $EDITOR_TITLE_END" || fail "file dialog stays"
+close_window "$win"
+await_exit 10
+[ "$EXIT_STATUS" = 0 ] || fail "the editor ended with $EXIT_STATUS"
+echo "PASS: Ctrl+O asks about the unsaved board first"
