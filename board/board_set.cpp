@@ -82,9 +82,12 @@ std::optional<QString> BoardSet::ReadDescription(int boardNumber) const {
     return ReadText(DescriptionKey(boardNumber));
 }
 
-std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
+namespace {
+
+// The number of boards under "fieldsNumber": 1 to 255.
+std::optional<int> ReadBoardCount(const BoardSet& set, QString* fault) {
     const QString countKey = QStringLiteral("fieldsNumber");
-    const std::optional<QString> countText = ReadText(countKey);
+    const std::optional<QString> countText = set.ReadText(countKey);
     if (!countText) {
         Report(fault, MissingKey(countKey));
         return std::nullopt;
@@ -96,6 +99,55 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
                             .arg(countKey, countText->trimmed())));
         return std::nullopt;
     }
+    return *count;
+}
+
+// The bytes of a picture and its size from its header, not decoded.
+Picture PictureFromBytes(const BoardSet& set, const QString& key) {
+    std::optional<QByteArray> bytes = set.ReadBytes(key);
+    if (!bytes)
+        return Picture{};
+    const QSize size = CheckPictureBytes(*bytes).value_or(QSize());
+    return Picture{true, std::move(*bytes), size, QImage()};
+}
+
+// The first description of boards 1..count that is missing or breaks a requirement.
+std::optional<QString> FirstDescriptionFault(const BoardSet& set, int count) {
+    for (int k = 1; k <= count; ++k) {
+        const QString key = DescriptionKey(k);
+        const std::optional<QString> text = set.ReadText(key);
+        if (!text)
+            return MissingKey(key);
+        const std::optional<DescriptionFault> broken = CheckDescription(SplitDescription(*text));
+        if (!broken)
+            continue;
+        const QString where = broken->line < 0
+                                  ? QStringLiteral("«%1»").arg(key)
+                                  : QStringLiteral("«%1», строка %2").arg(key).arg(broken->line);
+        return SetFault(where + QStringLiteral(": ") + broken->reason);
+    }
+    return std::nullopt;
+}
+
+// The first picture, in key order, that is missing or does not read.
+std::optional<QString> FirstPictureFault(const std::vector<Picture>& pictures,
+                                         const QStringList& keys) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const Picture& picture = pictures[static_cast<std::size_t>(i)];
+        if (!picture.present)
+            return MissingKey(keys[i]);
+        if (picture.size.isEmpty())
+            return SetFault(QStringLiteral("картинка «%1» не читается").arg(keys[i]));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
+    const std::optional<int> count = ReadBoardCount(*this, fault);
+    if (!count)
+        return std::nullopt;
 
     // Board 1 is shown at once, so it is decoded, on a thread of its own while the other
     // pictures' bytes and the descriptions are checked here.
@@ -112,46 +164,15 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         return Picture{true, std::move(*bytes), size, std::move(decoded)};
     });
     std::vector<Picture> pictures(1);
-    for (qsizetype i = 1; i < pictureKeys.size(); ++i) {
-        std::optional<QByteArray> bytes = ReadBytes(pictureKeys[i]);
-        if (!bytes) {
-            pictures.push_back(Picture{});
-            continue;
-        }
-        const QSize size = CheckPictureBytes(*bytes).value_or(QSize());
-        pictures.push_back(Picture{true, std::move(*bytes), size, QImage()});
-    }
-
-    std::optional<QString> descriptionFault;
-    for (int k = 1; k <= *count && !descriptionFault; ++k) {
-        const QString key = DescriptionKey(k);
-        const std::optional<QString> text = ReadText(key);
-        if (!text) {
-            descriptionFault = MissingKey(key);
-            continue;
-        }
-        const std::optional<DescriptionFault> broken = CheckDescription(SplitDescription(*text));
-        if (!broken)
-            continue;
-        const QString where = broken->line < 0
-                                  ? QStringLiteral("«%1»").arg(key)
-                                  : QStringLiteral("«%1», строка %2").arg(key).arg(broken->line);
-        descriptionFault = SetFault(where + QStringLiteral(": ") + broken->reason);
-    }
+    for (qsizetype i = 1; i < pictureKeys.size(); ++i)
+        pictures.push_back(PictureFromBytes(*this, pictureKeys[i]));
+    const std::optional<QString> descriptionFault = FirstDescriptionFault(*this, *count);
 
     // The decoding is awaited before any fault is reported, in key order.
     pictures[0] = first.get();
-    for (qsizetype i = 0; i < pictureKeys.size(); ++i) {
-        const Picture& picture = pictures[static_cast<std::size_t>(i)];
-        if (!picture.present) {
-            Report(fault, MissingKey(pictureKeys[i]));
-            return std::nullopt;
-        }
-        if (picture.size.isEmpty()) {
-            Report(fault,
-                   SetFault(QStringLiteral("картинка «%1» не читается").arg(pictureKeys[i])));
-            return std::nullopt;
-        }
+    if (const std::optional<QString> pictureFault = FirstPictureFault(pictures, pictureKeys)) {
+        Report(fault, *pictureFault);
+        return std::nullopt;
     }
     if (descriptionFault) {
         Report(fault, *descriptionFault);

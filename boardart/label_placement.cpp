@@ -29,6 +29,55 @@ double LabelClearance(const BoardGeometry& geometry) {
     return std::max(8.0, 0.06 * geometry.diameter);
 }
 
+namespace {
+
+// Whether a plate at `rect` keeps its clearance from every circle, every plate placed before
+// and every bomb's fuse.
+bool PlateIsClear(const BoardGeometry& geometry, const QRectF& rect,
+                  const std::vector<QRectF>& taken, double clearance) {
+    bool clear = true;
+    for (int other = 1; other <= geometry.pointCount() && clear; ++other) {
+        clear = DistanceToRect(geometry.centre(other), rect) > geometry.circleRadius + clearance;
+    }
+    for (const QRectF& plate : taken) {
+        clear =
+            clear && !plate.adjusted(-clearance, -clearance, clearance, clearance).intersects(rect);
+    }
+    for (int bomb : geometry.bombPoints) {
+        clear = clear && !geometry.FuseArea(bomb).intersects(rect);
+    }
+    return clear;
+}
+
+// What a clear plate at `rect` (around `middle`), `gap` away from its circle in direction `u`,
+// costs: lines it covers, height above or below, and circles it could be read as naming.
+double PlateCost(const BoardGeometry& geometry, int point, const QRectF& rect,
+                 const QPointF& middle, double gap, const QPointF& u,
+                 const std::vector<QPointF>& path, const std::vector<QPointF>& shortcuts) {
+    const double d = geometry.diameter;
+    // Lines count as hit when they pass within about half their width of the plate.
+    const double lineReach = 0.12 * d;
+    const QPointF anchor = geometry.centre(point);
+    const QRectF reach = rect.adjusted(-lineReach, -lineReach, lineReach, lineReach);
+    double cost = gap + 40.0 * CountInside(path, reach) + 40.0 * CountInside(shortcuts, reach) +
+                  0.15 * d * std::abs(u.y());
+    // A plate about as near to another circle as to its own could name either. Nearness counts
+    // both the closest corner and the plate's middle, as the eye does.
+    auto nearness = [&](const QPointF& centre) {
+        return DistanceToRect(centre, rect) + 0.5 * QLineF(centre, middle).length() -
+               1.5 * geometry.circleRadius;
+    };
+    const double own = nearness(anchor);
+    for (int other = 1; other <= geometry.pointCount(); ++other) {
+        if (other != point) {
+            cost += 3.0 * std::max(0.0, own + 0.2 * d - nearness(geometry.centre(other)));
+        }
+    }
+    return cost;
+}
+
+}  // namespace
+
 std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, QSizeF size,
                                      const std::vector<QRectF>& taken) {
     const double clearance = LabelClearance(geometry);
@@ -37,8 +86,6 @@ std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, Q
                                .adjusted(clearance, clearance, -clearance, -clearance);
     const std::vector<QPointF> path = geometry.PathSamples();
     const std::vector<QPointF> shortcuts = geometry.ShortcutSamples();
-    // Lines count as hit when they pass within about half their width of the plate.
-    const double lineReach = 0.12 * d;
     const QPointF anchor = geometry.centre(point);
 
     std::optional<LabelPlace> best;
@@ -54,41 +101,10 @@ std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, Q
             const QPointF middle = anchor + u * (geometry.circleRadius + gap + extent);
             QRectF rect(QPointF(0, 0), size);
             rect.moveCenter(middle);
-            if (!allowed.contains(rect)) {
+            if (!allowed.contains(rect) || !PlateIsClear(geometry, rect, taken, clearance)) {
                 continue;
             }
-            bool clear = true;
-            for (int other = 1; other <= geometry.pointCount() && clear; ++other) {
-                clear = DistanceToRect(geometry.centre(other), rect) >
-                        geometry.circleRadius + clearance;
-            }
-            for (const QRectF& plate : taken) {
-                clear =
-                    clear &&
-                    !plate.adjusted(-clearance, -clearance, clearance, clearance).intersects(rect);
-            }
-            for (int bomb : geometry.bombPoints) {
-                clear = clear && !geometry.FuseArea(bomb).intersects(rect);
-            }
-            if (!clear) {
-                continue;
-            }
-            const QRectF reach = rect.adjusted(-lineReach, -lineReach, lineReach, lineReach);
-            double cost = gap + 40.0 * CountInside(path, reach) +
-                          40.0 * CountInside(shortcuts, reach) + 0.15 * d * std::abs(u.y());
-            // A plate about as near to another circle as to its own could name either.
-            // Nearness counts both the closest corner and the plate's middle, as the eye
-            // does.
-            auto nearness = [&](const QPointF& centre) {
-                return DistanceToRect(centre, rect) + 0.5 * QLineF(centre, middle).length() -
-                       1.5 * geometry.circleRadius;
-            };
-            const double own = nearness(anchor);
-            for (int other = 1; other <= geometry.pointCount(); ++other) {
-                if (other != point) {
-                    cost += 3.0 * std::max(0.0, own + 0.2 * d - nearness(geometry.centre(other)));
-                }
-            }
+            const double cost = PlateCost(geometry, point, rect, middle, gap, u, path, shortcuts);
             if (!best || cost < best->cost) {
                 best = LabelPlace{rect, cost};
             }
