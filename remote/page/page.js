@@ -111,8 +111,10 @@
     byId("start").hidden = !state.canStart;
     byId("controls").hidden = !inGame;
     byId("pause").textContent = state.phase === "paused" ? "Продолжить игру" : "Пауза";
-    byId("addTime").disabled = !state.addOffered;
-    byId("takeAwayTime").disabled = !state.subtractOffered;
+    // The page's own stepper gives the minutes, so the console's offers for its spinner do not
+    // apply; the program refuses a change the clock cannot take.
+    byId("addTime").disabled = !inGame;
+    byId("takeAwayTime").disabled = !inGame;
     byId("undo").disabled = !state.canUndo;
     byId("rules").disabled = state.rules === "blocked";
     byId("rules").textContent = state.rules === "rules" ? "Показать поле" : "Правила игры";
