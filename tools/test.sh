@@ -3,9 +3,10 @@
 # every test; ends with ctest's summary (then, if anything failed, a line for each failed pass)
 # and fails when any test fails. First the suite under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the start and rules-view tests under ThreadSanitizer and the
-# fuzzers (the board description, the remote's messages) a minute each, then the plain suite. Before it builds anything it checks that
-# every C++ file keeps the project's clang-format. Each pass keeps its own build folder under
-# build/, so later runs rebuild only what changed. PELUNDA_QUICK=1 runs the plain pass alone.
+# fuzzers (the board description, the remote's messages) a minute each, then the plain suite.
+# Before it builds anything it checks that every C++ file keeps the project's clang-format. Each
+# pass keeps its own build folder under build/, so later runs rebuild only what changed.
+# PELUNDA_QUICK=1 runs the plain pass alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" @run @package @test
@@ -75,7 +76,8 @@ for run in "host_tests StartTest.*:*StartBoardTest.*:*StartStateTest.*:RulesView
 done
 elapsed "ThreadSanitizer" "$began"
 
-# The fuzzers (clang's libFuzzer) of the board description and the remote's messages, a minute each.
+# The fuzzers (clang's libFuzzer) of the board description and the remote's messages, a
+# minute each.
 began=$(date +%s)
 configure_and_build fuzz --target "description_fuzzer remote_message_fuzzer" -DCMAKE_CXX_COMPILER=clang++ \
     -DPELUNDA_FUZZ=ON -DPELUNDA_BUILD_TOOLS=OFF
