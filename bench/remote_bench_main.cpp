@@ -54,6 +54,47 @@ double IdleCpu(int seconds) {
     return CpuSeconds() - before;
 }
 
+// Two parts of each of 200 moves from the page: the command to the move begun in the game
+// (what the remote adds), and on to the move's first frame (the game's own next tick), in ms.
+struct Latencies {
+    std::vector<double> toBegun;
+    std::vector<double> toFrame;
+};
+
+Latencies MeasureMoves(Game& game, QWebSocket& page) {
+    Latencies latencies;
+    QElapsedTimer clock;
+    double begunMs = -1;
+    QEventLoop loop;
+    QObject::connect(&game, &Game::teamChanged, [&] {
+        // The first change after the command is the move taking the team's buttons away.
+        if (begunMs < 0)
+            begunMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    });
+    QObject::connect(&game, &Game::tokensMoved, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (int i = 0; i < 200; ++i) {
+        const int steps = i % 2 == 0 ? 1 : pelunda::kStepBack;
+        begunMs = -1;
+        clock.start();
+        limit.start(2000);
+        page.sendTextMessage(
+            QStringLiteral(R"({"command":"move","slot":1,"steps":%1})").arg(steps));
+        loop.exec();
+        if (limit.isActive() && begunMs >= 0) {
+            latencies.toFrame.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            latencies.toBegun.push_back(begunMs);
+        }
+        limit.stop();
+        for (int tick = 0; tick < 1000 && game.Animating(); ++tick)
+            game.AnimationTick();
+        QCoreApplication::processEvents();
+    }
+    return latencies;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,39 +117,9 @@ int main(int argc, char** argv) {
         return 1;
 
     const double tickMs = game.AnimationTimer().interval();
-    // Two parts: the page's command to the move begun in the game (what the remote adds), and
-    // on to the first frame of the move (the game's own next tick).
-    std::vector<double> toFrame;
-    std::vector<double> toBegun;
-    QElapsedTimer clock;
-    double begunMs = -1;
-    QEventLoop loop;
-    QObject::connect(&game, &Game::teamChanged, [&] {
-        // The first change after the command is the move taking the team's buttons away.
-        if (begunMs < 0)
-            begunMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    });
-    QObject::connect(&game, &Game::tokensMoved, &loop, &QEventLoop::quit);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (int i = 0; i < 200; ++i) {
-        const int steps = i % 2 == 0 ? 1 : pelunda::kStepBack;
-        begunMs = -1;
-        clock.start();
-        limit.start(2000);
-        page->sendTextMessage(
-            QStringLiteral(R"({"command":"move","slot":1,"steps":%1})").arg(steps));
-        loop.exec();
-        if (limit.isActive() && begunMs >= 0) {
-            toFrame.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-            toBegun.push_back(begunMs);
-        }
-        limit.stop();
-        for (int tick = 0; tick < 1000 && game.Animating(); ++tick)
-            game.AnimationTick();
-        QCoreApplication::processEvents();
-    }
+    const Latencies latencies = MeasureMoves(game, *page);
+    const std::vector<double>& toFrame = latencies.toFrame;
+    const std::vector<double>& toBegun = latencies.toBegun;
     if (toFrame.size() < 100) {
         std::printf("only %zu of 200 moves reached a frame\n", toFrame.size());
         return 3;
