@@ -67,6 +67,10 @@ void PhoneRemote::TurnOff() {
     emit switched(false);
 }
 
+RemoteWindow& PhoneRemote::Window() {
+    return *window_;
+}
+
 bool PhoneRemote::IsOn() const {
     return server_->IsOpen();
 }

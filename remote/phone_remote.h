@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
@@ -38,7 +39,7 @@ class PhoneRemote : public QObject {
     QStringList Addresses() const;
 
     Pairing& Phones() { return *pairing_; }
-    RemoteWindow& Window() { return *window_; }
+    RemoteWindow& Window();
 
   signals:
     void switched(bool on);
@@ -47,7 +48,7 @@ class PhoneRemote : public QObject {
     QHostAddress listen_;
     std::unique_ptr<Pairing> pairing_;
     std::unique_ptr<RemoteServer> server_;
-    RemoteWindow* window_ = nullptr;  // owned by the console
+    QPointer<RemoteWindow> window_;  // a window of the console's; goes with the pairing it shows
 };
 
 }  // namespace pelunda
