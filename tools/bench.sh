@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark suite in Release (build/bench) and runs all of it: the pixel checks of
 # the fast paths, the timed cases with five repetitions each (medians, ratios to the memcpy
-# baseline and targets at the end), then ten seconds of pacing in real windows under Xvfb at
-# 1920x1080 and at 3840x2160.
+# baseline and targets at the end), the phone remote's latency and idle cost on loopback, then
+# ten seconds of pacing in real windows under Xvfb at 1920x1080 and at 3840x2160.
 #
 #   tools/bench.sh [--cores N] [--repetitions N] [--no-pacing] [benchmark options...]
 #
@@ -28,7 +28,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DPELUNDA_BUILD_TESTS=OFF -DPELUNDA_BUILD_TOOLS=OFF >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" \
-    --target pelunda_bench pelunda_bench_checks pelunda_pacing -- --no-print-directory >/dev/null
+    --target pelunda_bench pelunda_bench_checks pelunda_pacing pelunda_remote_bench \
+    -- --no-print-directory >/dev/null
 
 pin=()
 if [ -n "$cores" ]; then
@@ -39,6 +40,8 @@ QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/pelunda_bench_checks" --gtes
 status=0
 "${pin[@]}" "$build/bench/pelunda_bench" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true "${passed[@]}" || status=$?
+echo
+QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/pelunda_remote_bench" || status=$?
 if [ "$pacing" = 1 ]; then
     for size in 1920x1080 3840x2160; do
         echo

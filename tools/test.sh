@@ -3,9 +3,10 @@
 # every test; ends with ctest's summary (then, if anything failed, a line for each failed pass)
 # and fails when any test fails. First the suite under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the start and rules-view tests under ThreadSanitizer and the
-# description fuzzer for a minute, then the plain suite. Before it builds anything it checks that
-# every C++ file keeps the project's clang-format. Each pass keeps its own build folder under
-# build/, so later runs rebuild only what changed. PELUNDA_QUICK=1 runs the plain pass alone.
+# fuzzers (the board description, the remote's messages) a minute each, then the plain suite.
+# Before it builds anything it checks that every C++ file keeps the project's clang-format. Each
+# pass keeps its own build folder under build/, so later runs rebuild only what changed.
+# PELUNDA_QUICK=1 runs the plain pass alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" @run @package @test
@@ -25,13 +26,14 @@ failed_ctest() {
 # Every C++ file in the project's format, before anything is built.
 "$root/tools/check_format.sh" || { echo "Formatting differs: run clang-format -i on the files above." >&2; exit 1; }
 
-# configure_and_build NAME [--target T] CMAKE-OPTIONS...: configures build/NAME once with the
-# options, then builds it (all of it, or target T).
+# configure_and_build NAME [--target "T..."] CMAKE-OPTIONS...: configures build/NAME once with
+# the options, then builds it (all of it, or the targets named).
 configure_and_build() {
     local dir="$root/build/$1" target=()
     shift
     if [ "${1:-}" = --target ]; then
-        target=(--target "$2")
+        read -ra names <<<"$2"
+        target=(--target "${names[@]}")
         shift 2
     fi
     if [ ! -f "$dir/CMakeCache.txt" ]; then
@@ -74,9 +76,10 @@ for run in "host_tests StartTest.*:*StartBoardTest.*:*StartStateTest.*:RulesView
 done
 elapsed "ThreadSanitizer" "$began"
 
-# The description fuzzer (clang's libFuzzer) for a minute.
+# The fuzzers (clang's libFuzzer) of the board description and the remote's messages, a
+# minute each.
 began=$(date +%s)
-configure_and_build fuzz --target description_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
+configure_and_build fuzz --target "description_fuzzer remote_message_fuzzer" -DCMAKE_CXX_COMPILER=clang++ \
     -DPELUNDA_FUZZ=ON -DPELUNDA_BUILD_TOOLS=OFF
 (cd "$root/build/fuzz" && ctest --output-on-failure -R '^fuzz\.' --timeout 600) ||
     failed_ctest "fuzzing (what it found is in build/fuzz/tests/fuzz)" "$root/build/fuzz"

@@ -45,6 +45,13 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
                        QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::triggered, this,
             [this] { game_.SetFullScreen(!game_.FullScreen()); });
+    // Whoever runs the remote connects to it; the item shows whether it is on.
+    phoneRemote_ = Make(QStringLiteral("Пульт с телефона"), QStringLiteral("PhoneRemote_Action"),
+                        QKeySequence(Qt::Key_F10));
+    phoneRemote_->setCheckable(true);
+    controlWindow_->addAction(phoneRemote_);
+    boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    boardWindow_->addAction(phoneRemote_);
 
     connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);
     ShowPhase();

@@ -6,6 +6,7 @@
 //
 //   F2 rules or board     F3 pause or resume     F4 end the game
 //   F5 add time           F6 take away time      F11 full screen     Ctrl+Z undo
+//   F10 the phone remote on or off (in the menus of both windows)
 //
 // A text box claims Ctrl+Z for its own text; in this program the key takes back a move.
 
@@ -32,6 +33,7 @@ class GameActions : public QObject {
     QAction* AddTime() const { return addTime_; }
     QAction* TakeAwayTime() const { return takeAwayTime_; }
     QAction* FullScreen() const { return fullScreen_; }
+    QAction* PhoneRemote() const { return phoneRemote_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,7 @@ class GameActions : public QObject {
     QAction* addTime_ = nullptr;
     QAction* takeAwayTime_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* phoneRemote_ = nullptr;
 };
 
 }  // namespace pelunda

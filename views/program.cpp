@@ -1,5 +1,6 @@
 #include "views/program.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -7,6 +8,7 @@
 #include "app/owned_window_show.h"
 #include "engine/game.h"
 #include "host/game_keeper.h"
+#include "remote/phone_remote.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
 #include "views/fault_exit.h"
@@ -15,6 +17,17 @@
 #include "views/window_placement.h"
 
 namespace pelunda {
+
+namespace {
+
+// The tests run the remote where only this machine reaches it.
+QHostAddress RemoteListenAddress() {
+    return qEnvironmentVariableIsSet("PELUNDA_REMOTE_LOOPBACK")
+               ? QHostAddress(QHostAddress::LocalHost)
+               : QHostAddress(QHostAddress::AnyIPv4);
+}
+
+}  // namespace
 
 Program::Program(GameState& state, BoardSet boardSet)
     : QObject(nullptr), boardSet_(std::move(boardSet)) {
@@ -31,6 +44,13 @@ Program::Program(GameState& state, BoardSet boardSet)
     consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
     keeper_ = std::make_unique<GameKeeper>(*game_, control_);
     events_ = std::make_unique<GameEvents>(*game_, board_.get(), control_);
+    remote_ = std::make_unique<PhoneRemote>(*game_, control_, RemoteListenAddress());
+    // The item shows what came of it: a remote with no free port stays off.
+    connect(actions_->PhoneRemote(), &QAction::triggered, this, [this] {
+        remote_->Toggle();
+        actions_->PhoneRemote()->setChecked(remote_->IsOn());
+    });
+    connect(remote_.get(), &PhoneRemote::switched, actions_->PhoneRemote(), &QAction::setChecked);
     connect(board_.get(), &BoardWindow::firstShown, this, &Program::Load);
     connect(board_.get(), &BoardWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
@@ -39,6 +59,7 @@ Program::Program(GameState& state, BoardSet boardSet)
 
 Program::~Program() {
     // The services first: the last save reads the game, the history window its store.
+    remote_.reset();
     events_.reset();
     keeper_.reset();
     board_->JoinBoardThread();

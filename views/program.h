@@ -8,6 +8,7 @@
 //   BoardWindow     the room's window;  ControlWindow  the host's, with the team panels
 //   GameActions     the keys and menu items of both windows;  KeyboardPlay  the game by keys
 //   GameKeeper      the save file and the resume;  GameEvents  sound cues, results history
+//   PhoneRemote     the phone remote: off at every start, F10 turns it on
 
 #include <QObject>
 #include <memory>
@@ -27,6 +28,7 @@ class GameEvents;
 class GameKeeper;
 class KeyboardPlay;
 class OwnedWindowShow;
+class PhoneRemote;
 class WindowPlacement;
 
 class Program : public QObject {
@@ -43,6 +45,7 @@ class Program : public QObject {
     GameKeeper& Keeper() { return *keeper_; }
     GameEvents& Events() { return *events_; }
     WindowPlacement& Placement() { return *placement_; }
+    PhoneRemote& Remote() { return *remote_; }
 
     // The load: reads the board set, shows board 1, brings up the control window with the
     // focus, offers an interrupted game. A faulty set is reported and ends with status 1.
@@ -65,6 +68,7 @@ class Program : public QObject {
     std::unique_ptr<OwnedWindowShow> consoleShow_;
     std::unique_ptr<GameKeeper> keeper_;
     std::unique_ptr<GameEvents> events_;
+    std::unique_ptr<PhoneRemote> remote_;
     bool loaded_ = false;
 };
 

@@ -23,6 +23,7 @@ readonly commands=(
     dpkg-deb dpkg-buildflags dpkg-shlibdeps dpkg-parsechangelog
     cmake cpack ctest make g++ clang++ gzip zcat
     git debootstrap rsvg-convert sqlite3 pactl paplay pulseaudio taskset
+    zbarimg chromium chromedriver
     awk sed grep od md5sum findmnt mountpoint chroot
 )
 # Commands that a command runs without our files naming them: "COMMAND: RUNS...".

@@ -1,0 +1,46 @@
+#pragma once
+// The console's remote window: where a phone finds the page (a QR code and the address for each
+// of the machine's networks), what to try when it cannot, the phone that asks to become a remote
+// with the host's answer, and the phones allowed, each of which the host can remove. A window of
+// its own beside the console, never modal: the game goes on while a request waits.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace pelunda {
+
+class Pairing;
+
+class RemoteWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    RemoteWindow(Pairing& pairing, QWidget* console);
+
+    void ShowAddresses(const QStringList& addresses, bool on);
+
+  signals:
+    void turnOffRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ShowRequest();
+    void ShowPhones();
+
+    Pairing& pairing_;
+    QVBoxLayout* addresses_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QWidget* request_ = nullptr;
+    QLabel* requestText_ = nullptr;
+    QPushButton* allow_ = nullptr;
+    QPushButton* refuse_ = nullptr;
+    QVBoxLayout* phones_ = nullptr;
+    QLabel* noPhones_ = nullptr;
+};
+
+}  // namespace pelunda

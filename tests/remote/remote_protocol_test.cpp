@@ -1,0 +1,164 @@
+// The page's messages as the program reads them: every shape the page sends, and a table of
+// malformed, oversized and unknown ones that are refused whole.
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include "board/board_set.h"
+#include "engine/game.h"
+#include "remote/remote_protocol.h"
+
+namespace pelunda::testing {
+namespace {
+
+const QString kToken = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+// Rule: each message the page sends is read with its fields.
+TEST(RemoteProtocol, ReadsEveryShapeThePageSends) {
+    const auto hello = ParseRemoteMessage(R"({"hello":"0123456789abcdef0123456789abcdef"})");
+    ASSERT_TRUE(hello);
+    EXPECT_EQ(hello->kind, RemoteMessage::Kind::Hello);
+    EXPECT_EQ(hello->text, kToken);
+
+    const auto pair = ParseRemoteMessage(R"({"pair":"  Телефон Анны "})");
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->kind, RemoteMessage::Kind::Pair);
+    EXPECT_EQ(pair->text, QStringLiteral("Телефон Анны"));
+
+    const auto move = ParseRemoteMessage(R"({"command":"move","slot":9,"steps":-1})");
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->command, RemoteCommand::Move);
+    EXPECT_EQ(move->slot, 9);
+    EXPECT_EQ(move->steps, -1);
+
+    const auto add = ParseRemoteMessage(R"({"command":"addTime","minutes":180})");
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->command, RemoteCommand::AddTime);
+    EXPECT_EQ(add->minutes, 180);
+
+    const auto text = ParseRemoteMessage(R"({"command":"message","text":"Все к доске"})");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, QStringLiteral("Все к доске"));
+
+    for (const char* name : {"start", "pause", "resume", "undo", "rules", "end"}) {
+        const QByteArray bytes = QByteArray(R"({"command":")") + name + "\"}";
+        EXPECT_TRUE(ParseRemoteMessage(bytes)) << name;
+    }
+}
+
+// Rule: anything but the shapes above, with every number in its range, is refused.
+TEST(RemoteProtocol, RefusesMalformedOversizedAndUnknownMessages) {
+    const QByteArray longName = R"({"pair":")" + QByteArray(41, 'a') + "\"}";
+    const QByteArray longText = R"({"command":"message","text":")" + QByteArray(201, 'a') + "\"}";
+    const QByteArray oversized = R"({"pair":"a","x":")" + QByteArray(3000, 'a') + "\"}";
+    const QByteArray refused[] = {
+        "",
+        "null",
+        "[]",
+        "{",
+        R"("hello")",
+        R"({})",
+        R"({"hello":""})",
+        R"({"hello":"0123456789ABCDEF0123456789ABCDEF"})",  // not the program's spelling
+        R"({"hello":"0123456789abcdef0123456789abcde"})",   // 31 characters
+        R"({"hello":"0123456789abcdef0123456789abcdef","command":"end"})",
+        R"({"hello":12})",
+        R"({"pair":""})",
+        R"({"pair":"   "})",
+        R"({"pair":"a\u0007b"})",
+        R"({"pair":"a\u202eb"})",
+        R"({"pair":["a"]})",
+        longName,
+        R"({"command":"format"})",
+        R"({"command":"Move","slot":0,"steps":1})",
+        R"({"command":1})",
+        R"({"command":"move","slot":10,"steps":1})",
+        R"({"command":"move","slot":-1,"steps":1})",
+        R"({"command":"move","slot":0,"steps":0})",
+        R"({"command":"move","slot":0,"steps":5})",
+        R"({"command":"move","slot":0,"steps":-2})",
+        R"({"command":"move","slot":0.5,"steps":1})",
+        R"({"command":"move","slot":"0","steps":1})",
+        R"({"command":"move","slot":0})",
+        R"({"command":"move","slot":0,"steps":1,"extra":1})",
+        R"({"command":"addTime","minutes":0})",
+        R"({"command":"addTime","minutes":181})",
+        R"({"command":"addTime","minutes":1e12})",
+        R"({"command":"takeAwayTime"})",
+        R"({"command":"message","text":""})",
+        R"({"command":"message","text":7})",
+        longText,
+        R"({"command":"pause","minutes":3})",
+        oversized,
+    };
+    for (const QByteArray& bytes : refused)
+        EXPECT_FALSE(ParseRemoteMessage(bytes)) << bytes.left(80).constData();
+}
+
+class RemoteGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.UseBoards(4, [set = BoardSet()](int field) { return set.ReadDescription(field + 1); });
+    }
+    bool Run(const QByteArray& bytes) {
+        const std::optional<RemoteMessage> message = ParseRemoteMessage(bytes);
+        return message && RunRemoteCommand(game, *message);
+    }
+    GameState state;
+    Game game{state};
+};
+
+// Rule: the page's commands are the console's: refused where the phase refuses them, with the
+// game unchanged, and done once it allows them.
+TEST_F(RemoteGame, CommandsFollowThePhase) {
+    const QJsonObject before = RemoteState(game);
+    for (const char* refused :
+         {R"({"command":"start"})", R"({"command":"pause"})",
+          R"({"command":"move","slot":0,"steps":1})", R"({"command":"addTime","minutes":2})",
+          R"({"command":"end"})", R"({"command":"message","text":"x"})"})
+        EXPECT_FALSE(Run(refused)) << refused;
+    EXPECT_EQ(RemoteState(game), before);
+
+    game.TypeName(2, QStringLiteral("Совы"));
+    ASSERT_EQ(game.Register(2), Verdict::Done);
+    ASSERT_EQ(game.SetMinutes(10), Verdict::Done);
+    EXPECT_TRUE(RemoteState(game).value(QStringLiteral("canStart")).toBool());
+    EXPECT_TRUE(Run(R"({"command":"start"})"));
+    EXPECT_EQ(game.Phase(), GamePhase::Running);
+
+    const QJsonArray teams = RemoteState(game).value(QStringLiteral("teams")).toArray();
+    ASSERT_EQ(teams.size(), 1);
+    EXPECT_EQ(teams[0].toObject().value(QStringLiteral("slot")).toInt(), 2);
+    // A slot with no team is offered nothing.
+    EXPECT_FALSE(Run(R"({"command":"move","slot":0,"steps":1})"));
+    EXPECT_TRUE(Run(R"({"command":"move","slot":2,"steps":2})"));
+    EXPECT_TRUE(game.Animating());
+    // Moving, the team is offered nothing, and the page shows no move.
+    for (const QJsonValue offer : RemoteState(game)
+                                      .value(QStringLiteral("teams"))
+                                      .toArray()[0]
+                                      .toObject()
+                                      .value(QStringLiteral("offered"))
+                                      .toArray())
+        EXPECT_FALSE(offer.toBool());
+    EXPECT_FALSE(Run(R"({"command":"move","slot":2,"steps":1})"));
+
+    EXPECT_TRUE(Run(R"({"command":"pause"})"));
+    EXPECT_EQ(RemoteState(game).value(QStringLiteral("phase")).toString(), "paused");
+    EXPECT_FALSE(Run(R"({"command":"pause"})"));
+    EXPECT_TRUE(Run(R"({"command":"resume"})"));
+    EXPECT_TRUE(Run(R"({"command":"addTime","minutes":5})"));
+    EXPECT_EQ(game.ClockText(), QStringLiteral("15:00"));
+    EXPECT_FALSE(Run(R"({"command":"takeAwayTime","minutes":180})"));
+    EXPECT_EQ(game.ClockText(), QStringLiteral("15:00"));
+    EXPECT_TRUE(Run(R"({"command":"message","text":"Тишина"})"));
+    EXPECT_EQ(game.Notice(), QStringLiteral("Тишина"));
+    EXPECT_TRUE(Run(R"({"command":"end"})"));
+    EXPECT_EQ(game.Phase(), GamePhase::Finished);
+    EXPECT_FALSE(Run(R"({"command":"end"})"));
+}
+
+}  // namespace
+}  // namespace pelunda::testing
