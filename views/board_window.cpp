@@ -81,6 +81,10 @@ BoardWindow::BoardWindow(Game& game)
     });
 }
 
+QWidget* BoardWindow::TeamPlate(int t) const {
+    return TeamsRes_Label[static_cast<size_t>(t)];
+}
+
 BoardWindow::~BoardWindow() {
     boardFrames_->JoinWorker();
 }

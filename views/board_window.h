@@ -39,6 +39,8 @@ class BoardWindow : public QWidget {
     // window.
     void UseConsole(QWidget* console) { console_ = console; }
 
+    // The team's plate in the results column, where the keyboard's selection is marked.
+    QWidget* TeamPlate(int t) const;
     double BoardScale() const { return boardScale_.Factor(); }
     bool InFullScreen() const { return fullScreen_; }
     // Enters or leaves full screen as the game's setting says, or for a move between screens.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 
 #include "engine/game.h"
 
@@ -36,11 +37,10 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
     connect(end_, &QAction::triggered, this, [this] { game_.End(); });
     addTime_ = Make(QStringLiteral("Добавить время"), QStringLiteral("AddTime_Action"),
                     QKeySequence(Qt::Key_F5));
-    connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(game_.Minutes()); });
+    connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(KeyMinutes()); });
     takeAwayTime_ = Make(QStringLiteral("Отнять время"), QStringLiteral("TakeAwayTime_Action"),
                          QKeySequence(Qt::Key_F6));
-    connect(takeAwayTime_, &QAction::triggered, this,
-            [this] { game_.TakeAwayTime(game_.Minutes()); });
+    connect(takeAwayTime_, &QAction::triggered, this, [this] { game_.TakeAwayTime(KeyMinutes()); });
     fullScreen_ = Make(QStringLiteral("Полноэкранный режим"), QStringLiteral("FullScreen_Action"),
                        QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::triggered, this,
@@ -63,6 +63,12 @@ QAction* GameActions::Make(const QString& text, const QString& name, const QKeyS
         connect(key, &QShortcut::activated, action, &QAction::trigger);
     }
     return action;
+}
+
+int GameActions::KeyMinutes() const {
+    // The spinner is back at 0 after the start; a key that did nothing would leave the host
+    // wondering whether it was pressed.
+    return std::max(1, game_.Minutes());
 }
 
 // The commands the phase offers, as their buttons are offered in the control window.

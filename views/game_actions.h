@@ -39,6 +39,8 @@ class GameActions : public QObject {
   private:
     QAction* Make(const QString& text, const QString& name, const QKeySequence& keys);
     void ShowPhase();
+    // The minutes F5 and F6 add or take away: the spinner's, at least one.
+    int KeyMinutes() const;
 
     Game& game_;
     QWidget* boardWindow_;
