@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/captions.h"
+#include "app/qt_texts.h"
 #include "app/show_above.h"
 #include "engine/game.h"
 #include "engine/ranking.h"
@@ -187,7 +188,7 @@ bool GameEvents::SaveResultsTo(const QString& path, ResultsFormat format, QStrin
 void GameEvents::SaveResultsWithDialog() {
     if (!ended_)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = DialogStartFolder();
     const QString suggested = folder + QStringLiteral("/Пелунда ") +
                               ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
                               QStringLiteral(".csv");
