@@ -1,13 +1,18 @@
 #include "views/game_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 
+#include "app/guide.h"
+#include "app/show_above.h"
 #include "engine/game.h"
 
 namespace pelunda {
@@ -46,6 +51,15 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
     connect(fullScreen_, &QAction::triggered, this,
             [this] { game_.SetFullScreen(!game_.FullScreen()); });
 
+    guide_ = Make(QStringLiteral("Справка"), QStringLiteral("Guide_Action"),
+                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    controlWindow_->addAction(guide_);
+    UseGuide(GuideCandidates(QCoreApplication::applicationDirPath()),
+             [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    connect(guide_, &QAction::triggered, this, [this] {
+        OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
+    });
+
     connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);
     ShowPhase();
     for (QLineEdit* box : controlWindow_->findChildren<QLineEdit*>())
@@ -63,6 +77,11 @@ QAction* GameActions::Make(const QString& text, const QString& name, const QKeyS
         connect(key, &QShortcut::activated, action, &QAction::trigger);
     }
     return action;
+}
+
+void GameActions::UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open) {
+    guideCandidates_ = std::move(candidates);
+    openGuide_ = std::move(open);
 }
 
 int GameActions::KeyMinutes() const {

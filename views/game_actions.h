@@ -6,13 +6,17 @@
 //
 //   F2 rules or board     F3 pause or resume     F4 end the game
 //   F5 add time           F6 take away time      F11 full screen     Ctrl+Z undo
+//   Shift+F1 the host's guide ("Справка", also in the menu)
 //
 // A text box claims Ctrl+Z for its own text; in this program the key takes back a move.
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 class QAction;
 class QKeySequence;
+class QUrl;
 class QWidget;
 
 namespace pelunda {
@@ -32,6 +36,11 @@ class GameActions : public QObject {
     QAction* AddTime() const { return addTime_; }
     QAction* TakeAwayTime() const { return takeAwayTime_; }
     QAction* FullScreen() const { return fullScreen_; }
+    QAction* Guide() const { return guide_; }
+
+    // How "Справка" opens the guide, and where it looks for it (the desktop's browser and the
+    // install prefix in the program; stand-ins in tests).
+    void UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +61,9 @@ class GameActions : public QObject {
     QAction* addTime_ = nullptr;
     QAction* takeAwayTime_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* guide_ = nullptr;
+    QStringList guideCandidates_;
+    std::function<bool(const QUrl&)> openGuide_;
 };
 
 }  // namespace pelunda
