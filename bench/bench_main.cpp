@@ -21,14 +21,14 @@
 #include "alloc_count.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
-#include "engine/game.h"
-#include "views/board_window.h"
-#include "views/control_window.h"
-#include "views/program.h"
 #include "app/picture_box.h"
 #include "bench_scene.h"
 #include "board/board_set.h"
+#include "engine/game.h"
 #include "ratio_reporter.h"
+#include "views/board_window.h"
+#include "views/control_window.h"
+#include "views/program.h"
 
 namespace pelunda::bench {
 namespace {
