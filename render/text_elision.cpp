@@ -88,6 +88,39 @@ QString ElideLines(const QFontMetrics& metrics, const QString& text, int width) 
     return lines.join(QLatin1Char('\n'));
 }
 
+QString WrapFirstLineOnTwo(const QFontMetrics& metrics, const QString& text, int width) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const QString name = lines.takeFirst();
+    QString first;
+    QString rest = name;
+    if (metrics.horizontalAdvance(name) > width) {
+        // The most words that fit on the first line; a first word too long alone is split.
+        const QStringList words = name.split(QLatin1Char(' '));
+        qsizetype taken = 0;
+        while (taken < words.size() &&
+               metrics.horizontalAdvance(words.mid(0, taken + 1).join(QLatin1Char(' '))) <= width)
+            ++taken;
+        if (taken == 0) {
+            qsizetype letters = 1;
+            while (letters < name.size() &&
+                   metrics.horizontalAdvance(name.left(letters + 1)) <= width)
+                ++letters;
+            first = name.left(letters);
+            rest = name.mid(letters);
+        } else {
+            first = words.mid(0, taken).join(QLatin1Char(' '));
+            rest = words.mid(taken).join(QLatin1Char(' '));
+        }
+    }
+    QStringList shown;
+    if (!first.isEmpty())
+        shown.append(first);
+    shown.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    for (const QString& line : lines)
+        shown.append(metrics.elidedText(line, Qt::ElideRight, width));
+    return shown.join(QLatin1Char('\n'));
+}
+
 QString ElideMessage(const QFontMetrics& metrics, const QString& text, int width) {
     auto fits = [&](const QString& candidate) {
         return metrics.horizontalAdvance(candidate) <= width;

@@ -213,7 +213,7 @@ void BoardWindow::ShowTeam(int t) {
         label->BorderWidth = 0;
         label->SetBackColor(label->BorderColor);
     }
-    label->setText(game_.ResultText(t));
+    label->setText(PlateText(t));
 }
 
 void BoardWindow::ShowClock() {

@@ -14,8 +14,13 @@
 #include "app/guide.h"
 #include "app/show_above.h"
 #include "engine/game.h"
+#include "sound/settings.h"
 
 namespace pelunda {
+
+namespace {
+const QString kBackRowViewKey = QStringLiteral("view/backRow");
+}  // namespace
 
 GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow)
     : QObject(controlWindow),
@@ -58,6 +63,18 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
              [](const QUrl& url) { return QDesktopServices::openUrl(url); });
     connect(guide_, &QAction::triggered, this, [this] {
         OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
+    });
+
+    backRowView_ = Make(QStringLiteral("Вид для задних рядов"),
+                        QStringLiteral("BackRowView_Action"), QKeySequence(Qt::Key_F9));
+    backRowView_->setCheckable(true);
+    backRowView_->setChecked(UserSettings().value(kBackRowViewKey, false).toBool());
+    for (QWidget* window : {boardWindow_, controlWindow_})
+        window->addAction(backRowView_);
+    boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(backRowView_, &QAction::toggled, this, [this](bool on) {
+        UserSettings().setValue(kBackRowViewKey, on);
+        emit backRowViewToggled(on);
     });
 
     connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);

@@ -125,6 +125,47 @@ TEST(ElideMessage, ANameIsShortenedInsideTheMessagesOwnQuotesWhateverQuotesItHol
     }
 }
 
+TEST(WrapFirstLineOnTwo, ANameTakesTwoLinesBeforeItIsCut) {
+    // Between words where it can, inside a word too long for a line; the place line whole.
+    const QFontMetrics metrics = Metrics();
+    struct Case {
+        const char* text;
+        int width;
+        int lines;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Совы\n1 место", 200, 2, false},
+        {"Команда юных исследователей\n2 место", 200, 3, false},
+        {"Команда юных исследователей космоса из пятой школы\n3 место", 200, 3, true},
+        {"Сверхдлинноеназваниебезпробелов\n4 место", 260, 3, false},
+        {"Сверхдлинноеназваниебезпробеловсовсемоченьдлинное", 150, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const QString shown = WrapFirstLineOnTwo(metrics, text, c.width);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), c.lines) << shown.toStdString();
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), c.width) << line.toStdString();
+        }
+        EXPECT_EQ(shown.contains(kEllipsis), c.cut) << shown.toStdString();
+        if (text.contains(QLatin1Char('\n'))) {
+            EXPECT_EQ(lines.back(), text.section(QLatin1Char('\n'), 1));
+        }
+        // The name's letters in order, spaces at the breaks aside.
+        QString name =
+            lines.mid(0, text.contains(QLatin1Char('\n')) ? lines.size() - 1 : lines.size())
+                .join(QString());
+        name.remove(kEllipsis);
+        EXPECT_TRUE(text.section(QLatin1Char('\n'), 0, 0)
+                        .remove(QLatin1Char(' '))
+                        .startsWith(name.remove(QLatin1Char(' '))))
+            << shown.toStdString();
+    }
+}
+
 TEST(ElideLines, CutsEachLineAtItsOwnEnd) {
     // A name and its place: the long name line ends with "…", the place line stays whole.
     const QFontMetrics metrics = Metrics();
