@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/game.h"
+#include "render/board_frames.h"
 #include "render/border_label.h"
 #include "views/board_window.h"
 
@@ -36,6 +37,11 @@ void BoardWindow::ApplyBackRowView() {
         plate->SetTwoLineNames(backRowView_);
         plate->setText(PlateText(t));
     }
+    if (boardFrames_->Numbered() == backRowView_)
+        return;
+    boardFrames_->SetNumbered(backRowView_);
+    if (!game_.InSetUp())
+        ReDrawBoard();
 }
 
 }  // namespace pelunda
