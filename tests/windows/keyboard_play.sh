@@ -2,8 +2,9 @@
 # The game from the keyboard in real windows, under openbox, xfwm4 and metacity: F12 on the
 # board window hides the host's window, a digit and a move key move a team's token on the board,
 # F1 shows the key list on the board and Esc takes it away, Ctrl+H opens the history above the
-# board, all with the host's window still hidden; F12 brings the host's window back where it
-# was, above the board window and still owned by it.
+# board, F9 numbers the tokens and F9 again takes the numbers away, all with the host's window
+# still hidden; F12 brings the host's window back where it was, above the board window and still
+# owned by it.
 set -euo pipefail
 here="$(dirname "$0")"
 binary="${1:?path to the pelunda binary}"
@@ -88,6 +89,13 @@ run_under() {
     poll 5 hidden "$history" || fail "$wm: the history window did not close"
     wmctrl -i -a "$board"
     sleep 0.3
+
+    # F9 numbers the tokens on the board (the back row's view) and F9 again takes the numbers
+    # away, the board as it was.
+    xdotool key F9
+    poll 5 eval '[ "$(board_look)" != "$rested" ]' || fail "$wm: F9 changed nothing on the board"
+    xdotool key F9
+    poll 5 eval '[ "$(board_look)" = "$rested" ]' || fail "$wm: F9 again did not give the board back"
     xdotool key F12
     poll 5 viewable "$control" || fail "$wm: F12 did not bring the host's window back"
     poll 5 stacked_above "$control" "$board" || fail "$wm: the host's window came back below"
