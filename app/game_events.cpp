@@ -11,6 +11,8 @@
 #include <cstdio>
 
 #include "app/captions.h"
+#include "app/qt_texts.h"
+#include "app/show_above.h"
 #include "engine/game.h"
 #include "engine/ranking.h"
 #include "engine/slot_colours.h"
@@ -22,14 +24,16 @@ namespace pelunda {
 
 namespace {
 
-QAction* AddAction(QWidget* window, const QString& text, const QKeySequence& keys,
-                   const QString& name) {
+QAction* AddAction(QWidget* window, QWidget* otherWindow, const QString& text,
+                   const QKeySequence& keys, const QString& name) {
     auto* action = new QAction(text, window);
     action->setObjectName(name);
     action->setShortcut(keys);
-    // The keys work from both windows: the host may have clicked the board window last.
+    // The keys work from both windows: the host may have clicked the board window last, or
+    // hidden the host's window, whose hidden actions would take no key.
     action->setShortcutContext(Qt::ApplicationShortcut);
     window->addAction(action);
+    otherWindow->addAction(action);
     return action;
 }
 
@@ -44,18 +48,18 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    muteAction_ = AddAction(controlWindow_, QStringLiteral("Без звука"), QKeySequence(Qt::Key_F8),
-                            QStringLiteral("Mute_Action"));
+    muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
+                            QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
     muteAction_->setCheckable(true);
     muteAction_->setChecked(sound_.Muted());
     connect(muteAction_, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(on); });
     saveAction_ =
-        AddAction(controlWindow_, QStringLiteral("Сохранить результаты…"),
+        AddAction(controlWindow_, boardWindow_, QStringLiteral("Сохранить результаты…"),
                   QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("SaveResults_Action"));
     saveAction_->setEnabled(false);
     connect(saveAction_, &QAction::triggered, this, &GameEvents::SaveResultsWithDialog);
     historyAction_ =
-        AddAction(controlWindow_, QStringLiteral("История результатов…"),
+        AddAction(controlWindow_, boardWindow_, QStringLiteral("История результатов…"),
                   QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(false);
     connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
@@ -155,7 +159,7 @@ void GameEvents::ReportStoreFault(const QString& fault) {
     box->setObjectName(QStringLiteral("HistoryFault_Box"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    box->show();
+    ShowAbove(box, WindowInSight(controlWindow_, boardWindow_));
 }
 
 bool GameEvents::SaveResultsTo(const QString& path, ResultsFormat format, QString* fault) const {
@@ -184,7 +188,7 @@ bool GameEvents::SaveResultsTo(const QString& path, ResultsFormat format, QStrin
 void GameEvents::SaveResultsWithDialog() {
     if (!ended_)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = DialogStartFolder();
     const QString suggested = folder + QStringLiteral("/Пелунда ") +
                               ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
                               QStringLiteral(".csv");
@@ -210,9 +214,7 @@ void GameEvents::ShowHistory() {
     if (!history_)
         history_ = new HistoryWindow(*store_, controlWindow_);
     history_->Reload();
-    history_->show();
-    history_->raise();
-    history_->activateWindow();
+    ShowAbove(history_, WindowInSight(controlWindow_, boardWindow_));
 }
 
 GameResult GameEvents::FinalResults() const {

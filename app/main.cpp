@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/display_check.h"
@@ -9,6 +10,7 @@
 #include "app/game_events.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
+#include "app/qt_texts.h"
 #include "app/single_instance.h"
 #include "engine/game_state.h"
 #include "history/sqlite_results_store.h"
@@ -39,6 +41,7 @@ int main(int, char** argv) {
     if (!instance.Claim())
         return 0;
     pelunda::InstallFontSubstitutes();
+    const std::unique_ptr<QTranslator> qtTexts = pelunda::InstallQtRussianTexts();
 
     pelunda::GameState state;
     pelunda::Program program(state);

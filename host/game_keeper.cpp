@@ -2,11 +2,11 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <variant>
 
 #include "app/looks.h"
+#include "app/show_above.h"
 #include "board/board_model.h"
 #include "board/description.h"
 #include "engine/game.h"
@@ -117,7 +117,7 @@ void GameKeeper::OfferResume(SavedGame saved) {
         file_->KeepAsBackup();
         StartSaving();
     });
-    notice_->open();
+    ShowAbove(notice_, console_);
 }
 
 void GameKeeper::Resume(const SavedGame& saved) {
@@ -143,14 +143,10 @@ void GameKeeper::ShowNotice(const QString& name, const QString& text, bool quest
     // Read from the lectern: the size of the team names, in the middle of the host's window.
     notice_->setFont(MicrosoftSansSerif(14));
     notice_->setWindowModality(question ? Qt::WindowModal : Qt::NonModal);
+    // Over the host's window, once that is on screen, whatever the window manager does; a
+    // question once its buttons are in.
     if (!question)
-        notice_->show();
-    // Centred once it is mapped: a window manager places a new window where it likes.
-    QTimer::singleShot(150, notice_, [box = notice_, control = console_] {
-        QRect frame = box->frameGeometry();
-        frame.moveCenter(control->frameGeometry().center());
-        box->move(frame.topLeft());
-    });
+        ShowAbove(notice_, console_);
     std::fprintf(stderr, "Pelunda: %s\n", text.toUtf8().constData());
 }
 

@@ -31,6 +31,11 @@ void BoardFrames::Draw(const GameState& state, const std::array<bool, kTeamSlots
     ++framesDrawn_;
 }
 
+void BoardFrames::SetNumbered(bool on) {
+    std::lock_guard<std::mutex> lock(frameLock_);
+    framePainter_.SetNumbered(on);
+}
+
 void BoardFrames::StartFirstFrame(const GameState& state, const std::array<bool, kTeamSlots>& shown,
                                   const std::array<QColor, kTeamSlots>& colors) {
     ComputeFrameShapes(state, shown, firstFrameShapes_);

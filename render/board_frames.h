@@ -40,6 +40,10 @@ class BoardFrames {
     void StartFirstFrame(const GameState& state, const std::array<bool, kTeamSlots>& shown,
                          const std::array<QColor, kTeamSlots>& colors);
 
+    // The tokens numbered with their slots' keys or not, from the next frame on.
+    void SetNumbered(bool on);
+    bool Numbered() const { return framePainter_.Numbered(); }
+
     void JoinWorker() { GameBoard_Thread.Join(); }
     bool WorkerStarted() const { return GameBoard_Thread.Started(); }
     const QImage& Foreground() const { return framePainter_.Foreground(); }

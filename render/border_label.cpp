@@ -1,5 +1,6 @@
 #include "render/border_label.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -45,19 +46,44 @@ int BorderLabel::PaintedBorderWidth() const {
     return static_cast<int>(std::lround(BorderWidth * paintScale_));
 }
 
+void BorderLabel::SetMinimumTextPixels(int pixels) {
+    if (pixels == minimumTextPixels_)
+        return;
+    minimumTextPixels_ = std::max(0, pixels);
+    update();
+}
+
+void BorderLabel::SetTwoLineNames(bool on) {
+    if (on == twoLineNames_)
+        return;
+    twoLineNames_ = on;
+    update();
+}
+
+QFont BorderLabel::TextFont() const {
+    QFont text = font();
+    if (minimumTextPixels_ > 0 && QFontInfo(text).pixelSize() < minimumTextPixels_)
+        text.setPixelSize(minimumTextPixels_);
+    return text;
+}
+
 QString BorderLabel::ShownText() const {
     // A frame that shows takes its width off both sides; the name ends with "…" inside it.
     const int frame = BorderColor.alpha() > 0 ? std::max(0, PaintedBorderWidth()) : 0;
     const int room = std::max(0, contentsRect().width() - 2 * frame);
-    return ElideLines(fontMetrics(), text(), room);
+    const QFontMetrics metrics(TextFont(), this);
+    return twoLineNames_ ? WrapFirstLineOnTwo(metrics, text(), room)
+                         : ElideLines(metrics, text(), room);
 }
 
 void BorderLabel::paintEvent(QPaintEvent* event) {
     const QString shown = ShownText();
-    if (shown == text()) {
+    const QFont textFont = TextFont();
+    if (shown == text() && textFont == font()) {
         QLabel::paintEvent(event);
     } else {
         QPainter painter(this);
+        painter.setFont(textFont);
         style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
                               isEnabled(), shown, foregroundRole());
     }

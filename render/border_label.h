@@ -26,8 +26,15 @@ class BorderLabel : public QLabel {
     // The frame's painted thickness in pixels.
     int PaintedBorderWidth() const;
     // The text as painted: each line that is wider than the room inside a showing frame ends
-    // with "…".
+    // with "…"; with two-line names the first line may take two lines before it is cut.
     QString ShownText() const;
+
+    // The text drawn at least `pixels` tall (0: at the label's font), the label's own font and
+    // size hint untouched, so that the window's layout and scaling stay as they are.
+    void SetMinimumTextPixels(int pixels);
+    void SetTwoLineNames(bool on);
+    // The font the text is drawn with.
+    QFont TextFont() const;
 
     // The colour the label fills its background with; transparent lets the parent show through.
     // Setting it also sets the text colour: the one that reads on an opaque face, else white.
@@ -39,6 +46,8 @@ class BorderLabel : public QLabel {
 
   private:
     double paintScale_ = 1.0;
+    int minimumTextPixels_ = 0;
+    bool twoLineNames_ = false;
 };
 
 }  // namespace pelunda

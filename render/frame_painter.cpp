@@ -1,12 +1,17 @@
 #include "render/frame_painter.h"
 
 #include <QBrush>
+#include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "render/readable_text.h"
 
 namespace pelunda {
 
@@ -212,6 +217,8 @@ void FramePainter::FillShape(const FrameShape& shape,
     const QRectF square(shape.left, shape.top, shape.diameter, shape.diameter);
     if (shape.wholeDisc) {
         painter_.drawEllipse(square);
+        if (numbered_)
+            DrawNumber(shape, colors[static_cast<size_t>(shape.slot)]);
         return;
     }
     // Qt counts angles counter-clockwise on screen; the shapes count them clockwise.
@@ -221,6 +228,42 @@ void FramePainter::FillShape(const FrameShape& shape,
                -static_cast<double>(shape.sweepAngle));
     pie_.closeSubpath();
     painter_.drawPath(pie_);
+    if (numbered_)
+        DrawNumber(shape, colors[static_cast<size_t>(shape.slot)]);
+}
+
+void FramePainter::SetNumbered(bool on) {
+    if (on == numbered_)
+        return;
+    numbered_ = on;
+    numberFont_ = QFont(QStringLiteral("DejaVu Sans"));
+    numberFont_.setBold(true);
+    // As if written by someone else: the next frame is drawn whole, the board put back.
+    knownKey_ = 0;
+}
+
+void FramePainter::DrawNumber(const FrameShape& shape, const QColor& color) {
+    const double radius = shape.diameter / 2.0;
+    QPointF centre(shape.left + radius, shape.top + radius);
+    // On a slice, halfway out along its middle; angles run clockwise on screen from 3 o'clock.
+    double size = shape.diameter * 0.55;
+    // A slice of the whole disc (a team alone on its point) carries its number in the middle.
+    if (!shape.wholeDisc && shape.sweepAngle < 359.0F) {
+        const double middle =
+            (static_cast<double>(shape.startAngle) + shape.sweepAngle / 2.0) * M_PI / 180.0;
+        centre += QPointF(std::cos(middle), std::sin(middle)) * radius * 0.58;
+        size = std::min(shape.diameter * 0.34, shape.sweepAngle / 360.0 * M_PI * shape.diameter);
+    }
+    const int pixels = std::max(6, static_cast<int>(size));
+    numberFont_.setPixelSize(pixels);
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setFont(numberFont_);
+    painter_.setPen(ReadableTextOn(color));
+    const QRectF box(centre.x() - pixels, centre.y() - pixels, 2.0 * pixels, 2.0 * pixels);
+    painter_.drawText(box, Qt::AlignCenter, QString::number((shape.slot + 1) % 10));
+    painter_.restore();
 }
 
 void FramePainter::Draw(const FrameShapes& shapes, const std::array<QColor, kTeamSlots>& colors) {

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,8 +60,14 @@ class FramePainter {
     // under the lock that guards that painter's drawing.
     static bool ChangeOf(const QImage* frame, FrameChange* change);
 
+    // Each token carries its slot's key (1-9, 0) in the colour that reads on it, so that no
+    // team is told by colour alone; the next Draw paints the whole frame again.
+    void SetNumbered(bool on);
+    bool Numbered() const { return numbered_; }
+
   private:
     void FindDamage(const FrameShapes& shapes);
+    void DrawNumber(const FrameShape& shape, const QColor& color);
     void BeginPainting();
     // After a write by someone else: the whole board picture back in the working bitmap.
     void PutBoardBack();
@@ -76,6 +83,8 @@ class FramePainter {
     int framesSincePrepare_ = 0;
     qint64 knownKey_ = 0;  // cacheKey() of the working bitmap when it held previous_
     FrameChange change_;
+    bool numbered_ = false;
+    QFont numberFont_;
     QPainter painter_;  // bound to foreground_ from Prepare on; declared last, so it ends first
 };
 

@@ -81,6 +81,10 @@ BoardWindow::BoardWindow(Game& game)
     });
 }
 
+QWidget* BoardWindow::TeamPlate(int t) const {
+    return TeamsRes_Label[static_cast<size_t>(t)];
+}
+
 BoardWindow::~BoardWindow() {
     boardFrames_->JoinWorker();
 }
@@ -209,7 +213,7 @@ void BoardWindow::ShowTeam(int t) {
         label->BorderWidth = 0;
         label->SetBackColor(label->BorderColor);
     }
-    label->setText(game_.ResultText(t));
+    label->setText(PlateText(t));
 }
 
 void BoardWindow::ShowClock() {

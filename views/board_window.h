@@ -39,6 +39,16 @@ class BoardWindow : public QWidget {
     // window.
     void UseConsole(QWidget* console) { console_ = console; }
 
+    // The team's plate in the results column, where the keyboard's selection is marked.
+    QWidget* TeamPlate(int t) const;
+
+    // The view for the back row: the plates' names and places drawn at least this share of
+    // the window's height (a name on two lines where it needs them), each plate numbered with
+    // its slot's key. Off, the board is as built.
+    static constexpr double kBackRowTextShare = 0.025;
+    void SetBackRowView(bool on);
+    bool BackRowView() const { return backRowView_; }
+    int BackRowTextPixels() const;
     double BoardScale() const { return boardScale_.Factor(); }
     bool InFullScreen() const { return fullScreen_; }
     // Enters or leaves full screen as the game's setting says, or for a move between screens.
@@ -68,6 +78,8 @@ class BoardWindow : public QWidget {
     void StartFrames();
     void PlaceResults();
     void ShowTeam(int t);
+    QString PlateText(int t) const;
+    void ApplyBackRowView();
     void ShowClock();
     void ShowRules();
     void ShowBoardPicture();
@@ -88,6 +100,7 @@ class BoardWindow : public QWidget {
     int rulesShown_ = 0;  // the rules view last shown (RulesView)
     bool shownOnce_ = false;
     bool fullScreen_ = false;
+    bool backRowView_ = false;
     bool fullScreenSettling_ = false;
     int fullScreenEntries_ = 0;  // which entry's settling period is the current one
     QSize fullScreenSize_;

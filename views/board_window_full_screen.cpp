@@ -51,6 +51,8 @@ void BoardWindow::ApplyFullScreen(bool on) {
 void BoardWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     OnSizeChanged();
+    if (backRowView_)
+        ApplyBackRowView();
 }
 
 void BoardWindow::OnSizeChanged() {

@@ -1,15 +1,26 @@
 #include "views/game_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
+#include "app/guide.h"
+#include "app/show_above.h"
 #include "engine/game.h"
+#include "sound/settings.h"
 
 namespace pelunda {
+
+namespace {
+const QString kBackRowViewKey = QStringLiteral("view/backRow");
+}  // namespace
 
 GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow)
     : QObject(controlWindow),
@@ -36,11 +47,10 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
     connect(end_, &QAction::triggered, this, [this] { game_.End(); });
     addTime_ = Make(QStringLiteral("Добавить время"), QStringLiteral("AddTime_Action"),
                     QKeySequence(Qt::Key_F5));
-    connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(game_.Minutes()); });
+    connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(KeyMinutes()); });
     takeAwayTime_ = Make(QStringLiteral("Отнять время"), QStringLiteral("TakeAwayTime_Action"),
                          QKeySequence(Qt::Key_F6));
-    connect(takeAwayTime_, &QAction::triggered, this,
-            [this] { game_.TakeAwayTime(game_.Minutes()); });
+    connect(takeAwayTime_, &QAction::triggered, this, [this] { game_.TakeAwayTime(KeyMinutes()); });
     fullScreen_ = Make(QStringLiteral("Полноэкранный режим"), QStringLiteral("FullScreen_Action"),
                        QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::triggered, this,
@@ -52,6 +62,27 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
     controlWindow_->addAction(phoneRemote_);
     boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     boardWindow_->addAction(phoneRemote_);
+
+    guide_ = Make(QStringLiteral("Справка"), QStringLiteral("Guide_Action"),
+                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    controlWindow_->addAction(guide_);
+    UseGuide(GuideCandidates(QCoreApplication::applicationDirPath()),
+             [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    connect(guide_, &QAction::triggered, this, [this] {
+        OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
+    });
+
+    backRowView_ = Make(QStringLiteral("Вид для задних рядов"),
+                        QStringLiteral("BackRowView_Action"), QKeySequence(Qt::Key_F9));
+    backRowView_->setCheckable(true);
+    backRowView_->setChecked(UserSettings().value(kBackRowViewKey, false).toBool());
+    for (QWidget* window : {boardWindow_, controlWindow_})
+        window->addAction(backRowView_);
+    boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(backRowView_, &QAction::toggled, this, [this](bool on) {
+        UserSettings().setValue(kBackRowViewKey, on);
+        emit backRowViewToggled(on);
+    });
 
     connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);
     ShowPhase();
@@ -70,6 +101,17 @@ QAction* GameActions::Make(const QString& text, const QString& name, const QKeyS
         connect(key, &QShortcut::activated, action, &QAction::trigger);
     }
     return action;
+}
+
+void GameActions::UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open) {
+    guideCandidates_ = std::move(candidates);
+    openGuide_ = std::move(open);
+}
+
+int GameActions::KeyMinutes() const {
+    // The spinner is back at 0 after the start; a key that did nothing would leave the host
+    // wondering whether it was pressed.
+    return std::max(1, game_.Minutes());
 }
 
 // The commands the phase offers, as their buttons are offered in the control window.

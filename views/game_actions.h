@@ -7,13 +7,19 @@
 //   F2 rules or board     F3 pause or resume     F4 end the game
 //   F5 add time           F6 take away time      F11 full screen     Ctrl+Z undo
 //   F10 the phone remote on or off (in the menus of both windows)
+//   Shift+F1 the host's guide ("Справка", also in the menu)
+//   F9 the view for the back row, on or off (also in the menus of both windows; kept in the
+//      user's settings)
 //
 // A text box claims Ctrl+Z for its own text; in this program the key takes back a move.
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 class QAction;
 class QKeySequence;
+class QUrl;
 class QWidget;
 
 namespace pelunda {
@@ -34,6 +40,16 @@ class GameActions : public QObject {
     QAction* TakeAwayTime() const { return takeAwayTime_; }
     QAction* FullScreen() const { return fullScreen_; }
     QAction* PhoneRemote() const { return phoneRemote_; }
+    QAction* Guide() const { return guide_; }
+    QAction* BackRowView() const { return backRowView_; }
+
+    // How "Справка" opens the guide, and where it looks for it (the desktop's browser and the
+    // install prefix in the program; stand-ins in tests).
+    void UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open);
+
+  signals:
+    // The view for the back row was turned on or off (and the setting kept).
+    void backRowViewToggled(bool on);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +57,8 @@ class GameActions : public QObject {
   private:
     QAction* Make(const QString& text, const QString& name, const QKeySequence& keys);
     void ShowPhase();
+    // The minutes F5 and F6 add or take away: the spinner's, at least one.
+    int KeyMinutes() const;
 
     Game& game_;
     QWidget* boardWindow_;
@@ -53,6 +71,10 @@ class GameActions : public QObject {
     QAction* takeAwayTime_ = nullptr;
     QAction* fullScreen_ = nullptr;
     QAction* phoneRemote_ = nullptr;
+    QAction* guide_ = nullptr;
+    QAction* backRowView_ = nullptr;
+    QStringList guideCandidates_;
+    std::function<bool(const QUrl&)> openGuide_;
 };
 
 }  // namespace pelunda

@@ -14,6 +14,7 @@
 
 #include "app/looks.h"
 #include "engine/game.h"
+#include "views/board_window.h"
 #include "views/control_window.h"
 #include "views/team_panel.h"
 
@@ -24,12 +25,19 @@ namespace {
 const QString kKeyList = QStringLiteral(
     "Клавиши ведущего\n\n"
     "F1 — этот список (Esc — закрыть)\n"
+    "Shift+F1 — памятка ведущему (справка)\n"
     "F2 — правила игры или игровое поле\n"
     "F3 — пауза или продолжение игры\n"
     "F4 — закончить игру\n"
     "F5 — добавить время, F6 — отнять время\n"
+    "(на минуты пульта, на одну минуту, если там 0)\n"
+    "F8 — звук выключить или включить\n"
+    "F9 — вид для задних рядов (крупные названия, номера команд)\n"
     "F11 — полноэкранный режим окна игры\n"
-    "F12 — скрыть или показать пульт\n\n"
+    "F12 — скрыть или показать пульт\n"
+    "Ctrl+Z — отменить последний ход\n"
+    "Ctrl+S — сохранить результаты\n"
+    "Ctrl+H — история результатов\n\n"
     "1 … 9, 0 — выбрать команду (0 — десятая)\n"
     "затем 1 … 4 — ход, «-» — шаг назад\n"
     "Esc — отменить выбор");
@@ -74,7 +82,7 @@ std::optional<int> DigitOf(int key) {
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(Game& game, QWidget* board, ControlWindow* host)
+KeyboardPlay::KeyboardPlay(Game& game, BoardWindow* board, ControlWindow* host)
     : QObject(host), game_(game), board_(board), host_(host) {}
 
 void KeyboardPlay::Connect() {
@@ -94,8 +102,10 @@ void KeyboardPlay::Connect() {
     keyList_->installEventFilter(this);
     keyList_->hide();
     mark_ = new SelectionMark(host_);
+    boardMark_ = new SelectionMark(board_);
+    boardMark_->setObjectName(QStringLiteral("BoardSelectionMark"));
 
-    for (QWidget* window : {board_, static_cast<QWidget*>(host_)}) {
+    for (QWidget* window : {static_cast<QWidget*>(board_), static_cast<QWidget*>(host_)}) {
         window->installEventFilter(this);
         auto add = [this, window](int key, auto action) {
             auto* shortcut = new QShortcut(QKeySequence(key), window);
@@ -105,8 +115,10 @@ void KeyboardPlay::Connect() {
         add(Qt::Key_F12, [this] { ToggleHostWindow(); });
         add(Qt::Key_F1, [this] { ToggleKeyList(); });
     }
-    for (int slot = 0; slot < kTeamSlots; ++slot)
+    for (int slot = 0; slot < kTeamSlots; ++slot) {
         host_->Panel(slot)->installEventFilter(this);
+        board_->TeamPlate(slot)->installEventFilter(this);
+    }
     // A presenter's remote sends Page Up and Page Down; the spinner would step by ten.
     for (QAbstractSpinBox* spinner : host_->findChildren<QAbstractSpinBox*>())
         spinner->installEventFilter(this);
@@ -134,13 +146,16 @@ void KeyboardPlay::ToggleHostWindow() {
 }
 
 void KeyboardPlay::ToggleKeyList() {
-    if (!host_->isVisible())
-        ToggleHostWindow();
     if (keyList_->isVisible()) {
         keyList_->hide();
         return;
     }
-    keyList_->setGeometry(host_->rect());
+    // Over the window the host sees: the board window while the host's window is hidden, which
+    // stays hidden.
+    QWidget* over = host_->isVisible() ? static_cast<QWidget*>(host_) : board_;
+    if (keyList_->parentWidget() != over)
+        keyList_->setParent(over);
+    keyList_->setGeometry(over->rect());
     keyList_->show();
     keyList_->raise();
 }
@@ -167,9 +182,10 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         keyList_->hide();
         return true;
     }
-    if (watched == host_ && type == QEvent::Resize && keyList_->isVisible())
-        keyList_->setGeometry(host_->rect());
-    if (type == QEvent::Resize && mark_ != nullptr && watched == mark_->parentWidget())
+    if (type == QEvent::Resize && keyList_->isVisible() && watched == keyList_->parentWidget())
+        keyList_->setGeometry(keyList_->parentWidget()->rect());
+    if (type == QEvent::Resize && mark_ != nullptr &&
+        (watched == mark_->parentWidget() || watched == boardMark_->parentWidget()))
         PlaceMark();
     return QObject::eventFilter(watched, event);
 }
@@ -189,9 +205,10 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QSt
         return false;
     if (selected_ && (stepBack || (*digit >= 1 && *digit <= 4))) {
         const int slot = *selected_;
-        selectionTimer_->start();
-        if (game_.Move(slot, stepBack ? kStepBack : *digit) == Verdict::Done)
-            DropSelection();
+        // Made or not, the selection ends: a digit pressed again selects anew, never moves.
+        if (game_.Move(slot, stepBack ? kStepBack : *digit) != Verdict::Done)
+            QApplication::beep();
+        DropSelection();
         return true;
     }
     if (digit)
@@ -202,26 +219,36 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QSt
 void KeyboardPlay::Select(int slot) {
     // Only a team in a game that is on: before the start the digits mean nothing.
     if (game_.InSetUp() || game_.Finished() || !game_.IsInGame(slot)) {
+        if (!game_.InSetUp())
+            QApplication::beep();
         DropSelection();
         return;
     }
     selected_ = slot;
     selectionTimer_->start();
+    // On the host's panel and on the team's plate of the board window, which the host sees
+    // while the host's window is hidden.
     mark_->setParent(host_->Panel(slot));
+    boardMark_->setParent(board_->TeamPlate(slot));
     PlaceMark();
-    mark_->show();
-    mark_->raise();
+    for (QWidget* mark : {mark_, boardMark_}) {
+        mark->show();
+        mark->raise();
+    }
 }
 
 void KeyboardPlay::PlaceMark() {
-    if (QWidget* panel = mark_->parentWidget())
-        mark_->setGeometry(panel->rect());
+    for (QWidget* mark : {mark_, boardMark_}) {
+        if (QWidget* under = mark->parentWidget())
+            mark->setGeometry(under->rect());
+    }
 }
 
 void KeyboardPlay::DropSelection() {
     selected_.reset();
     selectionTimer_->stop();
     mark_->hide();
+    boardMark_->hide();
 }
 
 }  // namespace pelunda

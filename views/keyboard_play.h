@@ -2,10 +2,13 @@
 // The host's game from the keyboard, for when the host's window is out of the room's way:
 //
 //   F12          hides the host's window and shows it again where it was, from either window
-//   1 … 9, 0     selects the team of slot 1 … 9, 0 the tenth (marked on the host's window only)
-//   then 1 … 4   makes that move, "-" steps back; only a move whose button is offered is made
-//   Esc          drops the selection, as do 3 seconds without a key
-//   F1           the list of these keys, on the host's window
+//   1 … 9, 0     selects the team of slot 1 … 9, 0 the tenth (marked on its panel and on its
+//                plate of the board window)
+//   then 1 … 4   makes that move, "-" steps back; only a move whose button is offered is made,
+//                any other gives a short sign; either way the selection ends
+//   Esc          drops the selection (and the key list), as do 3 seconds without a key
+//   F1           the list of every key, over the host's window, or over the board window while
+//                the host's window is hidden
 //
 // A move is made through the game, which makes only a move it offers. F2 to F6 are actions
 // of both windows (views/game_actions.h). Keys typed into a name box, the message box or the
@@ -23,12 +26,13 @@ class QWidget;
 
 namespace pelunda {
 
+class BoardWindow;
 class ControlWindow;
 class Game;
 
 class KeyboardPlay : public QObject {
   public:
-    KeyboardPlay(Game& game, QWidget* board, ControlWindow* host);
+    KeyboardPlay(Game& game, BoardWindow* board, ControlWindow* host);
 
     // Connects the keys to both windows; call once both exist.
     void Connect();
@@ -48,10 +52,11 @@ class KeyboardPlay : public QObject {
     void PlaceMark();
 
     Game& game_;
-    QWidget* board_;
+    BoardWindow* board_;
     ControlWindow* host_;
     QLabel* keyList_ = nullptr;
     QWidget* mark_ = nullptr;
+    QWidget* boardMark_ = nullptr;
     QTimer* selectionTimer_ = nullptr;
     std::optional<int> selected_;
     std::optional<QRect> hostGeometry_;

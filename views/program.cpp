@@ -38,6 +38,8 @@ Program::Program(GameState& state, BoardSet boardSet)
     control_ = new ControlWindow(*game_, board_.get());
     board_->UseConsole(control_);
     actions_ = new GameActions(*game_, board_.get(), control_);
+    board_->SetBackRowView(actions_->BackRowView()->isChecked());
+    connect(actions_, &GameActions::backRowViewToggled, board_.get(), &BoardWindow::SetBackRowView);
     keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
     keyboardPlay_->Connect();
     placement_ = new WindowPlacement(board_.get(), control_);

@@ -3,6 +3,7 @@
 // and keys typed into the boxes stay text there.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QTest>
 #include <QTimer>
 #include <random>
@@ -210,20 +211,28 @@ TEST_F(KeyboardPlayTest, FunctionKeysDoWhatTheirVisibleButtonsDo) {
     EXPECT_EQ(gameButton->text(), kExit);
 }
 
-TEST_F(KeyboardPlayTest, OnlyOfferedMovesAreMadeAndEscapeOrSilenceDropsTheSelection) {
-    // On point 1 the fourth move and the step back are not offered: their keys do nothing and
-    // the selection stays; Escape drops it, as do three seconds without a key.
+TEST_F(KeyboardPlayTest, OnlyOfferedMovesAreMadeAndAnyOtherKeyOrSilenceDropsTheSelection) {
+    // On point 1 the fourth move and the step back are not offered: their keys make nothing and
+    // end the selection, so that the team's digit pressed next selects it again rather than
+    // moving it; Escape drops the selection, as do three seconds without a key.
     StartWith({0, 9});
     HideHostWindow();
-    PressOnBoard(Qt::Key_0);
-    EXPECT_EQ(MarkedSlot(), 9);
-    EXPECT_TRUE(Mark()->isVisibleTo(ControlWindow()));
     for (int key : {Qt::Key_4, Qt::Key_Minus}) {
+        PressOnBoard(Qt::Key_0);
+        EXPECT_EQ(MarkedSlot(), 9);
+        EXPECT_TRUE(Mark()->isVisibleTo(ControlWindow()));
         PressOnBoard(key);
         EXPECT_FALSE((&game->AnimationTimer())->isActive());
         EXPECT_EQ(state.Teams_Scores[9], 1);
+        EXPECT_EQ(MarkedSlot(), -1) << "a move not offered keeps the selection";
     }
-    EXPECT_EQ(MarkedSlot(), 9);
+    // The room's "3, 4, 3": the last 3 selects slot 2 again, it does not move slot 0 by three.
+    PressOnBoard(Qt::Key_1);
+    PressOnBoard(Qt::Key_4);
+    PressOnBoard(Qt::Key_1);
+    EXPECT_FALSE((&game->AnimationTimer())->isActive());
+    EXPECT_EQ(state.Teams_Scores[0], 1);
+    EXPECT_EQ(MarkedSlot(), 0);
     PressOnBoard(Qt::Key_Escape);
     EXPECT_EQ(MarkedSlot(), -1);
     PressOnBoard(Qt::Key_2);  // no team selected: "2" selects slot 1, which is not in the game
@@ -268,24 +277,113 @@ TEST_F(KeyboardPlayTest, KeysTypedIntoBoxesStayTextThere) {
     EXPECT_FALSE((&game->AnimationTimer())->isActive());
 }
 
-TEST_F(KeyboardPlayTest, F1ShowsTheKeyListOnTheHostsWindowOnly) {
-    // The list covers the host's window and names the keys; the board window shows none. F1 or
-    // Escape closes it; from a hidden host's window F1 brings the window back with the list.
+TEST_F(KeyboardPlayTest, F1ShowsTheWholeKeyListOverTheWindowTheHostSees) {
+    // The list covers the host's window and names every key; F1 or Escape closes it. With the
+    // host's window hidden it covers the board window, and the host's window stays hidden.
     Press(ControlWindow(), Qt::Key_F1);
     auto* list = Find<QLabel>(board, QStringLiteral("KeyList_Label"));
     EXPECT_EQ(list->window(), ControlWindow());
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->geometry(), ControlWindow()->rect());
-    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F11", "F12", "Esc"})
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F8", "F11", "F12", "Esc", "Ctrl+Z",
+                            "Ctrl+S", "Ctrl+H"})
         EXPECT_TRUE(list->text().contains(QString::fromLatin1(key))) << key;
     Press(ControlWindow(), Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
     HideHostWindow();
     PressOnBoard(Qt::Key_F1);
-    EXPECT_TRUE(ControlWindow()->isVisible());
+    EXPECT_TRUE(ControlWindow()->isHidden());
     EXPECT_TRUE(list->isVisible());
-    Press(ControlWindow(), Qt::Key_F1);
+    EXPECT_EQ(list->window(), static_cast<QWidget*>(board));
+    EXPECT_EQ(list->geometry(), board->rect());
+    PressOnBoard(Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(ControlWindow()->isHidden());
+    PressOnBoard(Qt::Key_F1);
+    EXPECT_TRUE(list->isVisible());
+    PressOnBoard(Qt::Key_F1);
+    EXPECT_FALSE(list->isVisible());
+    // Back on the host's window once that is shown again.
+    PressOnBoard(Qt::Key_F12);
+    Press(ControlWindow(), Qt::Key_F1);
+    EXPECT_EQ(list->window(), ControlWindow());
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(KeyboardPlayTest, TheSelectedTeamIsMarkedOnItsPlateOfTheBoardWindow) {
+    // The host who hid the host's window sees the selection on the board: the team's plate is
+    // framed until the move, Escape or another team's digit.
+    StartWith({2, 7});
+    HideHostWindow();
+    auto plateMark = [&]() -> QWidget* {
+        for (auto* mark : board->findChildren<QWidget*>(QStringLiteral("BoardSelectionMark"))) {
+            if (mark->isVisible())
+                return mark;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(plateMark(), nullptr);
+    PressOnBoard(Qt::Key_3);
+    ASSERT_NE(plateMark(), nullptr);
+    EXPECT_EQ(plateMark()->parentWidget()->objectName(), QStringLiteral("TeamsRes_Label_2"));
+    EXPECT_EQ(plateMark()->geometry(), plateMark()->parentWidget()->rect());
+    PressOnBoard(Qt::Key_8);
+    ASSERT_NE(plateMark(), nullptr);
+    EXPECT_EQ(plateMark()->parentWidget()->objectName(), QStringLiteral("TeamsRes_Label_7"));
+    PressOnBoard(Qt::Key_Escape);
+    EXPECT_EQ(plateMark(), nullptr);
+    PressOnBoard(Qt::Key_3);
+    PressOnBoard(Qt::Key_2);
+    EXPECT_EQ(plateMark(), nullptr) << "the move ends the selection";
+    RunAnimation();
+    EXPECT_EQ(state.Teams_Scores[2], 3);
+}
+
+TEST_F(KeyboardPlayTest, F5AndF6WithTheSpinnerAtZeroChangeTheTimeByOneMinute) {
+    // After the start the spinner stands at 0; its buttons then change nothing, the keys one
+    // minute, which is what a click does at 1.
+    StartWith({1, 4});
+    SetMinutes(1);
+    const auto time = state.Time;
+    Click(Button(QStringLiteral("IncTime")));
+    const auto oneMinute = state.Time - time;
+    ASSERT_GT(oneMinute, 0);
+    SetMinutes(0);
+    HideHostWindow();
+    struct Case {
+        int key;
+        int sign;
+    };
+    for (const Case& c : {Case{Qt::Key_F5, +1}, Case{Qt::Key_F6, -1}, Case{Qt::Key_F5, +1}}) {
+        const auto before = state.Time;
+        PressOnBoard(c.key);
+        EXPECT_EQ(state.Time - before, c.sign * oneMinute) << "key " << c.key;
+    }
+}
+
+TEST_F(KeyboardPlayTest, EveryActionKeyWorksFromTheBoardWindowWithTheHostsWindowHidden) {
+    // F8 mutes and unmutes from the board window; the results' and the history's keys are
+    // actions of the board window too, so a hidden host's window does not take them away.
+    HideHostWindow();
+    auto* mute = board->findChild<QAction*>(QStringLiteral("Mute_Action"));
+    ASSERT_NE(mute, nullptr);
+    const bool muted = mute->isChecked();
+    PressOnBoard(Qt::Key_F8);
+    EXPECT_NE(mute->isChecked(), muted);
+    PressOnBoard(Qt::Key_F8);
+    EXPECT_EQ(mute->isChecked(), muted);
+    for (const char* name : {"Mute_Action", "SaveResults_Action", "History_Action"}) {
+        auto* action = board->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(board->actions().contains(action)) << name;
+        EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut) << name;
+    }
+    // Full screen from the board window, the host's window hidden, both ways.
+    const bool full = game->FullScreen();
+    PressOnBoard(Qt::Key_F11);
+    EXPECT_NE(game->FullScreen(), full);
+    PressOnBoard(Qt::Key_F11);
+    EXPECT_EQ(game->FullScreen(), full);
 }
 
 TEST_F(KeyboardPlayTest, PageUpAndPageDownChangeNothing) {

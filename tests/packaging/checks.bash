@@ -35,6 +35,8 @@ expected_files() {
     done
     echo share/doc/pelunda/copyright
     echo share/doc/pelunda/changelog.gz
+    echo share/doc/pelunda/guide.html
+    grep -o 'screenshots/[^)]*' "$source_dir/docs/guide.md" | sort -u | sed 's|^|share/doc/pelunda/|'
     (cd "$source_dir/packaging" && for entry in *.desktop; do echo "share/applications/$entry"; done
         for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done)
     while read -r page; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` puts the program, its desktop entry, icons and metainfo where a desktop finds
-# them, its manual pages where man finds them, and its licence and changelog.
+# them, its manual pages where man finds them, its licence and changelog, and the host's guide
+# as HTML with its pictures.
 # Usage: install_tree.sh BUILD_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,6 +16,19 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; exit 1; }
 
 check_installed_tree "$work/prefix" "$source_dir"
+# The guide as HTML, every picture it shows installed beside it, every section of docs/guide.md in it.
+guide="$work/prefix/share/doc/pelunda/guide.html"
+[ -s "$guide" ] || fail "no guide.html"
+grep -q '<meta charset="utf-8">' "$guide" || fail "guide.html does not say its encoding"
+pictures="$(grep -o '<img [^>]*src="[^"]*"' "$guide" | sed 's/.*src="//; s/"$//')"
+[ "$(echo "$pictures" | grep -c .)" = "$(grep -c '!\[' "$source_dir/docs/guide.md")" ] ||
+    fail "guide.html shows another number of pictures than docs/guide.md"
+for picture in $pictures; do
+    [ -f "$work/prefix/share/doc/pelunda/$picture" ] || fail "guide.html shows $picture, not installed"
+done
+while read -r heading; do
+    grep -qF "$heading" "$guide" || fail "guide.html has no section '$heading'"
+done < <(sed -n 's/^## //p' "$source_dir/docs/guide.md")
 # Nothing else is installed: no tools, tests or libraries of the build.
 diff <(expected_files "$source_dir" | sort) <(cd "$work/prefix" && find . -type f -printf '%P\n' | sort) >&2 ||
     fail "the installed files differ from the expected list (< expected, > installed)"

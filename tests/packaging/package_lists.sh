@@ -22,7 +22,7 @@ readonly commands=(
     desktop-file-validate appstreamcli lintian man lexgrog
     dpkg-deb dpkg-buildflags dpkg-shlibdeps dpkg-parsechangelog
     cmake cpack ctest make g++ clang++ gzip zcat
-    git debootstrap rsvg-convert sqlite3 pactl paplay pulseaudio taskset
+    git debootstrap rsvg-convert sqlite3 pactl paplay pulseaudio taskset markdown_py
     zbarimg chromium chromedriver
     awk sed grep od md5sum findmnt mountpoint chroot
 )

@@ -66,6 +66,106 @@ TEST(ElideMessage, LeavesFittingTextsAndCutsOthersAtTheirEnd) {
     EXPECT_LE(metrics.horizontalAdvance(twoCut), 520);
 }
 
+// Whether every « of the text has its », in order.
+bool QuotesPaired(const QString& text) {
+    int depth = 0;
+    for (QChar c : text) {
+        if (c == QChar(0x00AB))
+            ++depth;
+        else if (c == QChar(0x00BB) && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+TEST(ElideMessage, ANameIsShortenedInsideTheMessagesOwnQuotesWhateverQuotesItHolds) {
+    // A class's 7 «Б», "" and '' quotes, brackets, a lone « or »: the name is cut inside the
+    // message's outer «», the message's words stay whole, the result fits, and every « the
+    // result shows is closed where a name's own quotes were paired.
+    const QFontMetrics metrics = Metrics();
+    struct Case {
+        const char* name;
+        bool ownQuotesPaired;
+    };
+    const Case cases[] = {
+        {"Непобедимые знатоки математики 7 «Б» класса", true},
+        {"«Непобедимые» знатоки математики седьмого класса", true},
+        {"Знатоки математики седьмого «Б» и восьмого «В»", true},
+        {"Знатоки «очень «вложенной» математики» седьмого класса", true},
+        {"Непобедимые знатоки математики 7 \"Б\" класса", true},
+        {"Непобедимые знатоки математики 7 'Б' класса школы", true},
+        {"Непобедимые знатоки (математики) [7 Б] класса {школы}", true},
+        {"Непобедимые знатоки математики 7 «Б класса школы", false},
+        {"Непобедимые знатоки математики 7 Б» класса школы", false},
+    };
+    const QString tail = QStringLiteral("» взорвалась на бомбе!");
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString text = QStringLiteral("Команда «") + name + tail;
+        for (int width : {420, 480, 560, 640}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(width));
+            const QString shown = ElideMessage(metrics, text, width);
+            EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
+            const QString head = QStringLiteral("Команда «");
+            ASSERT_TRUE(shown.startsWith(head)) << shown.toStdString();
+            ASSERT_TRUE(shown.endsWith(tail)) << shown.toStdString();
+            // The name as shown: a beginning of its own, at least a letter, then "…", then any
+            // of its own quotes that the cut would have left open, closed.
+            QString kept = shown.mid(head.size(), shown.size() - head.size() - tail.size());
+            while (kept.endsWith(QChar(0x00BB)))
+                kept.chop(1);
+            ASSERT_TRUE(kept.endsWith(kEllipsis)) << shown.toStdString();
+            kept.chop(1);
+            EXPECT_TRUE(name.startsWith(kept)) << shown.toStdString();
+            EXPECT_FALSE(kept.remove(QChar(0x00AB)).trimmed().isEmpty()) << shown.toStdString();
+            if (c.ownQuotesPaired) {
+                EXPECT_TRUE(QuotesPaired(shown)) << shown.toStdString();
+            }
+        }
+    }
+}
+
+TEST(WrapFirstLineOnTwo, ANameTakesTwoLinesBeforeItIsCut) {
+    // Between words where it can, inside a word too long for a line; the place line whole.
+    const QFontMetrics metrics = Metrics();
+    struct Case {
+        const char* text;
+        int width;
+        int lines;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Совы\n1 место", 200, 2, false},
+        {"Команда юных исследователей\n2 место", 200, 3, false},
+        {"Команда юных исследователей космоса из пятой школы\n3 место", 200, 3, true},
+        {"Сверхдлинноеназваниебезпробелов\n4 место", 260, 3, false},
+        {"Сверхдлинноеназваниебезпробеловсовсемоченьдлинное", 150, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const QString shown = WrapFirstLineOnTwo(metrics, text, c.width);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), c.lines) << shown.toStdString();
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), c.width) << line.toStdString();
+        }
+        EXPECT_EQ(shown.contains(kEllipsis), c.cut) << shown.toStdString();
+        if (text.contains(QLatin1Char('\n'))) {
+            EXPECT_EQ(lines.back(), text.section(QLatin1Char('\n'), 1));
+        }
+        // The name's letters in order, spaces at the breaks aside.
+        QString name =
+            lines.mid(0, text.contains(QLatin1Char('\n')) ? lines.size() - 1 : lines.size())
+                .join(QString());
+        name.remove(kEllipsis);
+        EXPECT_TRUE(text.section(QLatin1Char('\n'), 0, 0)
+                        .remove(QLatin1Char(' '))
+                        .startsWith(name.remove(QLatin1Char(' '))))
+            << shown.toStdString();
+    }
+}
+
 TEST(ElideLines, CutsEachLineAtItsOwnEnd) {
     // A name and its place: the long name line ends with "…", the place line stays whole.
     const QFontMetrics metrics = Metrics();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The game from the keyboard in real windows, under openbox and xfwm4: F12 on the board window
-# hides the host's window, a digit and a move key move a team's token on the board, F12 brings
-# the host's window back where it was, above the board window and still owned by it.
+# The game from the keyboard in real windows, under openbox, xfwm4 and metacity: F12 on the
+# board window hides the host's window, a digit and a move key move a team's token on the board,
+# F1 shows the key list on the board and Esc takes it away, Ctrl+H opens the history above the
+# board, F9 numbers the tokens and F9 again takes the numbers away, all with the host's window
+# still hidden; F12 brings the host's window back where it was, above the board window and still
+# owned by it.
 set -euo pipefail
 here="$(dirname "$0")"
 binary="${1:?path to the pelunda binary}"
@@ -53,6 +56,46 @@ run_under() {
         sleep 0.1
     done
     [ "$moved" = yes ] || fail "$wm: the keys 1 and 3 moved nothing on the board"
+
+    # F1 shows the key list over the board window and leaves the host's window hidden; Esc takes
+    # the list away again.
+    rested="$(board_look)"
+    for _ in $(seq 40); do # the token at rest: two looks alike
+        sleep 0.3
+        now="$(board_look)"
+        [ "$now" = "$rested" ] && break
+        rested="$now"
+    done
+    xdotool key F1
+    poll 5 eval '[ "$(board_look)" != "$rested" ]' || fail "$wm: F1 showed nothing on the board"
+    sleep 0.3
+    hidden "$control" || fail "$wm: F1 brought the host's window back"
+    xdotool key Escape
+    poll 5 eval '[ "$(board_look)" = "$rested" ]' || fail "$wm: Esc left the key list on the board"
+
+    # Ctrl+H from the board window opens the history above it, the host's window still hidden.
+    xdotool key ctrl+h
+    history=""
+    for _ in $(seq 100); do
+        history="$(xdotool search --name "^Пелунда — история результатов\$" 2>/dev/null | head -n1 || true)"
+        [ -n "$history" ] && viewable "$history" && break
+        history=""
+        sleep 0.05
+    done
+    [ -n "$history" ] || fail "$wm: Ctrl+H on the board window opened no history"
+    poll 5 stacked_above "$history" "$board" || fail "$wm: the history window is under the board"
+    hidden "$control" || fail "$wm: Ctrl+H brought the host's window back"
+    close_window "$history"
+    poll 5 hidden "$history" || fail "$wm: the history window did not close"
+    wmctrl -i -a "$board"
+    sleep 0.3
+
+    # F9 numbers the tokens on the board (the back row's view) and F9 again takes the numbers
+    # away, the board as it was.
+    xdotool key F9
+    poll 5 eval '[ "$(board_look)" != "$rested" ]' || fail "$wm: F9 changed nothing on the board"
+    xdotool key F9
+    poll 5 eval '[ "$(board_look)" = "$rested" ]' || fail "$wm: F9 again did not give the board back"
     xdotool key F12
     poll 5 viewable "$control" || fail "$wm: F12 did not bring the host's window back"
     poll 5 stacked_above "$control" "$board" || fail "$wm: the host's window came back below"
@@ -64,7 +107,7 @@ run_under() {
     echo "$wm: PASS"
 }
 
-for wm in openbox xfwm4; do
+for wm in openbox xfwm4 metacity; do
     (run_under "$wm") || exit 1
 done
 echo "PASS"

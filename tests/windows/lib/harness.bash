@@ -24,7 +24,7 @@ fail() {
 }
 
 # start_display WIDTHxHEIGHT [WM]: a fresh display with a window manager, openbox unless WM
-# names another one (xfwm4).
+# names another one (xfwm4, metacity).
 start_display() {
     local size="${1:-1920x1080}" wm="${2:-openbox}"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
@@ -87,6 +87,8 @@ start_window_manager() {
     # No compositor: Xvfb has none of the extensions it wants, and no session to ask for one.
     # Its settings come from xfconfd over a session bus of its own, started with it.
     xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
+    # GNOME's settings for it come from dconf over a session bus of its own.
+    metacity) dbus-run-session -- metacity --no-composite --sm-disable >"$WORK/wm.log" 2>&1 & ;;
     *) fail "unknown window manager $wm" ;;
     esac
     WM_PID=$!
@@ -240,4 +242,44 @@ picture_look() {
     read -r _ _ w h <<<"$(geometry "$1")"
     import -silent -window "$1" -crop "$((w * 72 / 100))x$((h * 85 / 100))+0+$((h * 15 / 100))" \
         rgb:- 2>/dev/null | md5sum
+}
+
+# stop_window_manager: ends the window manager, so that another can take the same display.
+stop_window_manager() {
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+}
+
+# inside_screen ID: succeeds when the window with its decoration lies wholly on the display.
+inside_screen() {
+    local x y w h left right top bottom sw sh
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r left right top bottom <<<"$(frame_extents "$1")"
+    read -r sw sh <<<"$(screen_size)"
+    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+        [ $((x + w + right)) -le "$sw" ] && [ $((y + h + bottom)) -le "$sh" ]
+}
+
+# window_under X Y: the window under the point (a decimal id): a client window or the window
+# manager's frame around one.
+window_under() {
+    xdotool mousemove "$1" "$2" sleep 0.1 getmouselocation --shell | sed -n 's/^WINDOW=//p'
+}
+
+# framed_by WINDOW ID: succeeds when WINDOW is the client ID itself or one of the frames the
+# window manager put around it.
+framed_by() {
+    local id="$2" parent
+    while [ -n "$id" ]; do
+        [ "$(($1))" = "$((id))" ] && return 0
+        parent="$(xwininfo -tree -id "$id" 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+        [ -z "$parent" ] || [ "$((parent))" = "$(($(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')))" ] && return 1
+        id="$parent"
+    done
+    return 1
 }
