@@ -43,6 +43,7 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::teamFinished, this, &GameEvents::TeamReachedFinish);
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
+    connect(&game_, &Game::phaseChanged, this, &GameEvents::PhaseChanged);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, QStringLiteral("Без звука"), QKeySequence(Qt::Key_F8),
                             QStringLiteral("Mute_Action"));
@@ -85,9 +86,14 @@ bool GameEvents::CuesForTheRoom() const {
 }
 
 void GameEvents::GameStarted() {
-    startedAt_ = QDateTime::currentDateTime();
-    minutes_ = static_cast<int>(game_.State().Time / 60);
     sound_.Play(Cue::Start);
+}
+
+void GameEvents::PhaseChanged() {
+    if (!ended_ || game_.Finished())
+        return;
+    ended_.reset();
+    saveAction_->setEnabled(false);
 }
 
 void GameEvents::ShortcutTaken() {
@@ -103,16 +109,12 @@ void GameEvents::BombHit() {
 void GameEvents::TeamReachedFinish(int t) {
     if (t < 0 || t >= kTeamSlots)
         return;
-    finishedAfter_[static_cast<size_t>(t)] = secondsPlayed_;
     if (CuesForTheRoom())
         sound_.Play(Cue::Finish);
 }
 
 void GameEvents::ClockShown() {
     const int64_t time = game_.State().Time;
-    // A change of exactly one second is a tick of the clock; the host changes by whole minutes.
-    if (lastShownTime_ && *lastShownTime_ - 1 == time)
-        secondsPlayed_ += 1;
     const bool cameDown = lastShownTime_ && !InLastMinute(*lastShownTime_) && InLastMinute(time);
     lastShownTime_ = time;
     if (cameDown && !ended_)
@@ -121,37 +123,43 @@ void GameEvents::ClockShown() {
 
 void GameEvents::GameEnded(GameResult result) {
     if (ended_)
-        return;  // one game, one entry in the history
+        return;  // one end, one entry in the history
+    const PlayFacts& play = game_.Play();
+    result.gameKey = play.id;
     result.endedAt = QDateTime::currentDateTime();
-    result.secondsPlayed = secondsPlayed_;
-    // A game taken up again from a save was not seen starting: its start is reckoned back.
-    result.startedAt = startedAt_.isValid() ? startedAt_ : result.endedAt.addSecs(-secondsPlayed_);
-    const int64_t left = lastShownTime_ ? std::max<int64_t>(*lastShownTime_, 0) : 0;
-    result.minutes = minutes_ ? *minutes_ : static_cast<int>((secondsPlayed_ + left + 59) / 60);
+    result.secondsPlayed = play.secondsPlayed;
+    // A game resumed from a save of an older version has no start of its own: reckoned back.
+    result.startedAt = play.startedAtMs > 0 ? QDateTime::fromMSecsSinceEpoch(play.startedAtMs)
+                                            : result.endedAt.addSecs(-play.secondsPlayed);
+    const int64_t left = std::max<int64_t>(game_.State().Time, 0);
+    result.minutes = play.lengthMinutes > 0
+                         ? play.lengthMinutes
+                         : static_cast<int>((play.secondsPlayed + left + 59) / 60);
     for (TeamResult& team : result.teams)
-        team.finishedAfterSeconds = finishedAfter_[static_cast<size_t>(team.slot)];
+        team.finishedAfterSeconds = play.finishedAfter[static_cast<size_t>(team.slot)];
     ended_ = result;
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
     if (store_) {
         QString fault;
-        if (!store_->Save(result, &fault))
-            ReportStoreFault(fault);
+        if (!store_->Save(result, &fault)) {
+            ReportStoreFault(
+                QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
+        } else if (const QString notice = store_->TakeNotice(); !notice.isEmpty()) {
+            ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
+        }
         if (history_)
             history_->Reload();
     }
 }
 
-void GameEvents::ReportStoreFault(const QString& fault) {
-    std::fprintf(stderr, "Pelunda: the results were not stored in the history: %s\n",
-                 qPrintable(fault));
+void GameEvents::ReportStoreFault(const QString& line) {
+    std::fprintf(stderr, "Pelunda: %s\n", qPrintable(line));
     if (storeFaultShown_)
         return;
     storeFaultShown_ = true;
     auto* box =
-        new QMessageBox(QMessageBox::Warning, kProgramName,
-                        QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault),
-                        QMessageBox::Ok, controlWindow_);
+        new QMessageBox(QMessageBox::Warning, kProgramName, line, QMessageBox::Ok, controlWindow_);
     box->setObjectName(QStringLiteral("HistoryFault_Box"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

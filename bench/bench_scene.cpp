@@ -49,7 +49,8 @@ void GameScene::RunToRest() {
 
 void GameScene::StartTenTeams(int board) {
     for (int slot = 0; slot < kTeamSlots; ++slot) {
-        main().findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))
+        main()
+            .findChild<QLineEdit*>(QStringLiteral("Teams_TB_%1").arg(slot))
             ->setText(QStringLiteral("Команда %1").arg(slot));
         Button(QStringLiteral("Team%1_0_Btn").arg(slot))->click();
     }

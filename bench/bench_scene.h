@@ -18,7 +18,8 @@ namespace pelunda::bench {
 
 class GameScene {
   public:
-    // Builds and shows the program (not yet sized for the screen: call Resize or show it maximized).
+    // Builds and shows the program (not yet sized for the screen: call Resize or show it
+    // maximized).
     GameScene();
     ~GameScene();
 

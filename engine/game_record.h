@@ -8,6 +8,7 @@
 // once the tokens rest.
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <vector>
@@ -27,6 +28,19 @@ struct SlotRecord {
     bool operator==(const SlotRecord&) const = default;
 };
 
+// What the results history keeps of a game beyond its board: which game it is, when it started,
+// how long the clock ran and when each team reached the finish. Saves written before these were
+// kept read with the defaults (no id, no start, no length).
+struct PlayFacts {
+    QString id;                 // random, one per started game; empty before the start
+    qint64 startedAtMs = 0;     // milliseconds since the epoch; 0 when not known
+    int64_t secondsPlayed = 0;  // seconds the clock ran, pauses not counted
+    int lengthMinutes = 0;      // the length set at the start; 0 when not known
+    std::array<std::optional<int64_t>, kTeamSlots> finishedAfter{};  // clock seconds
+
+    bool operator==(const PlayFacts&) const = default;
+};
+
 struct GameRecord {
     GamePhase phase = GamePhase::SetUp;
     // Points and PossibleMoves are rebuilt from the board when a record is put back; occupants
@@ -35,6 +49,7 @@ struct GameRecord {
     std::array<SlotRecord, kTeamSlots> teams;
     int minutes = 0;  // the spinner's value
     bool fullScreen = false;
+    PlayFacts play;
 };
 
 // Equal as games: every field a record keeps, floats compared exactly.

@@ -4,7 +4,9 @@
 // games, deleting a game, exporting everything).
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -250,6 +252,28 @@ TEST_F(HistoryThroughGames, AHistoryOfANewerVersionIsRefusedWithAClearLineAndLef
     EXPECT_EQ(Table(window, "HistoryGames_Table")->rowCount(), 0);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+// Rule: a damaged history is set aside and a new one takes the game: the host is told in one
+// box, and the game is in the history window.
+TEST_F(HistoryThroughGames, ADamagedHistoryIsSetAsideAndTheGameIsKept) {
+    QDir().mkpath(QFileInfo(DatabasePath()).absolutePath());
+    {
+        QFile file(DatabasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, '\x5a'));
+    }
+    PlayAGame(2);
+    const QList<QMessageBox*> boxes = static_cast<QWidget*>(control)->findChildren<QMessageBox*>(
+        QStringLiteral("HistoryFault_Box"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("history.damaged.sqlite")))
+        << boxes[0]->text().toStdString();
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("data/history.damaged.sqlite"))));
+    HistoryWindow* window = OpenHistory();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Table(window, "HistoryGames_Table")->rowCount(), 1);
 }
 
 TEST_F(HistoryThroughGames, TheHistoryWindowListsGamesNewestFirstWithTotalsDeletionAndExport) {

@@ -1,8 +1,12 @@
 // A game survives the end of the program: it is written after every change, and the next start
 // offers it back ("Продолжить прерванную игру?"), paused, exactly as it was written last.
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -78,6 +82,7 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Drop();  // its writer writes its last save as it ends
         folder.remove();
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         BuildKept();
@@ -212,6 +217,57 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
         EXPECT_EQ(faulty.readAll(), c.bytes);
         EXPECT_TRUE(SavedBytes().contains("\"setup\""));  // saving goes on
     }
+}
+
+// Rule: a save that is not a regular file (a FIFO, a link to a file elsewhere or to /dev/zero)
+// does not hold up the start: it is reported, set aside unopened, and the game is saved again
+// in a file of its own; a link's target is neither read nor written.
+TEST_F(ResumeTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
+    StartWith({0, 1}, 45);
+    Flush();
+    const QByteArray good = SavedBytes();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("game.json"));
+    {
+        QFile copy(outside);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(good);
+    }
+    const QByteArray path = QFile::encodeName(program->Keeper().File()->Path());
+    struct Case {
+        const char* name;
+        std::function<int()> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"FIFO", [&] { return mkfifo(path.constData(), 0600); }, "канал"},
+        {"link out of the folder",
+         [&] { return symlink(QFile::encodeName(outside).constData(), path.constData()); },
+         "ссылка"},
+        {"link to /dev/zero", [&] { return symlink("/dev/zero", path.constData()); }, "ссылка"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink(path.constData());
+        ASSERT_EQ(c.make(), 0);
+        BuildKept();
+        ASSERT_NE(Notice(), nullptr);
+        EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFault_Notice"));
+        EXPECT_TRUE(Notice()->text().contains(QString::fromUtf8(c.reason)))
+            << Notice()->text().toStdString();
+        struct stat aside {};
+        ASSERT_EQ(
+            lstat(QFile::encodeName(program->Keeper().File()->FaultyPath()).constData(), &aside),
+            0);
+        EXPECT_FALSE(S_ISREG(aside.st_mode));  // the entry itself, moved unopened
+        EXPECT_TRUE(QFileInfo(program->Keeper().File()->Path()).isFile());
+        EXPECT_FALSE(QFileInfo(program->Keeper().File()->Path()).isSymLink());
+        EXPECT_TRUE(SavedBytes().contains("\"setup\""));
+        unlink(QFile::encodeName(program->Keeper().File()->FaultyPath()).constData());
+    }
+    QFile target(outside);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), good);
 }
 
 // Rule: a folder that cannot be written lets the game go on; the host is told once, in the
