@@ -81,7 +81,7 @@ double ProcessCpuMs() {
 
 // The CPU of the whole process (the writer's thread included) for one clock second's save,
 // each written to the disk before the next.
-double CpuMsPerSecondOfClock(LongGame& game, const std::function<void()>& save) {
+double CpuUsPerSecondOfClock(LongGame& game, const std::function<void()>& save) {
     constexpr int kSeconds = 40;
     double spent = 0;
     for (int i = 0; i < kSeconds; ++i) {
@@ -90,7 +90,7 @@ double CpuMsPerSecondOfClock(LongGame& game, const std::function<void()>& save) 
         save();
         spent += ProcessCpuMs() - start;
     }
-    return spent / kSeconds;
+    return 1000.0 * spent / kSeconds;
 }
 
 void BM_SaveNow(benchmark::State& state) {
@@ -103,7 +103,7 @@ void BM_SaveNow(benchmark::State& state) {
     }
     long_game.keeper.WaitForWrites();
     state.counters["file_bytes"] = static_cast<double>(long_game.FileBytes());
-    state.counters["cpu_ms_per_second"] = CpuMsPerSecondOfClock(long_game, [&] {
+    state.counters["cpu_us_per_second"] = CpuUsPerSecondOfClock(long_game, [&] {
         long_game.keeper.SaveIfChanged();
         long_game.keeper.WaitForWrites();
     });
@@ -119,8 +119,8 @@ void BM_SaveBefore(benchmark::State& state) {
         OldSave(long_game.game, path);
     }
     state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
-    state.counters["cpu_ms_per_second"] =
-        CpuMsPerSecondOfClock(long_game, [&] { OldSave(long_game.game, path); });
+    state.counters["cpu_us_per_second"] =
+        CpuUsPerSecondOfClock(long_game, [&] { OldSave(long_game.game, path); });
 }
 
 }  // namespace
@@ -154,8 +154,8 @@ void RegisterSaveCases(std::vector<RatioTarget>& ratios, std::vector<CounterTarg
         ratios.push_back({now, before, 0});
         counters.push_back({now, "file_bytes", 0, "B"});
         counters.push_back({before, "file_bytes", 0, "B"});
-        counters.push_back({now, "cpu_ms_per_second", 0, "ms"});
-        counters.push_back({before, "cpu_ms_per_second", 0, "ms"});
+        counters.push_back({now, "cpu_us_per_second", 0, "us"});
+        counters.push_back({before, "cpu_us_per_second", 0, "us"});
     }
 }
 
