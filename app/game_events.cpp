@@ -44,6 +44,9 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
     connect(&game_, &Game::phaseChanged, this, &GameEvents::PhaseChanged);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kStoreRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, QStringLiteral("Без звука"), QKeySequence(Qt::Key_F8),
                             QStringLiteral("Mute_Action"));
@@ -94,6 +97,9 @@ void GameEvents::PhaseChanged() {
         return;
     ended_.reset();
     saveAction_->setEnabled(false);
+    // The end taken back is no longer the game's result; the next end is stored instead.
+    unstored_.reset();
+    retry_.stop();
 }
 
 void GameEvents::ShortcutTaken() {
@@ -140,17 +146,26 @@ void GameEvents::GameEnded(GameResult result) {
     ended_ = result;
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
-    if (store_) {
-        QString fault;
-        if (!store_->Save(result, &fault)) {
-            ReportStoreFault(
-                QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
-        } else if (const QString notice = store_->TakeNotice(); !notice.isEmpty()) {
-            ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
-        }
-        if (history_)
-            history_->Reload();
+    unstored_ = result;
+    StoreResults();
+}
+
+void GameEvents::StoreResults() {
+    if (!store_ || !unstored_)
+        return;
+    QString fault;
+    if (!store_->Save(*unstored_, &fault)) {
+        ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
+        // A history locked by another program, or a disk full for a moment: tried again.
+        retry_.start();
+        return;
     }
+    unstored_.reset();
+    retry_.stop();
+    if (const QString notice = store_->TakeNotice(); !notice.isEmpty())
+        ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
+    if (history_)
+        history_->Reload();
 }
 
 void GameEvents::ReportStoreFault(const QString& line) {

@@ -9,8 +9,10 @@
 //   TeamReachedFinish  the finish cue
 //   ClockShown         after every clock update: the last minute's cue once the clock comes
 //                      down to 1:00
-//   GameEnded          the end cue; the results are stored in the history, and saving them
-//                      (Ctrl+S) becomes possible
+//   GameEnded          the end cue; the results are stored in the history (tried again every
+//                      few seconds while the history cannot be written, a locked one waited
+//                      for a quarter of a second at most), and saving them (Ctrl+S) becomes
+//                      possible
 //   the end taken back the results are no longer offered; the next end replaces the game's row
 //                      in the history (a game is known by its id, kept in the save, so a game
 //                      resumed after a crash and ended again is not stored twice either)
@@ -24,6 +26,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -49,6 +52,8 @@ class GameEvents : public QObject {
 
   public:
     using ResultsFormat = pelunda::ResultsFormat;
+    // How long a history that could not be written waits before the results are tried again.
+    static constexpr int kStoreRetryMs = 3000;
 
     // Follows `game`; the board window is what a picture of the results shows, the control
     // window holds the menu items and the dialogs.
@@ -89,7 +94,8 @@ class GameEvents : public QObject {
     QAction* HistoryAction() const { return historyAction_; }
 
   private:
-    bool CuesForTheRoom() const;                 // the game runs: not paused, not ended
+    bool CuesForTheRoom() const;  // the game runs: not paused, not ended
+    void StoreResults();          // the results not yet stored, tried again until they are
     void ReportStoreFault(const QString& line);  // once a run in a box, always on stderr
     GameResult FinalResults() const;             // the board and the teams of the results column
 
@@ -105,6 +111,8 @@ class GameEvents : public QObject {
 
     std::optional<int64_t> lastShownTime_;
     std::optional<GameResult> ended_;
+    std::optional<GameResult> unstored_;
+    QTimer retry_;
     bool storeFaultShown_ = false;
 };
 

@@ -114,6 +114,9 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     if (!db.isValid())
         return Fail(fault, QStringLiteral("нет драйвера SQLite (пакет libqt6sql6-sqlite)"));
     db.setDatabaseName(path_);
+    // A history locked by another program holds up the windows for this long at most; the
+    // game's results are tried again later.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
     if (!db.open())
         return Fail(
             fault, QStringLiteral("файл %1 не открывается: %2").arg(path_, Reason(db.lastError())));
@@ -121,10 +124,13 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const QString reason = Reason(query.lastError());
+        // SQLITE_CORRUPT and SQLITE_NOTADB; a locked file is only busy.
+        const QString code = query.lastError().nativeErrorCode();
+        const bool damaged = code == QStringLiteral("11") || code == QStringLiteral("26");
         query.finish();
         db.close();
         // Every later game would be lost too: the damaged file goes aside, a new one starts.
-        if (!SetAside(reason))
+        if (!damaged || !SetAside(reason))
             return Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
         return Open(create, fault);
     }
