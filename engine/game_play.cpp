@@ -55,6 +55,7 @@ Verdict Game::Start() {
     play_.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     play_.startedAtMs = QDateTime::currentMSecsSinceEpoch();
     play_.lengthMinutes = minutes_;
+    play_.boardHash = BoardHash(*description);
     PrintTime();
     clock_.start();
     Announce(QStringLiteral("Игра началась! Всем удачи :)"));

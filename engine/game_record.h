@@ -36,6 +36,7 @@ struct PlayFacts {
     qint64 startedAtMs = 0;     // milliseconds since the epoch; 0 when not known
     int64_t secondsPlayed = 0;  // seconds the clock ran, pauses not counted
     int lengthMinutes = 0;      // the length set at the start; 0 when not known
+    QString boardHash;          // BoardHash of the board's description at the start; or empty
     std::array<std::optional<int64_t>, kTeamSlots> finishedAfter{};  // clock seconds
 
     bool operator==(const PlayFacts&) const = default;
@@ -83,7 +84,17 @@ void RecountOccupants(GameState& state);
 // What the check of a loaded record knows of the board set: the number of points of each board.
 struct BoardFacts {
     std::vector<int> pointsPerBoard;
+    // BoardHash of each board's description; empty when not known (no check of the board).
+    std::vector<QString> hashPerBoard;
 };
+
+// What identifies a board whatever its place in the board choice: a hash of its description.
+QString BoardHash(const QString& description);
+
+// A saved game whose board now stands elsewhere in the board choice (a board folder added or
+// removed before the restart) is moved to it; nothing when it stands where it did or the save
+// does not name it. A fault when the board is gone or its description changed.
+std::optional<QString> FindSavedBoard(SavedGame& saved, const BoardFacts& facts);
 
 // Checks a record read from outside against the board set. Returns a plain Russian sentence
 // fragment naming the first fault ("очки команды 3 за последним пунктом поля"), or nothing.

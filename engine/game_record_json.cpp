@@ -56,6 +56,7 @@ QJsonObject PlayToJson(const PlayFacts& play) {
         {QStringLiteral("secondsPlayed"), static_cast<qint64>(play.secondsPlayed)},
         {QStringLiteral("minutes"), play.lengthMinutes},
         {QStringLiteral("finishedAfter"), finished},
+        {QStringLiteral("board"), play.boardHash},
     };
 }
 
@@ -141,6 +142,7 @@ PlayFacts PlayFromJson(const QJsonValue& value, Reader& in) {
     play.secondsPlayed = in.Integer(in.Field(object, QStringLiteral("secondsPlayed")),
                                     QStringLiteral("secondsPlayed"), 0, 1LL << 53);
     play.lengthMinutes = in.Int32(object, QStringLiteral("minutes"));
+    play.boardHash = in.String(object, QStringLiteral("board"));
     const QJsonArray finished = in.Array(in.Field(object, QStringLiteral("finishedAfter")),
                                          QStringLiteral("finishedAfter"), kTeamSlots);
     for (qsizetype t = 0; t < finished.size() && !in.Failed(); ++t) {
@@ -379,6 +381,8 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
         previous = *before;
         saved.history.push_back(std::move(undoEntry));
     }
+    if (std::optional<QString> fault = FindSavedBoard(saved, facts))
+        return *fault;
     if (std::optional<QString> fault = CheckSavedGame(saved, facts))
         return *fault;
     return saved;

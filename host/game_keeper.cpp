@@ -207,6 +207,7 @@ BoardFacts GameKeeper::FactsOfBoardSet() const {
         const bool built = description && !CheckDescription(lines) &&
                            BuildBoardModel(lines, 1000 / kTeamTimerIntervalMs, model);
         facts.pointsPerBoard.push_back(built ? model.PointsAmount : -1);
+        facts.hashPerBoard.push_back(description ? BoardHash(*description) : QString());
     }
     return facts;
 }

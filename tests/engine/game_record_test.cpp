@@ -18,7 +18,7 @@
 namespace pelunda {
 namespace {
 
-const BoardFacts kFacts{{21, 16, 18, 21}};
+const BoardFacts kFacts{{21, 16, 18, 21}, {}};
 
 // A running game on board 1: slot 0 on point 3, slot 4 on point 21 with place 1.
 GameRecord RunningGame() {
@@ -106,6 +106,7 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
     withFacts.play.lengthMinutes = 45;
     withFacts.play.finishedAfter[4] = 1499;
     withFacts.play.finishedAfter[0] = 0;
+    withFacts.play.boardHash = BoardHash(QStringLiteral("21\n..."));
     GameRecord odd = RunningGame();
     odd.state.Time = -3;  // the clock ran on while a token finished its move
     odd.teams[0].nameBox = QStringLiteral("🦊 \"кавычки\" \\ \u0007");
@@ -216,6 +217,37 @@ TEST(GameRecordJson, AFileOfTheFirstVersionStillReads) {
     entries[1] = second;
     broken[QStringLiteral("undo")] = entries;
     EXPECT_TRUE(FaultOf(QJsonDocument(broken).toJson()).contains(QStringLiteral("не подходит")));
+}
+
+// Rule: a save names its board by the hash of its description: a board that now stands at
+// another place of the board choice takes the game (its history too), a board that is gone or
+// changed is named as the fault, and a save or a board set that knows no hash is read as before.
+TEST(GameRecordJson, TheBoardIsFoundByWhatIdentifiesIt) {
+    GameRecord game = RunningGame();
+    game.play.boardHash = QStringLiteral("hash-of-board-4");
+    const QByteArray bytes = SavedGameToJson(WithHistory(game));
+    BoardFacts moved = kFacts;
+    moved.hashPerBoard = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                          QStringLiteral("hash-of-board-4")};
+    std::variant<SavedGame, QString> read = SavedGameFromJson(bytes, moved);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<SavedGame>(read).game.state.fieldChosen, 3);
+    for (const UndoEntry& entry : std::get<SavedGame>(read).history)
+        EXPECT_EQ(entry.before.state.fieldChosen, 3);
+
+    BoardFacts gone = moved;
+    gone.hashPerBoard[3] = QStringLiteral("changed");
+    read = SavedGameFromJson(bytes, gone);
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("поля 1 этой игры больше нет")))
+        << std::get<QString>(read).toStdString();
+
+    read = SavedGameFromJson(bytes, kFacts);  // no hashes known
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+    EXPECT_EQ(std::get<SavedGame>(read).game.state.fieldChosen, 0);
+    read = SavedGameFromJson(SavedGameToJson(WithHistory(RunningGame())), gone);  // none saved
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+    EXPECT_EQ(std::get<SavedGame>(read).game.state.fieldChosen, 0);
 }
 
 // Rule: a file that is not a whole save file of this version is refused with its reason.

@@ -177,6 +177,9 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
     pastTheEnd.replace("\"score\":2", "\"score\":40");
     QByteArray unknownBoard = good;
     unknownBoard.replace("\"board\":0", "\"board\":9");
+    // Without the board's hash (as a save of an older version), or the board would be found.
+    unknownBoard.replace(QByteArray("\"board\":\"") + game->Play().boardHash.toLatin1() + '"',
+                         "\"board\":\"\"");
     QByteArray future = good;
     future.replace(QByteArray("\"version\":") + QByteArray::number(kSaveFormatVersion),
                    QByteArray("\"version\":") + QByteArray::number(kSaveFormatVersion + 1));
