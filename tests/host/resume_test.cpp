@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -220,6 +222,61 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
         EXPECT_EQ(faulty.readAll(), c.bytes);
         EXPECT_TRUE(SavedBytes().contains("\"setup\""));  // saving goes on
     }
+}
+
+// Writes a board folder of our own under the user's boards: N points on a 400 x 300 picture.
+void WriteBoardFolder(const QString& name, int points) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/boards/") + name;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList lines{QString::number(points), QStringLiteral("50"), QString()};
+    for (int p = 0; p < points; ++p)
+        lines << QString::number(10 + 40 * p) << QStringLiteral("100");
+    lines << QString();
+    // Moves of one to three steps, none past the last point.
+    for (int p = 1; p < points; ++p)
+        lines << QStringLiteral("1110").left(std::min(3, points - p)).leftJustified(4, u'0');
+    QFile description(folder + QStringLiteral("/board.txt"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    description.write(lines.join(u'\n').toUtf8());
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(30, 90, 60));
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/board.png")));
+}
+
+// Rule: a game on a board of our own resumes on that board when another board folder was added
+// before it meanwhile; when its board changed, the resume says so instead of putting the game
+// on another picture.
+TEST_F(ResumeTest, AGameResumesOnItsOwnBoardWhereverItStandsNow) {
+    const QString boards = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/boards");
+    QDir(boards).removeRecursively();
+    WriteBoardFolder(QStringLiteral("Урок 2"), 6);
+    BuildKept();
+    ASSERT_EQ(state.fieldsNumber, 5);
+    for (int k = 0; k < 4; ++k)
+        Click(Button(QStringLiteral("NextField_Btn")));
+    StartWith({0, 1}, 45);
+    ASSERT_EQ(state.fieldChosen, 4);
+    ASSERT_EQ(state.PointsAmount, 6);
+    Move(0, 0);
+    Flush();
+    WriteBoardFolder(QStringLiteral("Урок 1"), 8);  // before it in the board choice
+    BuildKept();
+    ASSERT_EQ(state.fieldsNumber, 6);
+    Answer(QStringLiteral("Resume_Btn"));
+    EXPECT_EQ(state.fieldChosen, 5);
+    EXPECT_EQ(state.PointsAmount, 6);
+    EXPECT_EQ(state.Teams_Scores[0], 2);
+
+    Flush();
+    WriteBoardFolder(QStringLiteral("Урок 2"), 7);  // its description changed
+    BuildKept();
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFault_Notice"));
+    EXPECT_TRUE(Notice()->text().contains(QStringLiteral("больше нет или его описание изменилось")))
+        << Notice()->text().toStdString();
+    QDir(boards).removeRecursively();
 }
 
 // Rule: a save that is not a regular file (a FIFO, a link to a file elsewhere or to /dev/zero)
