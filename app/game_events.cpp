@@ -47,6 +47,10 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::teamFinished, this, &GameEvents::TeamReachedFinish);
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
+    connect(&game_, &Game::phaseChanged, this, &GameEvents::PhaseChanged);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kStoreRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
@@ -89,9 +93,17 @@ bool GameEvents::CuesForTheRoom() const {
 }
 
 void GameEvents::GameStarted() {
-    startedAt_ = QDateTime::currentDateTime();
-    minutes_ = static_cast<int>(game_.State().Time / 60);
     sound_.Play(Cue::Start);
+}
+
+void GameEvents::PhaseChanged() {
+    if (!ended_ || game_.Finished())
+        return;
+    ended_.reset();
+    saveAction_->setEnabled(false);
+    // The end taken back is no longer the game's result; the next end is stored instead.
+    unstored_.reset();
+    retry_.stop();
 }
 
 void GameEvents::ShortcutTaken() {
@@ -107,16 +119,12 @@ void GameEvents::BombHit() {
 void GameEvents::TeamReachedFinish(int t) {
     if (t < 0 || t >= kTeamSlots)
         return;
-    finishedAfter_[static_cast<size_t>(t)] = secondsPlayed_;
     if (CuesForTheRoom())
         sound_.Play(Cue::Finish);
 }
 
 void GameEvents::ClockShown() {
     const int64_t time = game_.State().Time;
-    // A change of exactly one second is a tick of the clock; the host changes by whole minutes.
-    if (lastShownTime_ && *lastShownTime_ - 1 == time)
-        secondsPlayed_ += 1;
     const bool cameDown = lastShownTime_ && !InLastMinute(*lastShownTime_) && InLastMinute(time);
     lastShownTime_ = time;
     if (cameDown && !ended_)
@@ -125,37 +133,52 @@ void GameEvents::ClockShown() {
 
 void GameEvents::GameEnded(GameResult result) {
     if (ended_)
-        return;  // one game, one entry in the history
+        return;  // one end, one entry in the history
+    const PlayFacts& play = game_.Play();
+    result.gameKey = play.id;
     result.endedAt = QDateTime::currentDateTime();
-    result.secondsPlayed = secondsPlayed_;
-    // A game taken up again from a save was not seen starting: its start is reckoned back.
-    result.startedAt = startedAt_.isValid() ? startedAt_ : result.endedAt.addSecs(-secondsPlayed_);
-    const int64_t left = lastShownTime_ ? std::max<int64_t>(*lastShownTime_, 0) : 0;
-    result.minutes = minutes_ ? *minutes_ : static_cast<int>((secondsPlayed_ + left + 59) / 60);
+    result.secondsPlayed = play.secondsPlayed;
+    // A game resumed from a save of an older version has no start of its own: reckoned back.
+    result.startedAt = play.startedAtMs > 0 ? QDateTime::fromMSecsSinceEpoch(play.startedAtMs)
+                                            : result.endedAt.addSecs(-play.secondsPlayed);
+    const int64_t left = std::max<int64_t>(game_.State().Time, 0);
+    result.minutes = play.lengthMinutes > 0
+                         ? play.lengthMinutes
+                         : static_cast<int>((play.secondsPlayed + left + 59) / 60);
     for (TeamResult& team : result.teams)
-        team.finishedAfterSeconds = finishedAfter_[static_cast<size_t>(team.slot)];
+        team.finishedAfterSeconds = play.finishedAfter[static_cast<size_t>(team.slot)];
     ended_ = result;
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
-    if (store_) {
-        QString fault;
-        if (!store_->Save(result, &fault))
-            ReportStoreFault(fault);
-        if (history_)
-            history_->Reload();
-    }
+    unstored_ = result;
+    StoreResults();
 }
 
-void GameEvents::ReportStoreFault(const QString& fault) {
-    std::fprintf(stderr, "Pelunda: the results were not stored in the history: %s\n",
-                 qPrintable(fault));
+void GameEvents::StoreResults() {
+    if (!store_ || !unstored_)
+        return;
+    QString fault;
+    if (!store_->Save(*unstored_, &fault)) {
+        ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
+        // A history locked by another program, or a disk full for a moment: tried again.
+        retry_.start();
+        return;
+    }
+    unstored_.reset();
+    retry_.stop();
+    if (const QString notice = store_->TakeNotice(); !notice.isEmpty())
+        ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
+    if (history_)
+        history_->Reload();
+}
+
+void GameEvents::ReportStoreFault(const QString& line) {
+    std::fprintf(stderr, "Pelunda: %s\n", qPrintable(line));
     if (storeFaultShown_)
         return;
     storeFaultShown_ = true;
     auto* box =
-        new QMessageBox(QMessageBox::Warning, kProgramName,
-                        QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault),
-                        QMessageBox::Ok, controlWindow_);
+        new QMessageBox(QMessageBox::Warning, kProgramName, line, QMessageBox::Ok, controlWindow_);
     box->setObjectName(QStringLiteral("HistoryFault_Box"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

@@ -3,14 +3,22 @@
 // results history and the results' export. It listens to the game's signals and decides what
 // the room hears and what is kept.
 //
-//   GameStarted        the start cue; the game's start time and length are noted
+//   GameStarted        the start cue
 //   ShortcutTaken      the shortcut cue
 //   BombHit            the bomb cue, while the game runs
-//   TeamReachedFinish  the finish cue; the team's finishing second is noted
+//   TeamReachedFinish  the finish cue
 //   ClockShown         after every clock update: the last minute's cue once the clock comes
-//                      down to 1:00; clock seconds are counted
-//   GameEnded          the end cue; the results are stored in the history (once a run), and
-//                      saving them (Ctrl+S) becomes possible
+//                      down to 1:00
+//   GameEnded          the end cue; the results are stored in the history (tried again every
+//                      few seconds while the history cannot be written, a locked one waited
+//                      for a quarter of a second at most), and saving them (Ctrl+S) becomes
+//                      possible
+//   the end taken back the results are no longer offered; the next end replaces the game's row
+//                      in the history (a game is known by its id, kept in the save, so a game
+//                      resumed after a crash and ended again is not stored twice either)
+//
+// The start time, the length, the seconds played and the finish times are the game's own
+// (Game::Play), so that a game resumed from a save is recorded as it was played.
 //
 // No cue sounds during a pause or after the end except for the host's own actions (ending the
 // game, changing the time), and none while muted (F8, or the control window's context menu).
@@ -18,6 +26,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -43,6 +52,8 @@ class GameEvents : public QObject {
 
   public:
     using ResultsFormat = pelunda::ResultsFormat;
+    // How long a history that could not be written waits before the results are tried again.
+    static constexpr int kStoreRetryMs = 3000;
 
     // Follows `game`; the board window is what a picture of the results shows, the control
     // window holds the menu items and the dialogs.
@@ -62,6 +73,8 @@ class GameEvents : public QObject {
     // `result` holds the board and the teams in the order of the results column; the times are
     // filled in here.
     void GameEnded(GameResult result);
+    // The phase left the results (the end was taken back).
+    void PhaseChanged();
 
     bool Muted() const { return sound_.Muted(); }
     void SetMuted(bool muted);
@@ -82,8 +95,9 @@ class GameEvents : public QObject {
 
   private:
     bool CuesForTheRoom() const;  // the game runs: not paused, not ended
-    void ReportStoreFault(const QString& fault);
-    GameResult FinalResults() const;  // the board and the teams of the results column
+    void StoreResults();          // the results not yet stored, tried again until they are
+    void ReportStoreFault(const QString& line);  // once a run in a box, always on stderr
+    GameResult FinalResults() const;             // the board and the teams of the results column
 
     const Game& game_;
     QWidget* boardWindow_;
@@ -95,12 +109,10 @@ class GameEvents : public QObject {
     QAction* historyAction_ = nullptr;
     QPointer<HistoryWindow> history_;
 
-    QDateTime startedAt_;
-    std::optional<int> minutes_;
     std::optional<int64_t> lastShownTime_;
-    int64_t secondsPlayed_ = 0;
-    std::array<std::optional<int64_t>, kTeamSlots> finishedAfter_{};
     std::optional<GameResult> ended_;
+    std::optional<GameResult> unstored_;
+    QTimer retry_;
     bool storeFaultShown_ = false;
 };
 

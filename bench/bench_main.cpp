@@ -26,6 +26,7 @@
 #include "board/board_set.h"
 #include "engine/game.h"
 #include "ratio_reporter.h"
+#include "save_bench.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
 #include "views/program.h"
@@ -379,6 +380,7 @@ int main(int argc, char** argv) {
     };
     for (const pelunda::bench::RatioTarget& target : growth)
         counters.push_back({target.name, "cpu_ms_per_tick", 0, "ms", base});
+    pelunda::bench::RegisterSaveCases(ratios, counters);
     pelunda::bench::RatioReporter reporter(std::move(ratios), std::move(counters),
                                            {{"Flip/next_board/iterations:12", 100.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -129,6 +129,8 @@ class Game : public QObject {
     int BoardCount() const { return state_.fieldsNumber; }
     bool CanUndo() const;
     const UndoHistory& History() const { return history_; }
+    // Which game this is, when it started, the seconds played and the finish times.
+    const PlayFacts& Play() const { return play_; }
     // Counts every change of the undo history, so that a save sees one.
     uint64_t HistoryVersion() const { return historyVersion_; }
     std::optional<QString> BoardDescription(int field) const;
@@ -202,6 +204,7 @@ class Game : public QObject {
     DescriptionSource descriptions_;
     UndoHistory history_;
     uint64_t historyVersion_ = 0;
+    PlayFacts play_;
     QTimer clock_;      // the game clock, once a second
     QTimer animation_;  // the moves, 33 ms a tick
 };

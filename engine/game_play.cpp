@@ -1,6 +1,9 @@
 // The game from the start to the end: moves and their animation, the clock and its changes,
 // the pause, the places and the final ranking.
 
+#include <QDateTime>
+#include <QUuid>
+
 #include "board/board_model.h"
 #include "board/description.h"
 #include "engine/game.h"
@@ -48,6 +51,11 @@ Verdict Game::Start() {
     SetPhase(GamePhase::Running);
     minutes_ = std::min(minutes_, 180);
     state_.Time = static_cast<int64_t>(minutes_) * 60;
+    play_ = PlayFacts{};
+    play_.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    play_.startedAtMs = QDateTime::currentMSecsSinceEpoch();
+    play_.lengthMinutes = minutes_;
+    play_.boardHash = BoardHash(*description);
     PrintTime();
     clock_.start();
     Announce(QStringLiteral("Игра началась! Всем удачи :)"));
@@ -156,6 +164,7 @@ void Game::RefreshTeam(int t) {
         state_.PlaceEntryOf(t).place = state_.Team_Place;
         Announce(TeamNotice(t, QStringLiteral("» финишировала!")));
         state_.Team_Place += 1;
+        play_.finishedAfter[static_cast<size_t>(t)] = play_.secondsPlayed;
         emit teamChanged(t);
         emit teamFinished(t);
     }
@@ -188,6 +197,7 @@ void Game::ClockTick() {
     if (!InGame())
         return;
     state_.Time -= 1;
+    play_.secondsPlayed += 1;
     PrintTime();
     if (!Animating() && (state_.Time <= 0 || !AnyTeamRacing(state_)))
         End();

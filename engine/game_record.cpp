@@ -1,5 +1,7 @@
 #include "engine/game_record.h"
 
+#include <QCryptographicHash>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,14 +45,15 @@ QString Slot(int t) {
 
 // Longer than a name box holds (32767 characters) plus a place text.
 constexpr int kMaxText = 32800;
-// A game of three hours with time added many times over still fits; beyond this a file is junk.
-constexpr int64_t kMaxSeconds = 1000LL * 3600;
+// Whatever time the host adds (180 minutes a click) is read back: only a clock no clicking could
+// reach is junk.
+constexpr int64_t kMaxSeconds = 1LL << 50;
 
 }  // namespace
 
 bool SameGame(const GameRecord& a, const GameRecord& b) {
     return a.phase == b.phase && a.teams == b.teams && a.minutes == b.minutes &&
-           a.fullScreen == b.fullScreen && SameState(a.state, b.state);
+           a.fullScreen == b.fullScreen && a.play == b.play && SameState(a.state, b.state);
 }
 
 std::array<bool, kTeamSlots> SettleMovingTokens(GameState& state, int ticksPerStep) {
@@ -121,8 +124,18 @@ std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& f
         return QStringLiteral("неверный отсчёт строки сообщений");
     if (s.Team_Place < 1 || s.Team_Place > kNoPlace)
         return QStringLiteral("неверный номер следующего места");
-    if (s.GamePaused != (record.phase == GamePhase::Paused))
+    // A game ended during a pause keeps the pause's flag; only a game under way must agree.
+    const bool underWay = record.phase == GamePhase::Running || record.phase == GamePhase::Paused;
+    if (underWay && s.GamePaused != (record.phase == GamePhase::Paused))
         return QStringLiteral("пауза не совпадает с ходом игры");
+    const PlayFacts& play = record.play;
+    if (play.secondsPlayed < 0 || play.secondsPlayed > kMaxSeconds || play.lengthMinutes < 0 ||
+        play.lengthMinutes > 180 || play.id.size() > 64 || play.boardHash.size() > 64)
+        return QStringLiteral("неверные сведения о ходе игры");
+    for (const std::optional<int64_t>& after : play.finishedAfter) {
+        if (after && (*after < 0 || *after > play.secondsPlayed))
+            return QStringLiteral("неверное время финиша");
+    }
 
     int registered = 0;
     std::array<bool, kTeamSlots> listed{};
@@ -172,6 +185,32 @@ std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& f
         return QStringLiteral("число команд %1 не совпадает с регистрацией").arg(s.TeamsInGame);
     if (inGame && registered == 0)
         return QStringLiteral("игра без команд");
+    return std::nullopt;
+}
+
+QString BoardHash(const QString& description) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(description.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+std::optional<QString> FindSavedBoard(SavedGame& saved, const BoardFacts& facts) {
+    const QString& hash = saved.game.play.boardHash;
+    const int field = saved.game.state.fieldChosen;
+    const auto& hashes = facts.hashPerBoard;
+    if (hash.isEmpty() || hashes.empty() || saved.game.phase == GamePhase::SetUp)
+        return std::nullopt;
+    if (field >= 0 && static_cast<size_t>(field) < hashes.size() &&
+        hashes[static_cast<size_t>(field)] == hash)
+        return std::nullopt;
+    const auto found = std::find(hashes.begin(), hashes.end(), hash);
+    if (found == hashes.end()) {
+        return QStringLiteral("поля %1 этой игры больше нет или его описание изменилось")
+            .arg(static_cast<qint64>(field) + 1);
+    }
+    const int32_t now = static_cast<int32_t>(found - hashes.begin());
+    saved.game.state.fieldChosen = now;
+    for (UndoEntry& entry : saved.history)
+        entry.before.state.fieldChosen = now;
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 // once the tokens rest.
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <vector>
@@ -27,6 +28,20 @@ struct SlotRecord {
     bool operator==(const SlotRecord&) const = default;
 };
 
+// What the results history keeps of a game beyond its board: which game it is, when it started,
+// how long the clock ran and when each team reached the finish. Saves written before these were
+// kept read with the defaults (no id, no start, no length).
+struct PlayFacts {
+    QString id;                 // random, one per started game; empty before the start
+    qint64 startedAtMs = 0;     // milliseconds since the epoch; 0 when not known
+    int64_t secondsPlayed = 0;  // seconds the clock ran, pauses not counted
+    int lengthMinutes = 0;      // the length set at the start; 0 when not known
+    QString boardHash;          // BoardHash of the board's description at the start; or empty
+    std::array<std::optional<int64_t>, kTeamSlots> finishedAfter{};  // clock seconds
+
+    bool operator==(const PlayFacts&) const = default;
+};
+
 struct GameRecord {
     GamePhase phase = GamePhase::SetUp;
     // Points and PossibleMoves are rebuilt from the board when a record is put back; occupants
@@ -35,6 +50,7 @@ struct GameRecord {
     std::array<SlotRecord, kTeamSlots> teams;
     int minutes = 0;  // the spinner's value
     bool fullScreen = false;
+    PlayFacts play;
 };
 
 // Equal as games: every field a record keeps, floats compared exactly.
@@ -68,7 +84,17 @@ void RecountOccupants(GameState& state);
 // What the check of a loaded record knows of the board set: the number of points of each board.
 struct BoardFacts {
     std::vector<int> pointsPerBoard;
+    // BoardHash of each board's description; empty when not known (no check of the board).
+    std::vector<QString> hashPerBoard;
 };
+
+// What identifies a board whatever its place in the board choice: a hash of its description.
+QString BoardHash(const QString& description);
+
+// A saved game whose board now stands elsewhere in the board choice (a board folder added or
+// removed before the restart) is moved to it; nothing when it stands where it did or the save
+// does not name it. A fault when the board is gone or its description changed.
+std::optional<QString> FindSavedBoard(SavedGame& saved, const BoardFacts& facts);
 
 // Checks a record read from outside against the board set. Returns a plain Russian sentence
 // fragment naming the first fault ("очки команды 3 за последним пунктом поля"), or nothing.

@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/json_patch.h"
+
 namespace pelunda {
 
 namespace {
@@ -44,44 +46,17 @@ QString ButtonFlags(const std::array<bool, 5>& shown) {
     return flags;
 }
 
-QJsonObject RecordToJson(const GameRecord& record) {
-    const GameState& s = record.state;
-    QJsonArray teams;
-    for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
-        const SlotRecord& r = record.teams[t];
-        const TeamCircle& box = s.Teams_Circles[t];
-        const TeamMoves& moves = s.Moves[t];
-        teams.append(QJsonObject{
-            {QStringLiteral("nameBox"), r.nameBox},
-            {QStringLiteral("registered"), r.registered},
-            {QStringLiteral("nameLabel"), r.nameLabel},
-            {QStringLiteral("resultLabel"), r.resultLabel},
-            {QStringLiteral("buttons"), ButtonFlags(r.buttonsShown)},
-            {QStringLiteral("score"), s.Teams_Scores[t]},
-            // A float widened to double is exact, and Qt writes doubles so that they read back
-            // to the same value.
-            {QStringLiteral("circle"),
-             QJsonArray{double(box.left), double(box.top), double(box.diameter)}},
-            {QStringLiteral("moves"), QJsonArray{moves.ticksLeft, moves.jump, moves.leaderMark}},
-        });
-    }
-    QJsonArray places;
-    for (const TeamPlace& entry : s.Teams_Places)
-        places.append(QJsonArray{entry.team, entry.place});
+QJsonObject PlayToJson(const PlayFacts& play) {
+    QJsonArray finished;
+    for (const std::optional<int64_t>& after : play.finishedAfter)
+        finished.append(after ? QJsonValue(static_cast<qint64>(*after)) : QJsonValue());
     return QJsonObject{
-        {QStringLiteral("phase"), PhaseName(record.phase)},
-        {QStringLiteral("board"), s.fieldChosen},
-        {QStringLiteral("points"), s.PointsAmount},
-        {QStringLiteral("tokenSize"), double(s.EllipseRad)},
-        {QStringLiteral("time"), static_cast<qint64>(s.Time)},
-        {QStringLiteral("minutes"), record.minutes},
-        {QStringLiteral("fullScreen"), record.fullScreen},
-        {QStringLiteral("teamPlace"), s.Team_Place},
-        {QStringLiteral("teamsInGame"), s.TeamsInGame},
-        {QStringLiteral("paused"), s.GamePaused},
-        {QStringLiteral("notice"), s.ShowNotice},
-        {QStringLiteral("places"), places},
-        {QStringLiteral("slots"), teams},
+        {QStringLiteral("id"), play.id},
+        {QStringLiteral("startedAt"), play.startedAtMs},
+        {QStringLiteral("secondsPlayed"), static_cast<qint64>(play.secondsPlayed)},
+        {QStringLiteral("minutes"), play.lengthMinutes},
+        {QStringLiteral("finishedAfter"), finished},
+        {QStringLiteral("board"), play.boardHash},
     };
 }
 
@@ -150,6 +125,33 @@ class Reader {
     QString where_;
     std::optional<QString> fault_;
 };
+
+// Saves written before the play facts were kept have none: the defaults stand.
+PlayFacts PlayFromJson(const QJsonValue& value, Reader& in) {
+    PlayFacts play;
+    if (value.isUndefined())
+        return play;
+    if (!value.isObject()) {
+        in.Fail(QStringLiteral("поле «play» не объект"));
+        return play;
+    }
+    const QJsonObject object = value.toObject();
+    play.id = in.String(object, QStringLiteral("id"));
+    play.startedAtMs = in.Integer(in.Field(object, QStringLiteral("startedAt")),
+                                  QStringLiteral("startedAt"), 0, 1LL << 53);
+    play.secondsPlayed = in.Integer(in.Field(object, QStringLiteral("secondsPlayed")),
+                                    QStringLiteral("secondsPlayed"), 0, 1LL << 53);
+    play.lengthMinutes = in.Int32(object, QStringLiteral("minutes"));
+    play.boardHash = in.String(object, QStringLiteral("board"));
+    const QJsonArray finished = in.Array(in.Field(object, QStringLiteral("finishedAfter")),
+                                         QStringLiteral("finishedAfter"), kTeamSlots);
+    for (qsizetype t = 0; t < finished.size() && !in.Failed(); ++t) {
+        if (!finished[t].isNull())
+            play.finishedAfter[static_cast<size_t>(t)] =
+                in.Integer(finished[t], QStringLiteral("finishedAfter"), 0, 1LL << 53);
+    }
+    return play;
+}
 
 GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
     GameRecord record;
@@ -223,24 +225,86 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
             s.Moves[t] = TeamMoves{part(0), part(1), part(2)};
         }
     }
+    if (!in.Failed())
+        record.play = PlayFromJson(object.value(QStringLiteral("play")), in);
     return record;
 }
 
 }  // namespace
 
-QByteArray SavedGameToJson(const SavedGame& saved) {
-    QJsonArray history;
-    for (const UndoEntry& entry : saved.history) {
-        history.append(QJsonObject{{QStringLiteral("slot"), entry.slot},
-                                   {QStringLiteral("before"), RecordToJson(entry.before)}});
+QJsonObject RecordToJson(const GameRecord& record) {
+    const GameState& s = record.state;
+    QJsonArray teams;
+    for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
+        const SlotRecord& r = record.teams[t];
+        const TeamCircle& box = s.Teams_Circles[t];
+        const TeamMoves& moves = s.Moves[t];
+        teams.append(QJsonObject{
+            {QStringLiteral("nameBox"), r.nameBox},
+            {QStringLiteral("registered"), r.registered},
+            {QStringLiteral("nameLabel"), r.nameLabel},
+            {QStringLiteral("resultLabel"), r.resultLabel},
+            {QStringLiteral("buttons"), ButtonFlags(r.buttonsShown)},
+            {QStringLiteral("score"), s.Teams_Scores[t]},
+            // A float widened to double is exact, and Qt writes doubles so that they read back
+            // to the same value.
+            {QStringLiteral("circle"),
+             QJsonArray{double(box.left), double(box.top), double(box.diameter)}},
+            {QStringLiteral("moves"), QJsonArray{moves.ticksLeft, moves.jump, moves.leaderMark}},
+        });
     }
-    const QJsonObject root{
-        {QStringLiteral("format"), kFormatName},
-        {QStringLiteral("version"), kSaveFormatVersion},
-        {QStringLiteral("game"), RecordToJson(saved.game)},
-        {QStringLiteral("undo"), history},
+    QJsonArray places;
+    for (const TeamPlace& entry : s.Teams_Places)
+        places.append(QJsonArray{entry.team, entry.place});
+    return QJsonObject{
+        {QStringLiteral("phase"), PhaseName(record.phase)},
+        {QStringLiteral("board"), s.fieldChosen},
+        {QStringLiteral("points"), s.PointsAmount},
+        {QStringLiteral("tokenSize"), double(s.EllipseRad)},
+        {QStringLiteral("time"), static_cast<qint64>(s.Time)},
+        {QStringLiteral("minutes"), record.minutes},
+        {QStringLiteral("fullScreen"), record.fullScreen},
+        {QStringLiteral("teamPlace"), s.Team_Place},
+        {QStringLiteral("teamsInGame"), s.TeamsInGame},
+        {QStringLiteral("paused"), s.GamePaused},
+        {QStringLiteral("notice"), s.ShowNotice},
+        {QStringLiteral("places"), places},
+        {QStringLiteral("slots"), teams},
+        {QStringLiteral("play"), PlayToJson(record.play)},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+QByteArray UndoEntryBytes(int slot, const QJsonObject& before, const QJsonObject* previous) {
+    const QJsonObject entry =
+        previous == nullptr
+            ? QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("before"), before}}
+            : QJsonObject{{QStringLiteral("slot"), slot},
+                          {QStringLiteral("change"), JsonPatchOf(*previous, before)}};
+    return QJsonDocument(entry).toJson(QJsonDocument::Compact);
+}
+
+QByteArray SaveBytes(const QJsonObject& game, const QByteArray& joinedEntries) {
+    // The keys in the order QJsonDocument writes them, so that the bytes are those of one
+    // document.
+    QByteArray bytes = "{\"format\":\"" + kFormatName.toUtf8() + "\",\"game\":";
+    bytes += QJsonDocument(game).toJson(QJsonDocument::Compact);
+    bytes += ",\"undo\":[";
+    bytes += joinedEntries;
+    bytes += "],\"version\":" + QByteArray::number(kSaveFormatVersion) + '}';
+    return bytes;
+}
+
+QByteArray SavedGameToJson(const SavedGame& saved) {
+    QByteArray entries;
+    QJsonObject previous;
+    for (size_t i = 0; i < saved.history.size(); ++i) {
+        const QJsonObject before = RecordToJson(saved.history[i].before);
+        if (i > 0)
+            entries += ',';
+        entries += UndoEntryBytes(saved.history[i].slot, before, i > 0 ? &previous : nullptr);
+        previous = before;
+    }
+    return SaveBytes(RecordToJson(saved.game), entries);
 }
 
 std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
@@ -288,6 +352,7 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
     if (!undo.isArray())
         return QStringLiteral("нет поля «undo»");
     const QJsonArray history = undo.toArray();
+    QJsonObject previous;
     for (qsizetype i = 0; i < history.size(); ++i) {
         Reader in(QStringLiteral("история отмены, запись %1: ").arg(i + 1));
         if (!history[i].isObject())
@@ -295,15 +360,29 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
         const QJsonObject entry = history[i].toObject();
         UndoEntry undoEntry;
         undoEntry.slot = in.Int32(entry, QStringLiteral("slot"));
-        const QJsonValue before = in.Field(entry, QStringLiteral("before"));
-        if (!in.Failed() && !before.isObject())
-            in.Fail(QStringLiteral("поле «before» не объект"));
-        if (!in.Failed())
-            undoEntry.before = RecordFromJson(before.toObject(), in);
+        const bool changed = entry.contains(QStringLiteral("change")) && i > 0;
+        const QString key = changed ? QStringLiteral("change") : QStringLiteral("before");
+        const QJsonValue value = in.Field(entry, key);
+        if (!in.Failed() && !value.isObject())
+            in.Fail(QStringLiteral("поле «%1» не объект").arg(key));
         if (in.Failed())
             return in.Fault();
+        std::optional<QJsonObject> before = value.toObject();
+        if (changed)
+            before = ApplyJsonPatch(previous, value.toObject());
+        if (!before)
+            return QStringLiteral(
+                       "история отмены, запись %1: изменение не подходит к записи "
+                       "перед ним")
+                .arg(i + 1);
+        undoEntry.before = RecordFromJson(*before, in);
+        if (in.Failed())
+            return in.Fault();
+        previous = *before;
         saved.history.push_back(std::move(undoEntry));
     }
+    if (std::optional<QString> fault = FindSavedBoard(saved, facts))
+        return *fault;
     if (std::optional<QString> fault = CheckSavedGame(saved, facts))
         return *fault;
     return saved;

@@ -43,6 +43,7 @@ GameRecord Game::TakeRecord() const {
     }
     record.minutes = minutes_;
     record.fullScreen = fullScreen_;
+    record.play = play_;
     return record;
 }
 
@@ -129,6 +130,11 @@ void Game::ApplyInGame(const GameRecord& record) {
         }
     }
     minutes_ = record.minutes;
+    // A save of a version that did not keep the play facts: the game still gets an id of its own.
+    const QString id = play_.id;
+    play_ = record.play;
+    if (play_.id.isEmpty())
+        play_.id = id;
     RefreshTimeOffers();
 }
 
@@ -149,6 +155,11 @@ Verdict Game::Undo() {
     target.state.ShowNotice = now.state.ShowNotice;
     target.minutes = now.minutes;
     target.fullScreen = now.fullScreen;
+    // The seconds played go on; the finish times are those of the game taken back to.
+    target.play.id = now.play.id;
+    target.play.startedAtMs = now.play.startedAtMs;
+    target.play.lengthMinutes = now.play.lengthMinutes;
+    target.play.secondsPlayed = now.play.secondsPlayed;
     ApplyRecord(target);
     if (entry.slot != kEndOfGame) {
         const QString text =

@@ -30,6 +30,9 @@ struct GameResult {
     int minutes = 0;                // the length set at the start
     int64_t secondsPlayed = 0;      // seconds the clock ran, pauses not counted
     std::vector<TeamResult> teams;  // in the order of the results column
+    // The game's own id: a game stored again under it replaces its earlier row. Empty for
+    // games stored before the id was kept.
+    QString gameKey;
 
     bool operator==(const GameResult&) const = default;
 };

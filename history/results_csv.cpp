@@ -26,7 +26,10 @@ QString DateText(const QDateTime& moment) {
 
 }  // namespace
 
-QString CsvField(const QString& text) {
+QString CsvField(const QString& cell) {
+    // A cell that a spreadsheet would take for a formula is kept as text by a leading quote.
+    const bool formula = !cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front());
+    const QString text = formula ? u'\'' + cell : cell;
     const bool quote =
         text.contains(u'"') || text.contains(u',') || text.contains(u'\n') || text.contains(u'\r');
     if (!quote)

@@ -1,7 +1,10 @@
 #pragma once
 // Results as CSV for a spreadsheet: UTF-8 with a byte order mark (so LibreOffice and Excel
 // detect the encoding), comma-separated, CR LF between records, and every field that holds a
-// quote, a comma or a line break quoted with its quotes doubled (RFC 4180).
+// quote, a comma or a line break quoted with its quotes doubled (RFC 4180). A cell that begins
+// with "=", "+", "-", "@", a tab or a carriage return is written with a leading "'", so that a
+// spreadsheet shows it as the text it is instead of running it as a formula; the history window
+// shows the names unchanged.
 
 #include <QByteArray>
 #include <QString>

@@ -23,6 +23,9 @@ class ResultsStore {
     // The kept games, the newest first; empty with `fault` set when they cannot be read.
     virtual std::vector<StoredGame> Games(QString* fault) = 0;
     virtual bool Delete(int64_t id, QString* fault) = 0;
+    // What the host should be told of a call that still went through (a damaged file set aside
+    // and a new one started), once; empty when nothing.
+    virtual QString TakeNotice() { return QString(); }
 };
 
 }  // namespace pelunda

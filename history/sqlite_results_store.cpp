@@ -1,12 +1,19 @@
 #include "history/sqlite_results_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <optional>
+
+#include "host/save_file.h"
 
 namespace pelunda {
 
@@ -19,7 +26,9 @@ const char* const kSchema[] = {
     " ended_at TEXT NOT NULL,"
     " board INTEGER NOT NULL,"
     " minutes INTEGER NOT NULL,"
-    " seconds_played INTEGER NOT NULL)",
+    " seconds_played INTEGER NOT NULL,"
+    " game_key TEXT)",
+    "CREATE UNIQUE INDEX games_by_key ON games (game_key)",
     "CREATE TABLE teams ("
     " game_id INTEGER NOT NULL REFERENCES games(id),"
     " result_row INTEGER NOT NULL,"
@@ -31,6 +40,12 @@ const char* const kSchema[] = {
     " place INTEGER NOT NULL,"
     " finished_after_seconds INTEGER,"
     " PRIMARY KEY (game_id, result_row))",
+};
+
+// From the first schema: games gain the id of the game they were stored from.
+const char* const kSchema1To2[] = {
+    "ALTER TABLE games ADD COLUMN game_key TEXT",
+    "CREATE UNIQUE INDEX games_by_key ON games (game_key)",
 };
 
 // Dates go to the file as UTC with milliseconds, and come back in local time.
@@ -74,10 +89,24 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     if (open_)
         return true;
     const QFileInfo file(path_);
-    if (!create && !file.exists())
+    // A link, a FIFO or a device in the file's place is never opened through.
+    if (std::optional<QString> why = data_files::NotRegular(path_)) {
+        return Fail(
+            fault,
+            QStringLiteral("файл %1 не открывается: %2; он оставлен как есть").arg(path_, *why));
+    }
+    const bool exists = data_files::Exists(path_);
+    if (!create && !exists)
         return true;  // nothing kept yet; the caller sees no games
     if (!QDir().mkpath(file.absolutePath())) {
         return Fail(fault, QStringLiteral("не удалось создать папку %1").arg(file.absolutePath()));
+    }
+    // Created for its owner only: SQLite gives its journal the file's own permissions.
+    if (!exists) {
+        const int fd = ::open(QFile::encodeName(path_).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
     }
     QSqlDatabase db = QSqlDatabase::contains(connection_)
                           ? QSqlDatabase::database(connection_, false)
@@ -85,6 +114,9 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     if (!db.isValid())
         return Fail(fault, QStringLiteral("нет драйвера SQLite (пакет libqt6sql6-sqlite)"));
     db.setDatabaseName(path_);
+    // A history locked by another program holds up the windows for this long at most; the
+    // game's results are tried again later.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
     if (!db.open())
         return Fail(
             fault, QStringLiteral("файл %1 не открывается: %2").arg(path_, Reason(db.lastError())));
@@ -92,8 +124,15 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const QString reason = Reason(query.lastError());
+        // SQLITE_CORRUPT and SQLITE_NOTADB; a locked file is only busy.
+        const QString code = query.lastError().nativeErrorCode();
+        const bool damaged = code == QStringLiteral("11") || code == QStringLiteral("26");
+        query.finish();
         db.close();
-        return Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
+        // Every later game would be lost too: the damaged file goes aside, a new one starts.
+        if (!damaged || !SetAside(reason))
+            return Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
+        return Open(create, fault);
     }
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
@@ -115,20 +154,60 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
                                        "оставлен как есть")
                             .arg(path_));
         }
-        db.transaction();
-        bool created = true;
-        for (const char* statement : kSchema)
-            created = created && query.exec(QString::fromLatin1(statement));
-        created =
-            created && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-        if (!created || !db.commit()) {
-            const QString reason = Reason(query.lastError());
-            db.rollback();
-            db.close();
-            return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
-        }
     }
+    if (version < kSchemaVersion && !Upgrade(version, fault))
+        return false;
     open_ = true;
+    return true;
+}
+
+QString SqliteResultsStore::DamagedPath() const {
+    return QFileInfo(path_).absoluteDir().filePath(QStringLiteral("history.damaged.sqlite"));
+}
+
+bool SqliteResultsStore::SetAside(const QString& reason) {
+    const QString aside = DamagedPath();
+    if (!data_files::MoveEntry(path_, aside))
+        return false;
+    for (const char* journal : {"-journal", "-wal"}) {
+        const QString suffix = QString::fromLatin1(journal);
+        QFile::remove(aside + suffix);
+        if (data_files::Exists(path_ + suffix))
+            data_files::MoveEntry(path_ + suffix, aside + suffix);
+    }
+    QFile::remove(path_ + QStringLiteral("-shm"));
+    notice_ = QStringLiteral(
+                  "файл %1 повреждён (%2); он отложен как %3, история результатов "
+                  "начата заново")
+                  .arg(path_, reason, aside);
+    return true;
+}
+
+QString SqliteResultsStore::TakeNotice() {
+    QString notice;
+    std::swap(notice, notice_);
+    return notice;
+}
+
+bool SqliteResultsStore::Upgrade(int version, QString* fault) {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
+    db.transaction();
+    bool done = true;
+    if (version == 0) {
+        for (const char* statement : kSchema)
+            done = done && query.exec(QString::fromLatin1(statement));
+    } else {
+        for (const char* statement : kSchema1To2)
+            done = done && query.exec(QString::fromLatin1(statement));
+    }
+    done = done && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    if (!done || !db.commit()) {
+        const QString reason = Reason(query.lastError());
+        db.rollback();
+        db.close();
+        return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+    }
     return true;
 }
 
@@ -146,14 +225,30 @@ bool SqliteResultsStore::Save(const GameResult& game, QString* fault) {
         db.rollback();
         return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
     };
+    const QVariant key =
+        game.gameKey.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(game.gameKey);
+    if (!game.gameKey.isEmpty()) {
+        // The same game stored again (its end taken back and made anew, or a resume after a
+        // crash between this write and the save's): the new row replaces the old.
+        query.prepare(QStringLiteral(
+            "DELETE FROM teams WHERE game_id IN (SELECT id FROM games WHERE game_key = ?)"));
+        query.addBindValue(key);
+        if (!query.exec())
+            return rollback(query);
+        query.prepare(QStringLiteral("DELETE FROM games WHERE game_key = ?"));
+        query.addBindValue(key);
+        if (!query.exec())
+            return rollback(query);
+    }
     query.prepare(
         QStringLiteral("INSERT INTO games (started_at, ended_at, board, minutes, "
-                       "seconds_played) VALUES (?, ?, ?, ?, ?)"));
+                       "seconds_played, game_key) VALUES (?, ?, ?, ?, ?, ?)"));
     query.addBindValue(DateText(game.startedAt));
     query.addBindValue(DateText(game.endedAt));
     query.addBindValue(game.board);
     query.addBindValue(game.minutes);
     query.addBindValue(static_cast<qlonglong>(game.secondsPlayed));
+    query.addBindValue(key);
     if (!query.exec())
         return rollback(query);
     const qlonglong id = query.lastInsertId().toLongLong();
@@ -188,7 +283,8 @@ std::vector<StoredGame> SqliteResultsStore::Games(QString* fault) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT id, started_at, ended_at, board, minutes, "
-                                   "seconds_played FROM games ORDER BY ended_at DESC, id DESC"))) {
+                                   "seconds_played, game_key FROM games "
+                                   "ORDER BY ended_at DESC, id DESC"))) {
         Fail(fault,
              QStringLiteral("файл %1 не читается: %2").arg(path_, Reason(query.lastError())));
         return games;
@@ -201,6 +297,7 @@ std::vector<StoredGame> SqliteResultsStore::Games(QString* fault) {
         stored.result.board = query.value(3).toInt();
         stored.result.minutes = query.value(4).toInt();
         stored.result.secondsPlayed = query.value(5).toLongLong();
+        stored.result.gameKey = query.value(6).toString();
         games.push_back(std::move(stored));
     }
     QSqlQuery teams(db);

@@ -29,16 +29,32 @@ GameKeeper::GameKeeper(Game& game, QWidget* console)
     connect(&game_, &Game::changed, this, &GameKeeper::ScheduleSave);
 }
 
-GameKeeper::~GameKeeper() = default;
+GameKeeper::~GameKeeper() {
+    writer_.reset();  // writes what was handed over
+}
 
 void GameKeeper::SaveBeforeTheEnd() {
     // Nobody is asked anything any more: a failed write stays unreported.
     writeFailureReported_ = true;
     SaveIfChanged();
+    WaitForWrites();
+}
+
+void GameKeeper::WaitForWrites() {
+    if (writer_)
+        writer_->Wait();
 }
 
 void GameKeeper::UseSaveFolder(const QString& folder) {
+    writer_.reset();
     file_ = std::make_unique<SaveFile>(folder);
+    // The writer's thread tells a failure to the GUI thread, where the host is told.
+    writer_ = std::make_unique<SaveWriter>(*file_, [this](const QString& fault) {
+        QMetaObject::invokeMethod(
+            this, [this, fault] { ReportWriteFailure(fault); }, Qt::QueuedConnection);
+    });
+    writtenEntries_.clear();
+    joinedEntries_.clear();
 }
 
 void GameKeeper::ScheduleSave() {
@@ -57,12 +73,35 @@ void GameKeeper::SaveIfChanged() {
     if (lastWritten_ && SameGame(*lastWritten_, now) &&
         writtenHistoryVersion_ == game_.HistoryVersion())
         return;
-    QString fault;
-    const bool written = file_->Write(SavedGameToJson({now, game_.History().Entries()}), &fault);
+    writer_->Hand(SaveBytesNow(now));
     // Whether written or not, the same game is not tried again until it changes.
     lastWritten_ = std::move(now);
     writtenHistoryVersion_ = game_.HistoryVersion();
-    if (written || writeFailureReported_)
+}
+
+QByteArray GameKeeper::SaveBytesNow(const GameRecord& now) {
+    const UndoHistory& history = game_.History();
+    const std::vector<UndoEntry>& entries = history.Entries();
+    // The entries written before that are still there: the newest of them matches at once.
+    size_t kept = std::min(writtenEntries_.size(), entries.size());
+    while (kept > 0 && writtenEntries_[kept - 1].serial != history.SerialAt(kept - 1))
+        --kept;
+    writtenEntries_.resize(kept);
+    joinedEntries_.truncate(kept > 0 ? writtenEntries_.back().end : 0);
+    for (size_t i = kept; i < entries.size(); ++i) {
+        WrittenEntry written{history.SerialAt(i), RecordToJson(entries[i].before), 0};
+        if (i > 0)
+            joinedEntries_ += ',';
+        joinedEntries_ += UndoEntryBytes(entries[i].slot, written.before,
+                                         i > 0 ? &writtenEntries_.back().before : nullptr);
+        written.end = joinedEntries_.size();
+        writtenEntries_.push_back(std::move(written));
+    }
+    return SaveBytes(RecordToJson(now), joinedEntries_);
+}
+
+void GameKeeper::ReportWriteFailure(const QString& fault) {
+    if (writeFailureReported_)
         return;
     writeFailureReported_ = true;
     ShowNotice(QStringLiteral("SaveFailed_Notice"),
@@ -75,12 +114,15 @@ void GameKeeper::SaveIfChanged() {
 void GameKeeper::AfterLoad() {
     if (!file_)
         return;
-    const std::optional<QByteArray> bytes = file_->Read();
-    if (!bytes) {
+    QString refusal;
+    const std::optional<QByteArray> bytes = file_->Read(&refusal);
+    std::variant<SavedGame, QString> read = refusal;
+    if (!bytes && refusal.isEmpty()) {
         StartSaving();
         return;
     }
-    std::variant<SavedGame, QString> read = SavedGameFromJson(*bytes, FactsOfBoardSet());
+    if (bytes)
+        read = SavedGameFromJson(*bytes, FactsOfBoardSet());
     if (const QString* fault = std::get_if<QString>(&read)) {
         file_->KeepAsFaulty();
         ShowNotice(QStringLiteral("SaveFault_Notice"), kReadFault + *fault + u'.', false);
@@ -114,6 +156,7 @@ void GameKeeper::OfferResume(SavedGame saved) {
     notice_->setEscapeButton(fresh);
     connect(resume, &QPushButton::clicked, this, [this, saved] { Resume(saved); });
     connect(fresh, &QPushButton::clicked, this, [this] {
+        WaitForWrites();
         file_->KeepAsBackup();
         StartSaving();
     });
@@ -160,6 +203,7 @@ BoardFacts GameKeeper::FactsOfBoardSet() const {
         const bool built = description && !CheckDescription(lines) &&
                            BuildBoardModel(lines, 1000 / kTeamTimerIntervalMs, model);
         facts.pointsPerBoard.push_back(built ? model.PointsAmount : -1);
+        facts.hashPerBoard.push_back(description ? BoardHash(*description) : QString());
     }
     return facts;
 }

@@ -6,17 +6,23 @@
 //                 cannot be read is reported in one line and set aside.
 //   every change  the game is written (queued right behind the command that changed it) when
 //                 its record or its undo history differs from what was written last; a moving
-//                 token is written where its move ends.
-//   the end       the game is written once more as the program ends in order.
+//                 token is written where its move ends. The GUI thread only puts the bytes
+//                 together (each undo entry is made into bytes once, when it comes) and hands
+//                 them to the writer's thread, which writes and waits for the disk.
+//   the end       the game is written once more as the program ends in order, and the writer
+//                 is waited for.
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/game_record.h"
 #include "host/save_file.h"
+#include "host/save_writer.h"
 
 class QMessageBox;
 class QWidget;
@@ -43,6 +49,8 @@ class GameKeeper : public QObject {
     void SaveIfChanged();
     // The last write, as the program ends in order.
     void SaveBeforeTheEnd();
+    // Returns once every save handed to the writer is on the disk (or failed and reported).
+    void WaitForWrites();
 
     const SaveFile* File() const { return file_.get(); }
     // The question or notice shown at the load or after a failed write, for tests.
@@ -55,11 +63,24 @@ class GameKeeper : public QObject {
     void Resume(const SavedGame& saved);
     void StartSaving();
     void ShowNotice(const QString& name, const QString& text, bool question);
+    void ReportWriteFailure(const QString& fault);
+    // The save's bytes for the game now: the entries that stayed as they were written.
+    QByteArray SaveBytesNow(const GameRecord& now);
     BoardFacts FactsOfBoardSet() const;
 
     Game& game_;
     QWidget* console_;
     std::unique_ptr<SaveFile> file_;
+    std::unique_ptr<SaveWriter> writer_;
+    // What was made of each undo entry: its serial, its record as JSON (the next one is written
+    // as its change) and where its bytes end in joinedEntries_.
+    struct WrittenEntry {
+        uint64_t serial = 0;
+        QJsonObject before;
+        qsizetype end = 0;
+    };
+    std::vector<WrittenEntry> writtenEntries_;
+    QByteArray joinedEntries_;
     bool saving_ = false;
     bool savePending_ = false;
     bool writeFailureReported_ = false;

@@ -1,16 +1,122 @@
 #include "host/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace pelunda {
 
 namespace {
-// A save file is a few hundred kilobytes; more than this is not ours.
+// A save file is tens of kilobytes; more than this is not ours.
 constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Writes all of `bytes` to `fd`, however the kernel splits it; false with errno set when a
+// write fails (a full disk: ENOSPC).
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
 }  // namespace
+
+namespace data_files {
+
+bool Exists(const QString& path) {
+    struct stat info {};
+    return ::lstat(Native(path).constData(), &info) == 0;
+}
+
+std::optional<QString> NotRegular(const QString& path) {
+    struct stat info {};
+    if (::lstat(Native(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::nullopt;
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("это ссылка, а не файл; по ссылкам программа не читает");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("это канал (FIFO), а не файл");
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("это папка, а не файл");
+    return QStringLiteral("это устройство или сокет, а не файл");
+}
+
+std::optional<QByteArray> ReadRegular(const QString& path, qint64 limit, QString* refusal) {
+    if (refusal != nullptr)
+        refusal->clear();
+    auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
+        if (refusal != nullptr)
+            *refusal = why;
+        return std::nullopt;
+    };
+    if (!Exists(path))
+        return std::nullopt;
+    if (std::optional<QString> why = NotRegular(path))
+        return refuse(*why);
+    // O_NONBLOCK: a FIFO swapped in after the check does not hang the start.
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(errno == ELOOP ? *NotRegular(path) : ErrnoText(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(QStringLiteral("это не обычный файл"));
+    }
+    if (info.st_size > limit) {
+        ::close(fd);
+        return refuse(QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)));
+    }
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return refuse(ErrnoText(error));
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+        if (bytes.size() > limit) {
+            ::close(fd);
+            return refuse(QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)));
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool MoveEntry(const QString& from, const QString& to) {
+    return ::rename(Native(from).constData(), Native(to).constData()) == 0;
+}
+
+}  // namespace data_files
 
 SaveFile::SaveFile(QString folder) : folder_(std::move(folder)) {}
 
@@ -30,35 +136,40 @@ QString SaveFile::FaultyPath() const {
     return QDir(folder_).filePath(QStringLiteral("game.faulty.json"));
 }
 
-std::optional<QByteArray> SaveFile::Read() const {
-    QFile file(Path());
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    if (file.size() > kMaxBytes)
-        return QByteArray("{\"format\": \"too large\"}");
-    return file.readAll();
+std::optional<QByteArray> SaveFile::Read(QString* refusal) const {
+    return data_files::ReadRegular(Path(), kMaxBytes, refusal);
 }
 
-bool SaveFile::Write(const QByteArray& bytes, QString* fault) {
+bool SaveFile::Write(const QByteArray& bytes, QString* fault, bool durable) {
     if (!QDir().mkpath(folder_)) {
         *fault = QStringLiteral("папку %1 не удаётся создать").arg(folder_);
         return false;
     }
-    QSaveFile file(Path());
-    if (!file.open(QIODevice::WriteOnly)) {
-        *fault = file.errorString();
+    // mkostemp creates the file itself (never through a link), readable by its owner only.
+    QByteArray temporary = Native(Path()) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *fault = ErrnoText(errno);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        *fault = file.errorString();
-        file.cancelWriting();
-        return false;
+    bool done = WriteAll(fd, bytes);
+    if (done && durable)
+        done = ::fdatasync(fd) == 0;
+    int error = done ? 0 : errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
     }
-    if (!file.commit()) {
-        *fault = file.errorString();
-        return false;
+    // rename replaces whatever entry has the name, a link included, and follows nothing.
+    if (done && ::rename(temporary.constData(), Native(Path()).constData()) != 0) {
+        done = false;
+        error = errno;
     }
-    return true;
+    if (!done) {
+        ::unlink(temporary.constData());
+        *fault = ErrnoText(error);
+    }
+    return done;
 }
 
 void SaveFile::KeepAsBackup() {
@@ -70,10 +181,10 @@ void SaveFile::KeepAsFaulty() {
 }
 
 void SaveFile::MoveAside(const QString& target) {
-    if (!QFile::exists(Path()))
+    if (!data_files::Exists(Path()))
         return;
-    QFile::remove(target);
-    QFile::rename(Path(), target);
+    // The entry itself moves: a link is set aside as a link, its target untouched.
+    data_files::MoveEntry(Path(), target);
 }
 
 }  // namespace pelunda

@@ -1,10 +1,15 @@
 #pragma once
 // The one file the game is kept in, "game.json" in a folder of the user's data
-// (QStandardPaths::AppLocalDataLocation). Every write goes through QSaveFile: a temporary file
-// beside it, flushed and renamed over the old one, so the file holds the previous or the next
-// whole game at every instant, never a part of one. Beside it live at most two more files: the
-// last game set aside by "Новая игра" (game.backup.json) and the last file that could not be
-// read (game.faulty.json).
+// (QStandardPaths::AppLocalDataLocation). Every write goes to a temporary file beside it,
+// checked to its last byte, and is then renamed over the old one, so the file holds the previous
+// or the next whole game at every instant, never a part of one: a full disk or a failed write
+// keeps the previous file and says so. Beside it live at most two more files: the last game set
+// aside by "Новая игра" (game.backup.json) and the last file that could not be read
+// (game.faulty.json).
+//
+// Only regular files of this folder are read or replaced: a link, a FIFO or a device under one
+// of these names is refused unopened (a link is never followed out of the folder), and reading
+// stops at a size no save reaches. Files are created readable by their owner only.
 
 #include <QByteArray>
 #include <QString>
@@ -23,12 +28,15 @@ class SaveFile {
     QString BackupPath() const;
     QString FaultyPath() const;
 
-    // The bytes of the file, or nothing when there is none (or it cannot be opened).
-    std::optional<QByteArray> Read() const;
+    // The bytes of the file, or nothing when there is none. A file that is not ours to read
+    // (not a regular file, a link, larger than any save) is nothing too, and *refusal says why
+    // in a few Russian words; it is empty when there simply is no file.
+    std::optional<QByteArray> Read(QString* refusal = nullptr) const;
 
     // Replaces the file's content as one step. On failure the old file stays as it was and
-    // *fault says why, in a few Russian words.
-    bool Write(const QByteArray& bytes, QString* fault);
+    // *fault says why, in a few Russian words. `durable` waits until the bytes are on the disk
+    // before the rename.
+    bool Write(const QByteArray& bytes, QString* fault, bool durable = true);
 
     // Sets the file aside as the backup, replacing the previous backup. Nothing when there is
     // no file.
@@ -41,5 +49,19 @@ class SaveFile {
 
     QString folder_;
 };
+
+// The plain-file rules of the data folder, shared with the results history.
+namespace data_files {
+// Reads a regular file of at most `limit` bytes without following a link or blocking on a
+// FIFO; nothing with *refusal set (or empty when the file is missing).
+std::optional<QByteArray> ReadRegular(const QString& path, qint64 limit, QString* refusal);
+// Why `path` may not be opened as a file of ours (a link, a FIFO, a device, a folder); nothing
+// when it is a regular file or missing.
+std::optional<QString> NotRegular(const QString& path);
+// Whether anything (a dangling link included) is at `path`.
+bool Exists(const QString& path);
+// Moves whatever is at `from` (a link itself, never its target) to `to`, replacing it.
+bool MoveEntry(const QString& from, const QString& to);
+}  // namespace data_files
 
 }  // namespace pelunda

@@ -18,7 +18,7 @@
 namespace pelunda {
 namespace {
 
-const BoardFacts kFacts{{21, 16, 18, 21}};
+const BoardFacts kFacts{{21, 16, 18, 21}, {}};
 
 // A running game on board 1: slot 0 on point 3, slot 4 on point 21 with place 1.
 GameRecord RunningGame() {
@@ -94,6 +94,19 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
     paused.state.GamePaused = true;
     GameRecord finished = RunningGame();
     finished.phase = GamePhase::Finished;
+    GameRecord hours = RunningGame();
+    hours.state.Time = 45 * 60 + int64_t{10000} * 180 * 60;  // 10 000 clicks of 180 minutes
+    GameRecord endedInAPause = RunningGame();
+    endedInAPause.phase = GamePhase::Finished;
+    endedInAPause.state.GamePaused = true;  // what the end during a pause leaves
+    GameRecord withFacts = RunningGame();
+    withFacts.play.id = QStringLiteral("5b1c0a3e-7f7e-4d55-9d6f-0c1e2f3a4b5c");
+    withFacts.play.startedAtMs = 1766222400123;
+    withFacts.play.secondsPlayed = 1500;
+    withFacts.play.lengthMinutes = 45;
+    withFacts.play.finishedAfter[4] = 1499;
+    withFacts.play.finishedAfter[0] = 0;
+    withFacts.play.boardHash = BoardHash(QStringLiteral("21\n..."));
     GameRecord odd = RunningGame();
     odd.state.Time = -3;  // the clock ran on while a token finished its move
     odd.teams[0].nameBox = QStringLiteral("🦊 \"кавычки\" \\ \u0007");
@@ -110,6 +123,9 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
         {"paused", WithHistory(paused)},
         {"finished", WithHistory(finished)},
         {"odd texts and numbers", {odd, {}}},
+        {"ended during a pause", WithHistory(endedInAPause)},
+        {"thousands of hours added", {hours, {}}},
+        {"with the play facts", WithHistory(withFacts)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +142,112 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
         // Written twice, the same bytes.
         EXPECT_EQ(SavedGameToJson(back), SavedGameToJson(c.saved));
     }
+}
+
+// Rule: a save of the same version written before the play facts were kept (no "play" field)
+// still reads, with no id, start or length; a play field of the wrong kind is refused.
+TEST(GameRecordJson, ASaveWithoutThePlayFactsStillReads) {
+    QJsonObject root = Root(WithHistory(RunningGame()));
+    QJsonObject game = root[QStringLiteral("game")].toObject();
+    game.remove(QStringLiteral("play"));
+    root[QStringLiteral("game")] = game;
+    QJsonArray undo = root[QStringLiteral("undo")].toArray();
+    for (qsizetype i = 0; i < undo.size(); ++i) {
+        QJsonObject entry = undo[i].toObject();
+        for (const QString& key : {QStringLiteral("before"), QStringLiteral("change")}) {
+            if (!entry.contains(key))
+                continue;
+            QJsonObject record = entry[key].toObject();
+            record.remove(QStringLiteral("play"));
+            entry[key] = record;
+        }
+        undo[i] = entry;
+    }
+    root[QStringLiteral("undo")] = undo;
+    std::variant<SavedGame, QString> read = SavedGameFromJson(QJsonDocument(root).toJson(), kFacts);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_TRUE(SameGame(std::get<SavedGame>(read).game, RunningGame()));
+    EXPECT_EQ(std::get<SavedGame>(read).game.play, PlayFacts{});
+
+    GameRecord late = RunningGame();
+    late.play.secondsPlayed = 10;
+    late.play.finishedAfter[4] = 11;  // finished after the seconds played
+    EXPECT_TRUE(FaultOf(SavedGameToJson({late, {}})).contains(QStringLiteral("время финиша")));
+    game[QStringLiteral("play")] = 7;
+    root[QStringLiteral("game")] = game;
+    EXPECT_TRUE(FaultOf(QJsonDocument(root).toJson()).contains(QStringLiteral("play")));
+}
+
+// Rule: a file of the first version (every undo entry a whole record) still reads, to the same
+// game and history; written again it takes the format of now, the entries after the first as
+// their changes, and is smaller.
+TEST(GameRecordJson, AFileOfTheFirstVersionStillReads) {
+    const SavedGame saved = WithHistory(RunningGame());
+    QJsonArray undo;
+    for (const UndoEntry& entry : saved.history) {
+        undo.append(QJsonObject{{QStringLiteral("slot"), entry.slot},
+                                {QStringLiteral("before"), RecordToJson(entry.before)}});
+    }
+    const QJsonObject first{{QStringLiteral("format"), QStringLiteral("pelunda-game")},
+                            {QStringLiteral("version"), 1},
+                            {QStringLiteral("game"), RecordToJson(saved.game)},
+                            {QStringLiteral("undo"), undo}};
+    const QByteArray old = QJsonDocument(first).toJson(QJsonDocument::Compact);
+    std::variant<SavedGame, QString> read = SavedGameFromJson(old, kFacts);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << std::get<QString>(read).toStdString();
+    const SavedGame& back = std::get<SavedGame>(read);
+    EXPECT_TRUE(SameGame(back.game, saved.game));
+    ASSERT_EQ(back.history.size(), saved.history.size());
+    for (size_t i = 0; i < back.history.size(); ++i)
+        EXPECT_TRUE(SameGame(back.history[i].before, saved.history[i].before)) << i;
+    const QByteArray now = SavedGameToJson(back);
+    EXPECT_LT(now.size(), old.size());
+    const QJsonArray written =
+        QJsonDocument::fromJson(now).object()[QStringLiteral("undo")].toArray();
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_TRUE(written[0].toObject().contains(QStringLiteral("before")));
+    EXPECT_TRUE(written[1].toObject().contains(QStringLiteral("change")));
+    // A change that does not fit the entry before it is refused, not put into the game.
+    QJsonObject broken = QJsonDocument::fromJson(now).object();
+    QJsonArray entries = broken[QStringLiteral("undo")].toArray();
+    QJsonObject second = entries[1].toObject();
+    second[QStringLiteral("change")] =
+        QJsonObject{{QStringLiteral("slots"),
+                     QJsonObject{{QStringLiteral("[]"), QJsonObject{{QStringLiteral("12"), 1}}}}}};
+    entries[1] = second;
+    broken[QStringLiteral("undo")] = entries;
+    EXPECT_TRUE(FaultOf(QJsonDocument(broken).toJson()).contains(QStringLiteral("не подходит")));
+}
+
+// Rule: a save names its board by the hash of its description: a board that now stands at
+// another place of the board choice takes the game (its history too), a board that is gone or
+// changed is named as the fault, and a save or a board set that knows no hash is read as before.
+TEST(GameRecordJson, TheBoardIsFoundByWhatIdentifiesIt) {
+    GameRecord game = RunningGame();
+    game.play.boardHash = QStringLiteral("hash-of-board-4");
+    const QByteArray bytes = SavedGameToJson(WithHistory(game));
+    BoardFacts moved = kFacts;
+    moved.hashPerBoard = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                          QStringLiteral("hash-of-board-4")};
+    std::variant<SavedGame, QString> read = SavedGameFromJson(bytes, moved);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<SavedGame>(read).game.state.fieldChosen, 3);
+    for (const UndoEntry& entry : std::get<SavedGame>(read).history)
+        EXPECT_EQ(entry.before.state.fieldChosen, 3);
+
+    BoardFacts gone = moved;
+    gone.hashPerBoard[3] = QStringLiteral("changed");
+    read = SavedGameFromJson(bytes, gone);
+    ASSERT_TRUE(std::holds_alternative<QString>(read));
+    EXPECT_TRUE(std::get<QString>(read).contains(QStringLiteral("поля 1 этой игры больше нет")))
+        << std::get<QString>(read).toStdString();
+
+    read = SavedGameFromJson(bytes, kFacts);  // no hashes known
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+    EXPECT_EQ(std::get<SavedGame>(read).game.state.fieldChosen, 0);
+    read = SavedGameFromJson(SavedGameToJson(WithHistory(RunningGame())), gone);  // none saved
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(read));
+    EXPECT_EQ(std::get<SavedGame>(read).game.state.fieldChosen, 0);
 }
 
 // Rule: a file that is not a whole save file of this version is refused with its reason.

@@ -4,13 +4,16 @@
 // games, deleting a game, exporting everything).
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 
 #include "app/game_events.h"
@@ -250,6 +253,65 @@ TEST_F(HistoryThroughGames, AHistoryOfANewerVersionIsRefusedWithAClearLineAndLef
     EXPECT_EQ(Table(window, "HistoryGames_Table")->rowCount(), 0);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+// Rule: a history locked by another program is neither waited for long nor set aside: the host
+// is told, and the results are stored once the lock is gone.
+TEST_F(HistoryThroughGames, ALockedHistoryIsTriedAgainUntilTheResultsAreStored) {
+    {
+        // An earlier game, so that the file is there to be locked.
+        SqliteResultsStore other(DatabasePath());
+        GameResult earlier;
+        earlier.startedAt = QDateTime::currentDateTime().addSecs(-3600);
+        earlier.endedAt = earlier.startedAt.addSecs(600);
+        QString fault;
+        ASSERT_TRUE(other.Save(earlier, &fault)) << fault.toStdString();
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(DatabasePath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        PlayAGame(2);
+        const QList<QMessageBox*> boxes =
+            static_cast<QWidget*>(control)->findChildren<QMessageBox*>(
+                QStringLiteral("HistoryFault_Box"));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("data/history.damaged.sqlite"))));
+        ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Stored().size() == 2; }, GameEvents::kStoreRetryMs * 3));
+    const std::vector<StoredGame> games = Stored();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].result.teams.size(), 3u);
+    EXPECT_EQ(games[0].result.secondsPlayed, 2);
+}
+
+// Rule: a damaged history is set aside and a new one takes the game: the host is told in one
+// box, and the game is in the history window.
+TEST_F(HistoryThroughGames, ADamagedHistoryIsSetAsideAndTheGameIsKept) {
+    QDir().mkpath(QFileInfo(DatabasePath()).absolutePath());
+    {
+        QFile file(DatabasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, '\x5a'));
+    }
+    PlayAGame(2);
+    const QList<QMessageBox*> boxes = static_cast<QWidget*>(control)->findChildren<QMessageBox*>(
+        QStringLiteral("HistoryFault_Box"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("history.damaged.sqlite")))
+        << boxes[0]->text().toStdString();
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("data/history.damaged.sqlite"))));
+    HistoryWindow* window = OpenHistory();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Table(window, "HistoryGames_Table")->rowCount(), 1);
 }
 
 TEST_F(HistoryThroughGames, TheHistoryWindowListsGamesNewestFirstWithTotalsDeletionAndExport) {

@@ -50,6 +50,13 @@ TEST(CsvFieldTest, QuotesOnlyWhatMustBeQuoted) {
         {"cr\rhere", "\"cr\rhere\""},
         {"semi;colon", "semi;colon"},
         {" spaced ", " spaced "},
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+        {"-2", "'-2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "\"'\rCR\""},
+        {"a=b", "a=b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CsvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.text;
@@ -74,6 +81,12 @@ TEST(ResultsCsvTest, OneGameHasAByteOrderMarkAHeaderAndOneTeamARecord) {
                                        QStringLiteral("Синий"), QStringLiteral("20"), QString()}));
 }
 
+// A name as the files hold it: as typed, but for the one tricky name that a spreadsheet would
+// run as a formula, which keeps a leading quote.
+QString AsWritten(const QString& name) {
+    return name == QStringLiteral("=1+2") ? QStringLiteral("'=1+2") : name;
+}
+
 TEST(ResultsCsvTest, TrickyNamesSurviveBothFilesUnchanged) {
     const QStringList names = TrickyNames();
     const GameResult game = GameWithNames(names);
@@ -81,7 +94,7 @@ TEST(ResultsCsvTest, TrickyNamesSurviveBothFilesUnchanged) {
     ASSERT_EQ(one.size(), static_cast<size_t>(names.size()) + 1);
     for (int i = 0; i < names.size(); ++i) {
         ASSERT_EQ(one[static_cast<size_t>(i) + 1].size(), 5) << i;
-        EXPECT_EQ(one[static_cast<size_t>(i) + 1][1], names[i]) << i;
+        EXPECT_EQ(one[static_cast<size_t>(i) + 1][1], AsWritten(names[i])) << i;
     }
 
     const std::vector<QStringList> all =
@@ -95,9 +108,9 @@ TEST(ResultsCsvTest, TrickyNamesSurviveBothFilesUnchanged) {
         EXPECT_EQ(record[1], QStringLiteral("2"));
         EXPECT_EQ(record[2], QStringLiteral("45"));
         EXPECT_EQ(record[3], QStringLiteral("45:00"));
-        EXPECT_EQ(record[5], names[i]) << i;
+        EXPECT_EQ(record[5], AsWritten(names[i])) << i;
     }
-    EXPECT_EQ(all.back()[5], names[2]);
+    EXPECT_EQ(all.back()[5], AsWritten(names[2]));
 }
 
 }  // namespace

@@ -26,8 +26,13 @@ class KeeperFixture : public HostFixture {
         ProcessEvents();
     }
 
-    // The queued saves behind the handlers run.
-    void Flush() { ProcessEvents(); }
+    // The queued saves behind the handlers run, the writer writes them, and a failure it
+    // reports reaches the host.
+    void Flush() {
+        ProcessEvents();
+        program->Keeper().WaitForWrites();
+        ProcessEvents();
+    }
 
     QMessageBox* Notice() { return program->Keeper().ShownNotice(); }
     void Answer(const QString& buttonName) {
@@ -36,7 +41,7 @@ class KeeperFixture : public HostFixture {
         ASSERT_NE(button, nullptr) << buttonName.toStdString();
         button->click();
         board->JoinBoardThread();
-        ProcessEvents();
+        Flush();
     }
 
     // What a resumed game must be: the record, paused, no move buttons.

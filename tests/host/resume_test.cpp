@@ -1,8 +1,14 @@
 // A game survives the end of the program: it is written after every change, and the next start
 // offers it back ("Продолжить прерванную игру?"), paused, exactly as it was written last.
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -78,6 +84,7 @@ TEST_F(ResumeTest, EveryStartedPhaseComesBackPaused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Drop();  // its writer writes its last save as it ends
         folder.remove();
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         BuildKept();
@@ -172,6 +179,9 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
     pastTheEnd.replace("\"score\":2", "\"score\":40");
     QByteArray unknownBoard = good;
     unknownBoard.replace("\"board\":0", "\"board\":9");
+    // Without the board's hash (as a save of an older version), or the board would be found.
+    unknownBoard.replace(QByteArray("\"board\":\"") + game->Play().boardHash.toLatin1() + '"',
+                         "\"board\":\"\"");
     QByteArray future = good;
     future.replace(QByteArray("\"version\":") + QByteArray::number(kSaveFormatVersion),
                    QByteArray("\"version\":") + QByteArray::number(kSaveFormatVersion + 1));
@@ -212,6 +222,112 @@ TEST_F(ResumeTest, FaultyFilesAreReportedAndSetAside) {
         EXPECT_EQ(faulty.readAll(), c.bytes);
         EXPECT_TRUE(SavedBytes().contains("\"setup\""));  // saving goes on
     }
+}
+
+// Writes a board folder of our own under the user's boards: N points on a 400 x 300 picture.
+void WriteBoardFolder(const QString& name, int points) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/boards/") + name;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList lines{QString::number(points), QStringLiteral("50"), QString()};
+    for (int p = 0; p < points; ++p)
+        lines << QString::number(10 + 40 * p) << QStringLiteral("100");
+    lines << QString();
+    // Moves of one to three steps, none past the last point.
+    for (int p = 1; p < points; ++p)
+        lines << QStringLiteral("1110").left(std::min(3, points - p)).leftJustified(4, u'0');
+    QFile description(folder + QStringLiteral("/board.txt"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    description.write(lines.join(u'\n').toUtf8());
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(30, 90, 60));
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/board.png")));
+}
+
+// Rule: a game on a board of our own resumes on that board when another board folder was added
+// before it meanwhile; when its board changed, the resume says so instead of putting the game
+// on another picture.
+TEST_F(ResumeTest, AGameResumesOnItsOwnBoardWhereverItStandsNow) {
+    const QString boards = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/boards");
+    QDir(boards).removeRecursively();
+    WriteBoardFolder(QStringLiteral("Урок 2"), 6);
+    BuildKept();
+    ASSERT_EQ(state.fieldsNumber, 5);
+    for (int k = 0; k < 4; ++k)
+        Click(Button(QStringLiteral("NextField_Btn")));
+    StartWith({0, 1}, 45);
+    ASSERT_EQ(state.fieldChosen, 4);
+    ASSERT_EQ(state.PointsAmount, 6);
+    Move(0, 0);
+    Flush();
+    WriteBoardFolder(QStringLiteral("Урок 1"), 8);  // before it in the board choice
+    BuildKept();
+    ASSERT_EQ(state.fieldsNumber, 6);
+    Answer(QStringLiteral("Resume_Btn"));
+    EXPECT_EQ(state.fieldChosen, 5);
+    EXPECT_EQ(state.PointsAmount, 6);
+    EXPECT_EQ(state.Teams_Scores[0], 2);
+
+    Flush();
+    WriteBoardFolder(QStringLiteral("Урок 2"), 7);  // its description changed
+    BuildKept();
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFault_Notice"));
+    EXPECT_TRUE(Notice()->text().contains(QStringLiteral("больше нет или его описание изменилось")))
+        << Notice()->text().toStdString();
+    QDir(boards).removeRecursively();
+}
+
+// Rule: a save that is not a regular file (a FIFO, a link to a file elsewhere or to /dev/zero)
+// does not hold up the start: it is reported, set aside unopened, and the game is saved again
+// in a file of its own; a link's target is neither read nor written.
+TEST_F(ResumeTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
+    StartWith({0, 1}, 45);
+    Flush();
+    const QByteArray good = SavedBytes();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("game.json"));
+    {
+        QFile copy(outside);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(good);
+    }
+    const QByteArray path = QFile::encodeName(program->Keeper().File()->Path());
+    struct Case {
+        const char* name;
+        std::function<int()> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"FIFO", [&] { return mkfifo(path.constData(), 0600); }, "канал"},
+        {"link out of the folder",
+         [&] { return symlink(QFile::encodeName(outside).constData(), path.constData()); },
+         "ссылка"},
+        {"link to /dev/zero", [&] { return symlink("/dev/zero", path.constData()); }, "ссылка"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink(path.constData());
+        ASSERT_EQ(c.make(), 0);
+        BuildKept();
+        ASSERT_NE(Notice(), nullptr);
+        EXPECT_EQ(Notice()->objectName(), QStringLiteral("SaveFault_Notice"));
+        EXPECT_TRUE(Notice()->text().contains(QString::fromUtf8(c.reason)))
+            << Notice()->text().toStdString();
+        struct stat aside {};
+        ASSERT_EQ(
+            lstat(QFile::encodeName(program->Keeper().File()->FaultyPath()).constData(), &aside),
+            0);
+        EXPECT_FALSE(S_ISREG(aside.st_mode));  // the entry itself, moved unopened
+        EXPECT_TRUE(QFileInfo(program->Keeper().File()->Path()).isFile());
+        EXPECT_FALSE(QFileInfo(program->Keeper().File()->Path()).isSymLink());
+        EXPECT_TRUE(SavedBytes().contains("\"setup\""));
+        unlink(QFile::encodeName(program->Keeper().File()->FaultyPath()).constData());
+    }
+    QFile target(outside);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), good);
 }
 
 // Rule: a folder that cannot be written lets the game go on; the host is told once, in the

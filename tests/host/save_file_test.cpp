@@ -2,14 +2,19 @@
 // previous game in it, byte for byte; a folder that cannot be written fails the write and
 // leaves the game alone; "Новая игра" and a faulty file each keep one copy aside.
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +136,127 @@ TEST_F(SaveFileTest, BackupAndFaultyCopyKeepOneEach) {
     EXPECT_EQ(FileBytes(file.FaultyPath()), QByteArray("broken"));
     EXPECT_FALSE(file.Read().has_value());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// Runs `body` in a child process whose files may not grow past `limit` bytes (a disk that fills
+// up while the save is written); returns the child's exit status.
+int InChildWithFileLimit(rlim_t limit, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing
+        const rlimit cap{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &cap);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Rule: a write that the disk cuts short fails the save with a reason, keeps the previous
+// file byte for byte and leaves no temporary file behind.
+TEST_F(SaveFileTest, AWriteCutShortByAFullDiskKeepsThePreviousFile) {
+    ASSERT_TRUE(file.Write(previous, &fault));
+    const QByteArray next(20000, 'n');
+    const int status = InChildWithFileLimit(8192, [&] {
+        QString childFault;
+        if (file.Write(next, &childFault))
+            return 1;  // a cut file was taken for a whole one
+        return childFault.isEmpty() ? 2 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(FileBytes(file.Path()), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"game.json"});
+}
+
+// Rule: on a real full file system (a 64 KB tmpfs, where mounting is allowed) the failed save
+// keeps the previous file, and the next save after room is made goes through.
+TEST_F(SaveFileTest, AFullTmpfsKeepsThePreviousFile) {
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    if (mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    {
+        SaveFile small(mountPoint);
+        ASSERT_TRUE(small.Write(previous, &fault)) << fault.toStdString();
+        EXPECT_FALSE(small.Write(QByteArray(200000, 'n'), &fault));
+        EXPECT_FALSE(fault.isEmpty());
+        EXPECT_EQ(FileBytes(small.Path()), previous);
+        ASSERT_TRUE(small.Write("next", &fault)) << fault.toStdString();
+        EXPECT_EQ(FileBytes(small.Path()), QByteArray("next"));
+    }
+    umount(QFile::encodeName(mountPoint).constData());
+}
+
+// Rule: what is read or replaced is a regular file of the folder: a FIFO, a device, a link
+// (to a file outside, to a FIFO, to /dev/zero) and an oversized file are refused at once with
+// a reason, never opened through; a write replaces the link itself and leaves its target.
+TEST_F(SaveFileTest, OnlyARegularFileOfTheFolderIsReadOrWritten) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("secret"));
+    {
+        QFile secret(outside);
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.write("{\"format\": \"pelunda-game\"}");
+    }
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo")));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<void(const QByteArray&)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"FIFO", [](const QByteArray& at) { ASSERT_EQ(mkfifo(at.constData(), 0600), 0); }, "канал"},
+        {"link to a FIFO", [&](const QByteArray& at) { ASSERT_EQ(symlink(fifo, at), 0); },
+         "ссылка"},
+        {"link to /dev/zero", [](const QByteArray& at) { ASSERT_EQ(symlink("/dev/zero", at), 0); },
+         "ссылка"},
+        {"link out of the folder",
+         [&](const QByteArray& at) { ASSERT_EQ(symlink(QFile::encodeName(outside), at), 0); },
+         "ссылка"},
+        {"a folder", [](const QByteArray& at) { ASSERT_EQ(mkdir(at.constData(), 0700), 0); },
+         "папка"},
+        {"larger than any save",
+         [](const QByteArray& at) {
+             QFile big(QFile::decodeName(at));
+             ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(big.resize(65LL * 1024 * 1024));
+         },
+         "больше"},
+    };
+    const QByteArray path = QFile::encodeName(file.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(path);
+        QString refusal;
+        EXPECT_FALSE(file.Read(&refusal).has_value());
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.reason))) << refusal.toStdString();
+        file.KeepAsFaulty();
+        EXPECT_FALSE(QFileInfo::exists(file.Path()));
+        EXPECT_TRUE(file.Write("ours", &fault)) << fault.toStdString();
+        EXPECT_EQ(file.Read(&refusal), QByteArray("ours"));
+        EXPECT_TRUE(refusal.isEmpty());
+        ASSERT_EQ(unlink(path.constData()), 0);
+        QDir(file.FaultyPath()).removeRecursively();
+        unlink(QFile::encodeName(file.FaultyPath()).constData());
+    }
+    EXPECT_EQ(FileBytes(outside), QByteArray("{\"format\": \"pelunda-game\"}"));
+    // A write over a link replaces the link and leaves its target as it was.
+    ASSERT_EQ(symlink(QFile::encodeName(outside), path), 0);
+    ASSERT_TRUE(file.Write("ours", &fault));
+    EXPECT_FALSE(QFileInfo(file.Path()).isSymLink());
+    EXPECT_EQ(FileBytes(outside), QByteArray("{\"format\": \"pelunda-game\"}"));
+}
+
+// Rule: the saves are readable by their owner only, whatever the umask.
+TEST_F(SaveFileTest, FilesAreCreatedForTheOwnerOnly) {
+    const mode_t before = umask(022);
+    ASSERT_TRUE(file.Write(previous, &fault));
+    umask(before);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(file.Path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 }  // namespace

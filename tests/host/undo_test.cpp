@@ -20,6 +20,7 @@ class UndoTest : public KeeperFixture {
         before.state.Time = now.state.Time;
         before.state.ShowNotice = now.state.ShowNotice;
         before.minutes = now.minutes;
+        before.play.secondsPlayed = now.play.secondsPlayed;  // the seconds played go on
         return before;
     }
     // Ctrl+Z in a window, wherever its focus is (after the start, the message box).
@@ -63,7 +64,10 @@ TEST_F(UndoTest, MisclicksAreTakenBackWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.remove();  // a fresh start, not the resume of the case before
+        // A fresh start, not the resume of the case before: that program (whose writer writes
+        // its last save as it ends) goes first.
+        Drop();
+        folder.remove();
         BuildKept();
         StartWith({0, 1}, 45);
         c.before();

@@ -34,6 +34,7 @@ class UndoGames : public ::testing::Test {
         if (board != nullptr)
             board->JoinBoardThread();
         program.reset();
+        board = nullptr;
     }
 
     void Build() {
@@ -60,6 +61,7 @@ class UndoGames : public ::testing::Test {
         before.state.Time = now.state.Time;
         before.state.ShowNotice = now.state.ShowNotice;
         before.minutes = now.minutes;
+        before.play.secondsPlayed = now.play.secondsPlayed;  // the seconds played go on
         return before;
     }
     static GameRecord AsResumed(GameRecord record) {
@@ -84,6 +86,8 @@ void UndoGames::PlayOne(uint32_t seed) {
     auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(rng);
     };
+    // The program before goes first: its writer writes its last save as it ends.
+    Drop();
     folder.remove();
     Build();
     std::vector<int> teams;

@@ -13,6 +13,11 @@ class MemoryResultsStore : public ResultsStore {
     explicit MemoryResultsStore(std::shared_ptr<std::vector<StoredGame>> games)
         : games_(std::move(games)) {}
     bool Save(const GameResult& game, QString*) override {
+        if (!game.gameKey.isEmpty()) {
+            std::erase_if(*games_, [&](const StoredGame& stored) {
+                return stored.result.gameKey == game.gameKey;
+            });
+        }
         games_->insert(games_->begin(), StoredGame{++lastId_, game});
         return true;
     }

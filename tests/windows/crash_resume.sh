@@ -3,7 +3,8 @@
 # is killed with SIGKILL at a random moment, twenty times in a row; each time a fresh start asks
 # "Продолжить прерванную игру?", Return answers "Продолжить", and the game the new program holds
 # (as it writes it at once) equals the game written last before the kill: names, scores, token
-# boxes, places, the time within a second; paused, no move buttons shown.
+# boxes, places, the time within a second; paused, no move buttons shown; the same game id, start,
+# length, finish times and (within a second) seconds played for the results history.
 #   Replay: PELUNDA_SEED=<n> bash crash_resume.sh <pelunda>
 source "$(dirname "$0")/lib/harness.bash"
 start_display 1600x900
@@ -93,6 +94,12 @@ for t, (sb, sa) in enumerate(zip(b["slots"], a["slots"])):
         same(f"slot {t} {key}", sb[key], sa[key])
     same(f"slot {t} buttons", "00000", sa["buttons"])
 same("undo history length", len(before["undo"]), len(after["undo"]))
+# What the results history will record: the same game, start, length and finish times.
+bp, ap = b["play"], a["play"]
+for key in ("id", "startedAt", "minutes", "finishedAfter"):
+    same(f"play {key}", bp[key], ap[key])
+if abs(bp["secondsPlayed"] - ap["secondsPlayed"]) > 1:
+    same("play secondsPlayed", bp["secondsPlayed"], ap["secondsPlayed"])
 for line in faults:
     print(line, file=sys.stderr)
 sys.exit(1 if faults else 0)
