@@ -99,7 +99,10 @@ void RecountOccupants(GameState& state) {
     }
 }
 
-std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& facts) {
+namespace {
+
+// The checks of the game as a whole: the board, the clock, the counters, the facts of its run.
+std::optional<QString> CheckWholeGame(const GameRecord& record, const BoardFacts& facts) {
     const GameState& s = record.state;
     const int boards = static_cast<int>(facts.pointsPerBoard.size());
     if (s.fieldChosen < 0 || s.fieldChosen >= boards)
@@ -136,46 +139,67 @@ std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& f
         if (after && (*after < 0 || *after > play.secondsPlayed))
             return QStringLiteral("неверное время финиша");
     }
+    return std::nullopt;
+}
 
+// The checks of slot t: its entry in the place list (not listed twice), its texts, its score,
+// its move, its token.
+std::optional<QString> CheckSlot(const GameRecord& record, int t, int points,
+                                 std::array<bool, kTeamSlots>& listed) {
+    const GameState& s = record.state;
+    const bool inGame = record.phase != GamePhase::SetUp;
+    const size_t slot = static_cast<size_t>(t);
+    const SlotRecord& r = record.teams[slot];
+    const TeamPlace& entry = s.Teams_Places[slot];
+    if (entry.team < 0 || entry.team >= kTeamSlots)
+        return QStringLiteral("команда %1 вне слотов 1–10")
+            .arg(static_cast<qint64>(entry.team) + 1);
+    if (listed[static_cast<size_t>(entry.team)])
+        return QStringLiteral("команда %1 дважды в списке мест").arg(entry.team + 1);
+    listed[static_cast<size_t>(entry.team)] = true;
+    if (entry.place < 1 || entry.place > kNoPlace)
+        return QStringLiteral("неверное место команды %1").arg(entry.team + 1);
+    if (r.nameBox.size() > kMaxText || r.nameLabel.size() > kMaxText ||
+        r.resultLabel.size() > kMaxText)
+        return QStringLiteral("слишком длинное название команды %1").arg(Slot(t));
+    const int32_t score = s.Teams_Scores[slot];
+    if (score < 0)
+        return QStringLiteral("отрицательные очки команды %1").arg(Slot(t));
+    if (inGame && score > points)
+        return QStringLiteral("очки команды %1 за последним пунктом поля").arg(Slot(t));
+    if (!inGame && score != 0)
+        return QStringLiteral("очки команды %1 до начала игры").arg(Slot(t));
+    if (inGame && (score >= 1) != r.registered)
+        return QStringLiteral("команда %1 в игре без регистрации").arg(Slot(t));
+    const TeamMoves& moves = s.Moves[slot];
+    if (moves.ticksLeft != 0 || moves.jump != 0 || moves.leaderMark < -1 ||
+        moves.leaderMark > kMaxPoints)
+        return QStringLiteral("неверный ход команды %1").arg(Slot(t));
+    const TeamCircle& box = s.Teams_Circles[slot];
+    if (!Finite(box.left) || !Finite(box.top) || !Finite(box.diameter) ||
+        std::fabs(box.left) > 1e6f || std::fabs(box.top) > 1e6f || box.diameter < 0.0f ||
+        box.diameter > 1e5f)
+        return QStringLiteral("неверное положение фишки команды %1").arg(Slot(t));
+    if (!inGame && r.buttonsShown != std::array<bool, 5>{})
+        return QStringLiteral("кнопки ходов до начала игры");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& facts) {
+    if (std::optional<QString> fault = CheckWholeGame(record, facts))
+        return fault;
+    const GameState& s = record.state;
+    const bool inGame = record.phase != GamePhase::SetUp;
+    const int points = facts.pointsPerBoard[static_cast<size_t>(s.fieldChosen)];
     int registered = 0;
     std::array<bool, kTeamSlots> listed{};
     for (int t = 0; t < kTeamSlots; ++t) {
-        const size_t slot = static_cast<size_t>(t);
-        const SlotRecord& r = record.teams[slot];
-        const TeamPlace& entry = s.Teams_Places[slot];
-        if (entry.team < 0 || entry.team >= kTeamSlots)
-            return QStringLiteral("команда %1 вне слотов 1–10")
-                .arg(static_cast<qint64>(entry.team) + 1);
-        if (listed[static_cast<size_t>(entry.team)])
-            return QStringLiteral("команда %1 дважды в списке мест").arg(entry.team + 1);
-        listed[static_cast<size_t>(entry.team)] = true;
-        if (entry.place < 1 || entry.place > kNoPlace)
-            return QStringLiteral("неверное место команды %1").arg(entry.team + 1);
-        if (r.nameBox.size() > kMaxText || r.nameLabel.size() > kMaxText ||
-            r.resultLabel.size() > kMaxText)
-            return QStringLiteral("слишком длинное название команды %1").arg(Slot(t));
-        if (r.registered)
+        if (std::optional<QString> fault = CheckSlot(record, t, points, listed))
+            return fault;
+        if (record.teams[static_cast<size_t>(t)].registered)
             ++registered;
-        const int32_t score = s.Teams_Scores[slot];
-        if (score < 0)
-            return QStringLiteral("отрицательные очки команды %1").arg(Slot(t));
-        if (inGame && score > points)
-            return QStringLiteral("очки команды %1 за последним пунктом поля").arg(Slot(t));
-        if (!inGame && score != 0)
-            return QStringLiteral("очки команды %1 до начала игры").arg(Slot(t));
-        if (inGame && (score >= 1) != r.registered)
-            return QStringLiteral("команда %1 в игре без регистрации").arg(Slot(t));
-        const TeamMoves& moves = s.Moves[slot];
-        if (moves.ticksLeft != 0 || moves.jump != 0 || moves.leaderMark < -1 ||
-            moves.leaderMark > kMaxPoints)
-            return QStringLiteral("неверный ход команды %1").arg(Slot(t));
-        const TeamCircle& box = s.Teams_Circles[slot];
-        if (!Finite(box.left) || !Finite(box.top) || !Finite(box.diameter) ||
-            std::fabs(box.left) > 1e6f || std::fabs(box.top) > 1e6f || box.diameter < 0.0f ||
-            box.diameter > 1e5f)
-            return QStringLiteral("неверное положение фишки команды %1").arg(Slot(t));
-        if (!inGame && r.buttonsShown != std::array<bool, 5>{})
-            return QStringLiteral("кнопки ходов до начала игры");
     }
     for (const TeamPlace& entry : s.Teams_Places) {
         if (entry.place < kNoPlace && s.Teams_Scores[static_cast<size_t>(entry.team)] < 1)

@@ -153,6 +153,54 @@ PlayFacts PlayFromJson(const QJsonValue& value, Reader& in) {
     return play;
 }
 
+// The place list: ten pairs of team and place.
+void PlacesFromJson(const QJsonObject& object, Reader& in, GameState& s) {
+    const QJsonArray places =
+        in.Array(in.Field(object, QStringLiteral("places")), QStringLiteral("places"), kTeamSlots);
+    for (qsizetype i = 0; i < places.size() && !in.Failed(); ++i) {
+        const QJsonArray pair = in.Array(places[i], QStringLiteral("places"), 2);
+        if (in.Failed())
+            break;
+        TeamPlace& entry = s.Teams_Places[static_cast<size_t>(i)];
+        entry.team =
+            static_cast<int32_t>(in.Integer(pair[0], QStringLiteral("places"), -1000, 1000));
+        entry.place =
+            static_cast<int32_t>(in.Integer(pair[1], QStringLiteral("places"), -1000, 1000));
+    }
+}
+
+// Slot t of the record: its texts, its buttons, its score, its token and its move.
+void SlotFromJson(const QJsonObject& slot, size_t t, Reader& in, GameRecord& record) {
+    GameState& s = record.state;
+    SlotRecord& r = record.teams[t];
+    r.nameBox = in.String(slot, QStringLiteral("nameBox"));
+    r.registered = in.Bool(slot, QStringLiteral("registered"));
+    r.nameLabel = in.String(slot, QStringLiteral("nameLabel"));
+    r.resultLabel = in.String(slot, QStringLiteral("resultLabel"));
+    const QString buttons = in.String(slot, QStringLiteral("buttons"));
+    if (!in.Failed() && (buttons.size() != 5 || buttons.count(u'0') + buttons.count(u'1') != 5))
+        in.Fail(QStringLiteral("поле «buttons» не из пяти знаков 0 и 1"));
+    for (int k = 0; k < 5 && !in.Failed(); ++k)
+        r.buttonsShown[static_cast<size_t>(k)] = buttons[k] == u'1';
+    s.Teams_Scores[t] = in.Int32(slot, QStringLiteral("score"));
+    const QJsonArray circle =
+        in.Array(in.Field(slot, QStringLiteral("circle")), QStringLiteral("circle"), 3);
+    if (!in.Failed()) {
+        s.Teams_Circles[t] = TeamCircle{in.Float(circle[0], QStringLiteral("circle")),
+                                        in.Float(circle[1], QStringLiteral("circle")),
+                                        in.Float(circle[2], QStringLiteral("circle"))};
+    }
+    const QJsonArray moves =
+        in.Array(in.Field(slot, QStringLiteral("moves")), QStringLiteral("moves"), 3);
+    if (!in.Failed()) {
+        const auto part = [&](int k) {
+            return static_cast<int32_t>(
+                in.Integer(moves[k], QStringLiteral("moves"), -100000, 100000));
+        };
+        s.Moves[t] = TeamMoves{part(0), part(1), part(2)};
+    }
+}
+
 GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
     GameRecord record;
     GameState& s = record.state;
@@ -175,18 +223,7 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
     s.GamePaused = in.Bool(object, QStringLiteral("paused"));
     s.ShowNotice = in.Int32(object, QStringLiteral("notice"));
 
-    const QJsonArray places =
-        in.Array(in.Field(object, QStringLiteral("places")), QStringLiteral("places"), kTeamSlots);
-    for (qsizetype i = 0; i < places.size() && !in.Failed(); ++i) {
-        const QJsonArray pair = in.Array(places[i], QStringLiteral("places"), 2);
-        if (in.Failed())
-            break;
-        TeamPlace& entry = s.Teams_Places[static_cast<size_t>(i)];
-        entry.team =
-            static_cast<int32_t>(in.Integer(pair[0], QStringLiteral("places"), -1000, 1000));
-        entry.place =
-            static_cast<int32_t>(in.Integer(pair[1], QStringLiteral("places"), -1000, 1000));
-    }
+    PlacesFromJson(object, in, s);
 
     const QJsonArray teams =
         in.Array(in.Field(object, QStringLiteral("slots")), QStringLiteral("slots"), kTeamSlots);
@@ -195,35 +232,7 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
             in.Fail(QStringLiteral("слот %1 не объект").arg(i + 1));
             break;
         }
-        const QJsonObject slot = teams[i].toObject();
-        const size_t t = static_cast<size_t>(i);
-        SlotRecord& r = record.teams[t];
-        r.nameBox = in.String(slot, QStringLiteral("nameBox"));
-        r.registered = in.Bool(slot, QStringLiteral("registered"));
-        r.nameLabel = in.String(slot, QStringLiteral("nameLabel"));
-        r.resultLabel = in.String(slot, QStringLiteral("resultLabel"));
-        const QString buttons = in.String(slot, QStringLiteral("buttons"));
-        if (!in.Failed() && (buttons.size() != 5 || buttons.count(u'0') + buttons.count(u'1') != 5))
-            in.Fail(QStringLiteral("поле «buttons» не из пяти знаков 0 и 1"));
-        for (int k = 0; k < 5 && !in.Failed(); ++k)
-            r.buttonsShown[static_cast<size_t>(k)] = buttons[k] == u'1';
-        s.Teams_Scores[t] = in.Int32(slot, QStringLiteral("score"));
-        const QJsonArray circle =
-            in.Array(in.Field(slot, QStringLiteral("circle")), QStringLiteral("circle"), 3);
-        if (!in.Failed()) {
-            s.Teams_Circles[t] = TeamCircle{in.Float(circle[0], QStringLiteral("circle")),
-                                            in.Float(circle[1], QStringLiteral("circle")),
-                                            in.Float(circle[2], QStringLiteral("circle"))};
-        }
-        const QJsonArray moves =
-            in.Array(in.Field(slot, QStringLiteral("moves")), QStringLiteral("moves"), 3);
-        if (!in.Failed()) {
-            const auto part = [&](int k) {
-                return static_cast<int32_t>(
-                    in.Integer(moves[k], QStringLiteral("moves"), -100000, 100000));
-            };
-            s.Moves[t] = TeamMoves{part(0), part(1), part(2)};
-        }
+        SlotFromJson(teams[i].toObject(), static_cast<size_t>(i), in, record);
     }
     if (!in.Failed())
         record.play = PlayFromJson(object.value(QStringLiteral("play")), in);
@@ -307,8 +316,10 @@ QByteArray SavedGameToJson(const SavedGame& saved) {
     return SaveBytes(RecordToJson(saved.game), entries);
 }
 
-std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
-                                                   const BoardFacts& facts) {
+namespace {
+
+// The file's root object once its bytes parse, its format and version checked; or the fault.
+std::variant<QJsonObject, QString> SavedRoot(const QByteArray& bytes) {
     if (bytes.trimmed().isEmpty())
         return QStringLiteral("файл пуст");
     QJsonParseError error{};
@@ -339,19 +350,11 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
             .arg(version.toDouble())
             .arg(kSaveFormatVersion);
     }
+    return root;
+}
 
-    SavedGame saved;
-    Reader game(QString{});
-    const QJsonValue gameValue = root.value(QStringLiteral("game"));
-    if (!gameValue.isObject())
-        return QStringLiteral("нет поля «game»");
-    saved.game = RecordFromJson(gameValue.toObject(), game);
-    if (game.Failed())
-        return game.Fault();
-    const QJsonValue undo = root.value(QStringLiteral("undo"));
-    if (!undo.isArray())
-        return QStringLiteral("нет поля «undo»");
-    const QJsonArray history = undo.toArray();
+// The undo history, oldest first: each entry whole, or as its change from the one before.
+std::optional<QString> HistoryFromJson(const QJsonArray& history, SavedGame& saved) {
     QJsonObject previous;
     for (qsizetype i = 0; i < history.size(); ++i) {
         Reader in(QStringLiteral("история отмены, запись %1: ").arg(i + 1));
@@ -381,6 +384,31 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
         previous = *before;
         saved.history.push_back(std::move(undoEntry));
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
+                                                   const BoardFacts& facts) {
+    std::variant<QJsonObject, QString> read = SavedRoot(bytes);
+    if (const QString* fault = std::get_if<QString>(&read))
+        return *fault;
+    const QJsonObject root = std::get<QJsonObject>(std::move(read));
+
+    SavedGame saved;
+    Reader game(QString{});
+    const QJsonValue gameValue = root.value(QStringLiteral("game"));
+    if (!gameValue.isObject())
+        return QStringLiteral("нет поля «game»");
+    saved.game = RecordFromJson(gameValue.toObject(), game);
+    if (game.Failed())
+        return game.Fault();
+    const QJsonValue undo = root.value(QStringLiteral("undo"));
+    if (!undo.isArray())
+        return QStringLiteral("нет поля «undo»");
+    if (std::optional<QString> fault = HistoryFromJson(undo.toArray(), saved))
+        return *fault;
     if (std::optional<QString> fault = FindSavedBoard(saved, facts))
         return *fault;
     if (std::optional<QString> fault = CheckSavedGame(saved, facts))

@@ -118,6 +118,21 @@ HistoryWindow::HistoryWindow(ResultsStore& store, QWidget* owner)
     status_->hide();
     layout->addWidget(status_);
 
+    BuildTables(layout);
+    BuildButtons(layout);
+
+    connect(gamesTable_, &QTableWidget::itemSelectionChanged, this,
+            &HistoryWindow::ShowSelectedGame);
+    connect(gamesTable_, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_)
+            ShowTotals();
+    });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+    connect(exportButton_, &QPushButton::clicked, this, &HistoryWindow::ExportWithDialog);
+}
+
+// The games, the chosen game's results beside them, and the totals below.
+void HistoryWindow::BuildTables(QVBoxLayout* layout) {
     auto* upper = new QHBoxLayout;
     auto* gamesColumn = new QVBoxLayout;
     gamesColumn->addWidget(
@@ -149,27 +164,20 @@ HistoryWindow::HistoryWindow(ResultsStore& store, QWidget* owner)
               this);
     totalsTable_->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(totalsTable_, 2);
+}
 
+void HistoryWindow::BuildButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
     deleteButton_ =
         Button(QStringLiteral("HistoryDelete_Btn"), QStringLiteral("Удалить выбранную игру"), this);
     exportButton_ = Button(QStringLiteral("HistoryExport_Btn"),
                            QStringLiteral("Сохранить всю историю в CSV"), this);
     auto* close = Button(QStringLiteral("HistoryClose_Btn"), QStringLiteral("Закрыть"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(deleteButton_);
     buttons->addWidget(exportButton_);
     buttons->addWidget(close);
     layout->addLayout(buttons);
-
-    connect(gamesTable_, &QTableWidget::itemSelectionChanged, this,
-            &HistoryWindow::ShowSelectedGame);
-    connect(gamesTable_, &QTableWidget::itemChanged, this, [this] {
-        if (!filling_)
-            ShowTotals();
-    });
-    connect(deleteButton_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
-    connect(exportButton_, &QPushButton::clicked, this, &HistoryWindow::ExportWithDialog);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void HistoryWindow::Reload() {

@@ -14,6 +14,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+class QVBoxLayout;
+
 namespace pelunda {
 
 class HistoryWindow : public QWidget {
@@ -36,6 +38,8 @@ class HistoryWindow : public QWidget {
     }
 
   private:
+    void BuildTables(QVBoxLayout* layout);
+    void BuildButtons(QVBoxLayout* layout);
     void ShowSelectedGame();
     void ShowTotals();
     void ExportWithDialog();

@@ -108,6 +108,20 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
         if (fd >= 0)
             ::close(fd);
     }
+    if (!OpenConnection(fault))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    bool setAside = false;
+    const std::optional<int> version = SchemaVersion(db, &setAside, fault);
+    if (!version)
+        return setAside ? Open(create, fault) : false;
+    if (*version < kSchemaVersion && !Upgrade(*version, fault))
+        return false;
+    open_ = true;
+    return true;
+}
+
+bool SqliteResultsStore::OpenConnection(QString* fault) {
     QSqlDatabase db = QSqlDatabase::contains(connection_)
                           ? QSqlDatabase::database(connection_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
@@ -120,7 +134,11 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     if (!db.open())
         return Fail(
             fault, QStringLiteral("файл %1 не открывается: %2").arg(path_, Reason(db.lastError())));
+    return true;
+}
 
+std::optional<int> SqliteResultsStore::SchemaVersion(QSqlDatabase& db, bool* setAside,
+                                                     QString* fault) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const QString reason = Reason(query.lastError());
@@ -130,35 +148,32 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
         query.finish();
         db.close();
         // Every later game would be lost too: the damaged file goes aside, a new one starts.
-        if (!damaged || !SetAside(reason))
-            return Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
-        return Open(create, fault);
+        *setAside = damaged && SetAside(reason);
+        if (!*setAside)
+            Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
+        return std::nullopt;
     }
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
         db.close();
-        return Fail(fault, QStringLiteral("файл %1 записан более новой версией Пелунды (версия "
-                                          "%2, эта программа знает версию %3); он оставлен как "
-                                          "есть")
-                               .arg(path_)
-                               .arg(version)
-                               .arg(kSchemaVersion));
+        Fail(fault, QStringLiteral("файл %1 записан более новой версией Пелунды (версия "
+                                   "%2, эта программа знает версию %3); он оставлен как "
+                                   "есть")
+                        .arg(path_)
+                        .arg(version)
+                        .arg(kSchemaVersion));
+        return std::nullopt;
     }
-    if (version == 0) {
-        // A file of ours gets its schema on first use; any other database is left alone.
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next() ||
-            query.value(0).toInt() != 0) {
-            db.close();
-            return Fail(fault,
-                        QStringLiteral("файл %1 не является историей результатов Пелунды; он "
-                                       "оставлен как есть")
-                            .arg(path_));
-        }
+    // A file of ours gets its schema on first use; any other database is left alone.
+    if (version == 0 && (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
+                         !query.next() || query.value(0).toInt() != 0)) {
+        db.close();
+        Fail(fault, QStringLiteral("файл %1 не является историей результатов Пелунды; он "
+                                   "оставлен как есть")
+                        .arg(path_));
+        return std::nullopt;
     }
-    if (version < kSchemaVersion && !Upgrade(version, fault))
-        return false;
-    open_ = true;
-    return true;
+    return version;
 }
 
 QString SqliteResultsStore::DamagedPath() const {
@@ -211,6 +226,34 @@ bool SqliteResultsStore::Upgrade(int version, QString* fault) {
     return true;
 }
 
+namespace {
+
+// The teams of stored game `id`, in the order of the results column.
+bool InsertTeams(QSqlQuery& query, qlonglong id, const GameResult& game) {
+    query.prepare(QStringLiteral(
+        "INSERT INTO teams (game_id, result_row, slot, name, colour_name, colour, final_point, "
+        "place, finished_after_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (size_t row = 0; row < game.teams.size(); ++row) {
+        const TeamResult& team = game.teams[row];
+        query.addBindValue(id);
+        query.addBindValue(static_cast<int>(row));
+        query.addBindValue(team.slot);
+        query.addBindValue(team.name);
+        query.addBindValue(team.colourName);
+        query.addBindValue(team.colour.name(QColor::HexRgb));
+        query.addBindValue(team.finalPoint);
+        query.addBindValue(team.place);
+        query.addBindValue(team.finishedAfterSeconds
+                               ? QVariant(static_cast<qlonglong>(*team.finishedAfterSeconds))
+                               : QVariant(QMetaType::fromType<qlonglong>()));
+        if (!query.exec())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SqliteResultsStore::Save(const GameResult& game, QString* fault) {
     if (!Open(true, fault))
         return false;
@@ -252,25 +295,8 @@ bool SqliteResultsStore::Save(const GameResult& game, QString* fault) {
     if (!query.exec())
         return rollback(query);
     const qlonglong id = query.lastInsertId().toLongLong();
-    query.prepare(QStringLiteral(
-        "INSERT INTO teams (game_id, result_row, slot, name, colour_name, colour, final_point, "
-        "place, finished_after_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (size_t row = 0; row < game.teams.size(); ++row) {
-        const TeamResult& team = game.teams[row];
-        query.addBindValue(id);
-        query.addBindValue(static_cast<int>(row));
-        query.addBindValue(team.slot);
-        query.addBindValue(team.name);
-        query.addBindValue(team.colourName);
-        query.addBindValue(team.colour.name(QColor::HexRgb));
-        query.addBindValue(team.finalPoint);
-        query.addBindValue(team.place);
-        query.addBindValue(team.finishedAfterSeconds
-                               ? QVariant(static_cast<qlonglong>(*team.finishedAfterSeconds))
-                               : QVariant(QMetaType::fromType<qlonglong>()));
-        if (!query.exec())
-            return rollback(query);
-    }
+    if (!InsertTeams(query, id, game))
+        return rollback(query);
     if (!db.commit())
         return rollback(query);
     return true;

@@ -7,8 +7,11 @@
 // of the program (a higher schema version) is refused and never changed.
 
 #include <QString>
+#include <optional>
 
 #include "history/results_store.h"
+
+class QSqlDatabase;
 
 namespace pelunda {
 
@@ -36,6 +39,10 @@ class SqliteResultsStore : public ResultsStore {
   private:
     // Opens the connection and prepares the schema; `create` makes a missing file.
     bool Open(bool create, QString* fault);
+    bool OpenConnection(QString* fault);
+    // The schema version of the open file, 0 for a new file of ours; nothing when it is not to
+    // be used (*fault says why) or when it was damaged and has been set aside (*setAside).
+    std::optional<int> SchemaVersion(QSqlDatabase& db, bool* setAside, QString* fault);
     // Brings a file of an older schema (0: a new file) to this one, in one transaction.
     bool Upgrade(int version, QString* fault);
     // Moves a file SQLite cannot read (and its journals) aside so that a new one can start.

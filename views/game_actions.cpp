@@ -27,6 +27,16 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
       game_(game),
       boardWindow_(boardWindow),
       controlWindow_(controlWindow) {
+    MakeGameKeys();
+    MakeMenuItems();
+    connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);
+    ShowPhase();
+    for (QLineEdit* box : controlWindow_->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
+}
+
+// The commands of the game: the keys of both windows, undo in the console's menu too.
+void GameActions::MakeGameKeys() {
     undo_ = Make(QStringLiteral("Отменить последний ход"), QStringLiteral("Undo_Action"),
                  QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undo_, &QAction::triggered, this, [this] { game_.Undo(); });
@@ -55,6 +65,10 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
                        QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::triggered, this,
             [this] { game_.SetFullScreen(!game_.FullScreen()); });
+}
+
+// The items of the windows' menus beside the game: the remote, the guide, the back-row view.
+void GameActions::MakeMenuItems() {
     // Whoever runs the remote connects to it; the item shows whether it is on.
     phoneRemote_ = Make(QStringLiteral("Пульт с телефона"), QStringLiteral("PhoneRemote_Action"),
                         QKeySequence(Qt::Key_F10));
@@ -83,11 +97,6 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
         UserSettings().setValue(kBackRowViewKey, on);
         emit backRowViewToggled(on);
     });
-
-    connect(&game_, &Game::phaseChanged, this, &GameActions::ShowPhase);
-    ShowPhase();
-    for (QLineEdit* box : controlWindow_->findChildren<QLineEdit*>())
-        box->installEventFilter(this);
 }
 
 QAction* GameActions::Make(const QString& text, const QString& name, const QKeySequence& keys) {

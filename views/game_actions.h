@@ -56,6 +56,8 @@ class GameActions : public QObject {
 
   private:
     QAction* Make(const QString& text, const QString& name, const QKeySequence& keys);
+    void MakeGameKeys();
+    void MakeMenuItems();
     void ShowPhase();
     // The minutes F5 and F6 add or take away: the spinner's, at least one.
     int KeyMinutes() const;
