@@ -14,50 +14,13 @@ namespace pelunda {
 
 namespace {
 
-const QString kFormatName = QStringLiteral("pelunda-game");
-
-QString PhaseName(GamePhase phase) {
-    switch (phase) {
-        case GamePhase::SetUp:
-            return QStringLiteral("setup");
-        case GamePhase::Running:
-            return QStringLiteral("running");
-        case GamePhase::Paused:
-            return QStringLiteral("paused");
-        case GamePhase::Finished:
-            return QStringLiteral("finished");
-    }
-    return QString();
-}
-
 std::optional<GamePhase> PhaseFromName(const QString& name) {
     for (GamePhase phase :
          {GamePhase::SetUp, GamePhase::Running, GamePhase::Paused, GamePhase::Finished}) {
-        if (PhaseName(phase) == name)
+        if (SavedPhaseName(phase) == name)
             return phase;
     }
     return std::nullopt;
-}
-
-QString ButtonFlags(const std::array<bool, 5>& shown) {
-    QString flags;
-    for (bool on : shown)
-        flags += on ? u'1' : u'0';
-    return flags;
-}
-
-QJsonObject PlayToJson(const PlayFacts& play) {
-    QJsonArray finished;
-    for (const std::optional<int64_t>& after : play.finishedAfter)
-        finished.append(after ? QJsonValue(static_cast<qint64>(*after)) : QJsonValue());
-    return QJsonObject{
-        {QStringLiteral("id"), play.id},
-        {QStringLiteral("startedAt"), play.startedAtMs},
-        {QStringLiteral("secondsPlayed"), static_cast<qint64>(play.secondsPlayed)},
-        {QStringLiteral("minutes"), play.lengthMinutes},
-        {QStringLiteral("finishedAfter"), finished},
-        {QStringLiteral("board"), play.boardHash},
-    };
 }
 
 // Reads fields of a JSON object, remembering the first one that is missing or of a wrong kind.
@@ -241,81 +204,6 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
 
 }  // namespace
 
-QJsonObject RecordToJson(const GameRecord& record) {
-    const GameState& s = record.state;
-    QJsonArray teams;
-    for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
-        const SlotRecord& r = record.teams[t];
-        const TeamCircle& box = s.Teams_Circles[t];
-        const TeamMoves& moves = s.Moves[t];
-        teams.append(QJsonObject{
-            {QStringLiteral("nameBox"), r.nameBox},
-            {QStringLiteral("registered"), r.registered},
-            {QStringLiteral("nameLabel"), r.nameLabel},
-            {QStringLiteral("resultLabel"), r.resultLabel},
-            {QStringLiteral("buttons"), ButtonFlags(r.buttonsShown)},
-            {QStringLiteral("score"), s.Teams_Scores[t]},
-            // A float widened to double is exact, and Qt writes doubles so that they read back
-            // to the same value.
-            {QStringLiteral("circle"),
-             QJsonArray{double(box.left), double(box.top), double(box.diameter)}},
-            {QStringLiteral("moves"), QJsonArray{moves.ticksLeft, moves.jump, moves.leaderMark}},
-        });
-    }
-    QJsonArray places;
-    for (const TeamPlace& entry : s.Teams_Places)
-        places.append(QJsonArray{entry.team, entry.place});
-    return QJsonObject{
-        {QStringLiteral("phase"), PhaseName(record.phase)},
-        {QStringLiteral("board"), s.fieldChosen},
-        {QStringLiteral("points"), s.PointsAmount},
-        {QStringLiteral("tokenSize"), double(s.EllipseRad)},
-        {QStringLiteral("time"), static_cast<qint64>(s.Time)},
-        {QStringLiteral("minutes"), record.minutes},
-        {QStringLiteral("fullScreen"), record.fullScreen},
-        {QStringLiteral("teamPlace"), s.Team_Place},
-        {QStringLiteral("teamsInGame"), s.TeamsInGame},
-        {QStringLiteral("paused"), s.GamePaused},
-        {QStringLiteral("notice"), s.ShowNotice},
-        {QStringLiteral("places"), places},
-        {QStringLiteral("slots"), teams},
-        {QStringLiteral("play"), PlayToJson(record.play)},
-    };
-}
-
-QByteArray UndoEntryBytes(int slot, const QJsonObject& before, const QJsonObject* previous) {
-    const QJsonObject entry =
-        previous == nullptr
-            ? QJsonObject{{QStringLiteral("slot"), slot}, {QStringLiteral("before"), before}}
-            : QJsonObject{{QStringLiteral("slot"), slot},
-                          {QStringLiteral("change"), JsonPatchOf(*previous, before)}};
-    return QJsonDocument(entry).toJson(QJsonDocument::Compact);
-}
-
-QByteArray SaveBytes(const QJsonObject& game, const QByteArray& joinedEntries) {
-    // The keys in the order QJsonDocument writes them, so that the bytes are those of one
-    // document.
-    QByteArray bytes = "{\"format\":\"" + kFormatName.toUtf8() + "\",\"game\":";
-    bytes += QJsonDocument(game).toJson(QJsonDocument::Compact);
-    bytes += ",\"undo\":[";
-    bytes += joinedEntries;
-    bytes += "],\"version\":" + QByteArray::number(kSaveFormatVersion) + '}';
-    return bytes;
-}
-
-QByteArray SavedGameToJson(const SavedGame& saved) {
-    QByteArray entries;
-    QJsonObject previous;
-    for (size_t i = 0; i < saved.history.size(); ++i) {
-        const QJsonObject before = RecordToJson(saved.history[i].before);
-        if (i > 0)
-            entries += ',';
-        entries += UndoEntryBytes(saved.history[i].slot, before, i > 0 ? &previous : nullptr);
-        previous = before;
-    }
-    return SaveBytes(RecordToJson(saved.game), entries);
-}
-
 namespace {
 
 // The file's root object once its bytes parse, its format and version checked; or the fault.
@@ -337,7 +225,7 @@ std::variant<QJsonObject, QString> SavedRoot(const QByteArray& bytes) {
     if (!document.isObject())
         return QStringLiteral("в файле нет описания игры");
     const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("format")).toString() != kFormatName)
+    if (root.value(QStringLiteral("format")).toString() != kSaveFormatName)
         return QStringLiteral("это не файл сохранённой игры");
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||

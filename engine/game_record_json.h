@@ -19,6 +19,10 @@
 namespace pelunda {
 
 inline constexpr int kSaveFormatVersion = 2;
+inline const QString kSaveFormatName = QStringLiteral("pelunda-game");
+
+// A phase as the file names it: "setup", "running", "paused", "finished".
+QString SavedPhaseName(GamePhase phase);
 
 QByteArray SavedGameToJson(const SavedGame& saved);
 
