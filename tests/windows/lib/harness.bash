@@ -79,24 +79,29 @@ CONF
     start_window_manager "$wm"
 }
 
-# start_window_manager WM: runs the window manager on $DISPLAY and waits until it manages.
+# start_window_manager WM: runs the window manager on $DISPLAY and waits until it manages. A
+# window manager that has not taken the display after 20 s (seen once with xfwm4 on a loaded
+# machine, its session bus slow to come up) is ended and started once more.
 start_window_manager() {
-    local wm="$1"
-    case "$wm" in
-    openbox) openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
-    # No compositor: Xvfb has none of the extensions it wants, and no session to ask for one.
-    # Its settings come from xfconfd over a session bus of its own, started with it.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
-    # GNOME's settings for it come from dconf over a session bus of its own.
-    metacity) dbus-run-session -- metacity --no-composite --sm-disable >"$WORK/wm.log" 2>&1 & ;;
-    *) fail "unknown window manager $wm" ;;
-    esac
-    WM_PID=$!
-    for _ in $(seq 400); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.05
+    local wm="$1" try
+    for try in 1 2; do
+        case "$wm" in
+        openbox) openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
+        # No compositor: Xvfb has none of the extensions it wants, and no session to ask for
+        # one. Its settings come from xfconfd over a session bus of its own, started with it.
+        xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
+        # GNOME's settings for it come from dconf over a session bus of its own.
+        metacity) dbus-run-session -- metacity --no-composite --sm-disable >"$WORK/wm.log" 2>&1 & ;;
+        *) fail "unknown window manager $wm" ;;
+        esac
+        WM_PID=$!
+        for _ in $(seq 400); do
+            wmctrl -m >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+        [ "$try" = 2 ] || { echo "$wm did not start, once more: $(cat "$WORK/wm.log")" >&2; stop_window_manager; }
     done
-    wmctrl -m >/dev/null 2>&1 || fail "$wm did not start: $(cat "$WORK/wm.log")"
+    fail "$wm did not start: $(cat "$WORK/wm.log")"
 }
 
 # app_home: the program's per-user folders (data with the save file, runtime with the lock,
