@@ -221,13 +221,11 @@ void BoardWindow::ShowClock() {
 }
 
 void BoardWindow::ShowRules() {
-    const auto now = static_cast<int>(game_.Rules());
-    const int before = rulesShown_;
-    rulesShown_ = now;
-    if (game_.Rules() == RulesView::RulesShown) {
+    const RulesView before = rulesShown_;
+    rulesShown_ = game_.Rules();
+    if (rulesShown_ == RulesView::RulesShown) {
         GameBoard_PictureBox->SetImage(&Rules.Get());
-    } else if (before == static_cast<int>(RulesView::RulesShown) &&
-               game_.Rules() == RulesView::BoardShown) {
+    } else if (before == RulesView::RulesShown && rulesShown_ == RulesView::BoardShown) {
         if (game_.InSetUp()) {
             ShowBoardPicture();
         } else {

@@ -23,6 +23,7 @@ class BoardFrames;
 class BorderLabel;
 class ElidedLabel;
 class Game;
+enum class RulesView;
 class PictureBox;
 class TablePanel;
 
@@ -97,7 +98,7 @@ class BoardWindow : public QWidget {
     QWidget* console_ = nullptr;
     BoardWindowScale boardScale_;
     std::unique_ptr<BoardFrames> boardFrames_;
-    int rulesShown_ = 0;  // the rules view last shown (RulesView)
+    RulesView rulesShown_{};  // the rules view last shown
     bool shownOnce_ = false;
     bool fullScreen_ = false;
     bool backRowView_ = false;
