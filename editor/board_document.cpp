@@ -212,6 +212,34 @@ std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFo
     return picture;
 }
 
+std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
+                                     const PictureFonts& fonts, QString* fault) {
+    // As the game reads it back from the description: the corners, and the marks from the
+    // flag lines.
+    const int n = board.PointCount();
+    BoardDescription drawn;
+    drawn.pointCount = n;
+    drawn.tokenDiameter = board.diameter;
+    for (int p = 1; p <= n; ++p) {
+        drawn.corners.push_back(board.Corner(p));
+        if (p == n)
+            break;
+        const QString flags = board.FlagLine(p).left(4);
+        if (flags == u"0000")
+            drawn.bombPoints.push_back(p);
+        else if (flags.size() == 4 && flags[3] == u'1')
+            drawn.shortcutPoints.push_back(p);
+    }
+    QString why;
+    std::optional<BoardScene> scene =
+        MakeBoardScene(MakeBoardGeometry(drawn, picture), fonts, &why);
+    if (!scene) {
+        Report(fault, QStringLiteral("Путь на картинке не нарисовать: надписям СТАРТ, ФИНИШ и "
+                                     "БОМБА не нашлось места на картинке."));
+    }
+    return scene;
+}
+
 std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const PictureFonts* fonts) {
     std::vector<EditorFault> faults = CheckEditorBoard(document.board, document.picture.size());
     QString why;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "boardart/board_scene.h"
 #include "boardart/fonts.h"
 #include "editor/editor_board.h"
 
@@ -48,6 +49,11 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault);
 // The picture the game will show: the path drawn onto it when the document says so.
 std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFonts* fonts,
                                   QString* fault);
+
+// The path, points and plates as the game lays them out over a picture of the given size, to
+// be painted at any scale; nothing, the reason in *fault, when the plates find no place.
+std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
+                                     const PictureFonts& fonts, QString* fault);
 
 // Every fault of the document: the board's, and a path that cannot be drawn.
 std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const PictureFonts* fonts);
