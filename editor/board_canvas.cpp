@@ -194,6 +194,8 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
     dragging_ = 0;
     if (dragMoved_)
         emit DragFinished(p);
+    else
+        emit PointClicked(p);
 }
 
 void BoardCanvas::wheelEvent(QWheelEvent* event) {

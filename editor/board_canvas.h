@@ -62,6 +62,7 @@ class BoardCanvas : public QWidget {
     void PointToggled(int point);  // Ctrl or Shift with a click on a point
     void PointDragged(int point, QPointF picturePoint);
     void DragFinished(int point);
+    void PointClicked(int point);         // pressed and let go without a drag
     void AreaChosen(QRectF pictureArea);  // Ctrl or Shift with a drag over the picture
 
   protected:

@@ -39,6 +39,12 @@ void EditorWindow::ConnectCanvas() {
         dragBefore_ = document_.board;
         Refresh();
     });
+    // A click without a drag on one of several chosen points chooses it alone.
+    connect(canvas_, &BoardCanvas::PointClicked, this, [this](int p) {
+        dragBefore_.reset();
+        if (chosen_.size() > 1)
+            Select(p);
+    });
     connect(canvas_, &BoardCanvas::PointToggled, this, [this](int p) {
         std::set<int> points = chosen_;
         if (points.erase(p) == 0)
