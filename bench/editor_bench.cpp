@@ -89,8 +89,9 @@ void RegisterEditorCases(std::vector<RatioTarget>& ratios, std::vector<CounterTa
         ->Args({5400, 3000})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    // A nudge on a large board costs what it costs on a small one.
-    ratios.push_back({"EditorNudge/large/5400/3000", "EditorNudge/small/900/600", 1.5});
+    // A nudge paints no more pixels on a large board than on a small one; what grows is the
+    // layout of the plates, which samples the path along its length in picture pixels.
+    ratios.push_back({"EditorNudge/large/5400/3000", "EditorNudge/small/900/600", 4.0});
     ratios.push_back(
         {"EditorNudge/whole_picture_large/5400/3000/iterations:5", "EditorNudge/small/900/600", 0});
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The board editor's cost of one nudge (Alt+arrow on a point, the window refreshed and the
 // canvas painted) with the path drawn, on a 5400 x 3000 picture against a 900 x 600 one; and
-// beside it the way a nudge cost before: the whole picture drawn again with the path and
-// scaled to the canvas.
+// beside it what a nudge cost when the preview was the whole picture drawn again with the
+// path and scaled to the canvas.
 
 #include <vector>
 

@@ -85,7 +85,12 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
     document_.folder = QDir::cleanPath(target);
     savedName_ = copy.board.name;
     Refresh();
-    if (result.draft) {
+    ShowSaved(result.draft);
+    return true;
+}
+
+void EditorWindow::ShowSaved(bool draft) {
+    if (draft) {
         panel_->ShowSaveMessage(QStringLiteral("Сохранено как черновик в папку %1. В игре его не "
                                                "будет, пока не исправлены ошибки из списка.")
                                     .arg(document_.folder),
@@ -94,7 +99,6 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
         panel_->ShowSaveMessage(QStringLiteral("Сохранено в папку %1").arg(document_.folder),
                                 EditorPanel::Tone::kPlain);
     }
-    return true;
 }
 
 }  // namespace pelunda

@@ -84,6 +84,7 @@ class EditorWindow : public QMainWindow {
     void NudgeChosen(QPointF step);
     void UpdateScene();
     void MarkCleanAt(int index);
+    void ShowSaved(bool draft);
     QProcessEnvironment TrialEnvironment(const QString& trial) const;
     void SetState(const EditState& state, int selected);
     void SetDrawPath(bool on);
