@@ -1,9 +1,13 @@
 #include "editor_bench.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -76,9 +80,35 @@ void BM_WholePictureAgain(benchmark::State& state) {
     }
 }
 
+// A save of the large drawn board, and the longest the window's event loop went without
+// running meanwhile (a 5 ms timer ticking beside the save).
+void BM_SaveLarge(benchmark::State& state) {
+    DrawnBoard board(QSize(5400, 3000));
+    double longest = 0;
+    int k = 0;
+    for (auto _ : state) {
+        QElapsedTimer since;
+        since.start();
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout,
+                         [&] { longest = std::max(longest, double(since.restart())); });
+        ticks.start();
+        since.restart();
+        board.window.SaveTo(UserBoardsFolder() + QStringLiteral("/large-%1").arg(k++ % 2));
+        ticks.stop();
+    }
+    state.counters["longest_gui_gap_ms"] = longest;
+    QDir(UserBoardsFolder()).removeRecursively();
+}
+
 }  // namespace
 
-void RegisterEditorCases(std::vector<RatioTarget>& ratios, std::vector<CounterTarget>&) {
+void RegisterEditorCases(std::vector<RatioTarget>& ratios, std::vector<CounterTarget>& counters) {
+    benchmark::RegisterBenchmark("EditorSave/large", BM_SaveLarge)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    counters.push_back({"EditorSave/large/iterations:3", "longest_gui_gap_ms", 100, "ms"});
     benchmark::RegisterBenchmark("EditorNudge/small", BM_Nudge)
         ->Args({900, 600})
         ->Unit(benchmark::kMillisecond);
