@@ -19,6 +19,7 @@ struct WriteResult {
     bool written = false;
     bool draft = false;
     QString fault;
+    QByteArray picture;  // the picture's file as written
 };
 
 }  // namespace
@@ -61,8 +62,8 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
     QThread* worker = QThread::create([&result, &copy, &target, &movedFrom, fonts, hook] {
         if (hook)
             hook();
-        result.written =
-            SaveBoardFolder(copy, target, fonts, &result.fault, &result.draft, movedFrom);
+        result.written = SaveBoardFolder(copy, target, fonts, &result.fault, &result.draft,
+                                         movedFrom, &result.picture);
     });
     QApplication::setOverrideCursor(Qt::BusyCursor);
     statusBar()->showMessage(QStringLiteral("Поле сохраняется…"));
@@ -84,6 +85,9 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
         RemoveFolder(movedFrom);
     document_.folder = QDir::cleanPath(target);
     savedName_ = copy.board.name;
+    // A shrunk photo is encoded once; later saves write these bytes again.
+    if (document_.pictureBytes.isEmpty() && document_.picture.cacheKey() == copy.picture.cacheKey())
+        document_.pictureBytes = result.picture;
     Refresh();
     ShowSaved(result.draft);
     return true;

@@ -237,6 +237,18 @@ TEST_F(EditorSaving, LargePhotosAreOfferedAScaleDown) {
     ASSERT_TRUE(editor.window->OpenPictureFile(path));
     EXPECT_EQ(editor.window->Document().picture.size(), QSize(5016, 3344));
     EXPECT_EQ(editor.window->Document().pictureFormat, QByteArray("png"));
+    // The shrunk photo is encoded by the save, once: the next save writes the same bytes.
+    for (const QPointF at : {QPointF(600, 600), QPointF(3000, 600)})
+        editor.ClickPicture(at);
+    ASSERT_TRUE(editor.window->Save()) << editor.window->SaveMessage().toStdString();
+    const QString saved =
+        editor.MyBoard(QStringLiteral("Новое поле")) + QStringLiteral("/board.png");
+    const QByteArray first = FileContents(saved);
+    EXPECT_EQ(QImage::fromData(first).size(), QSize(5016, 3344));
+    EXPECT_EQ(editor.window->Document().pictureBytes, first);
+    QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+    ASSERT_TRUE(editor.window->Save());
+    EXPECT_EQ(FileContents(saved), first);
 }
 
 TEST(FittedPictureSize, LargestSizeTheGameTakes) {
