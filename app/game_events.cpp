@@ -101,6 +101,9 @@ void GameEvents::PhaseChanged() {
         return;
     ended_.reset();
     saveAction_->setEnabled(false);
+    // A new game after the results: the results of the one played are still stored.
+    if (game_.InSetUp())
+        return;
     // The end taken back is no longer the game's result; the next end is stored instead.
     unstored_.reset();
     retry_.stop();

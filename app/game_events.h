@@ -16,6 +16,8 @@
 //   the end taken back the results are no longer offered; the next end replaces the game's row
 //                      in the history (a game is known by its id, kept in the save, so a game
 //                      resumed after a crash and ended again is not stored twice either)
+//   a new game with the same teams  the results stay stored (or on their way there); the
+//                      new game is stored as a game of its own
 //
 // The start time, the length, the seconds played and the finish times are the game's own
 // (Game::Play), so that a game resumed from a save is recorded as it was played.
@@ -73,7 +75,7 @@ class GameEvents : public QObject {
     // `result` holds the board and the teams in the order of the results column; the times are
     // filled in here.
     void GameEnded(GameResult result);
-    // The phase left the results (the end was taken back).
+    // The phase left the results (the end was taken back, or a new game set up).
     void PhaseChanged();
 
     bool Muted() const { return sound_.Muted(); }

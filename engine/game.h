@@ -13,6 +13,8 @@
 //             next moves (Offered), leads are announced, the last point gives a place.
 //   paused    Pause stops the clock; tokens in motion complete their moves; Resume goes on.
 //   finished  End ranks the rest; the results are the places (ResultsOrder of the state).
+//             NewGameWithSameTeams goes back to the set-up with the teams, the board and the
+//             minutes of the game just played, ready to start a game of its own.
 //
 // Every command refuses what the phase does not allow, and says why in its verdict; a refused
 // command changes nothing. `changed` follows every command that changed what a save keeps.
@@ -81,6 +83,11 @@ class Game : public QObject {
     Verdict ToggleRules();
     Verdict End();
     Verdict Undo();  // takes back the newest move, or the end
+    // After the results: the set-up again, with the same teams registered in the same slots
+    // under the names the room saw, the same board and the minutes of the game just played.
+    // The finished game is done with: no undo brings it back, and the next start is a game of
+    // its own (a new id in the results history).
+    Verdict NewGameWithSameTeams();
     void SetFullScreen(bool on);
 
     // The timers' ticks; public so that tests can drive time.
@@ -186,6 +193,7 @@ class Game : public QObject {
     void PushUndo(int slot);
     void UpdateUndoPossible();
     bool ApplySetUp(const GameRecord& record);
+    void ResetPlay();  // the board's state of a game not yet started
     void ApplyInGame(const GameRecord& record);
     void Changed() { emit changed(); }
 

@@ -56,6 +56,7 @@ class ControlWindow : public QWidget {
     void SetTabOrder();
     void ShowPhase(GamePhase phase);
     void ShowGameForm();
+    void ShowSetUpForm();
     void ShowSetUp();
     void ShowArrows();
     void OnGameButton();

@@ -128,13 +128,37 @@ void ControlWindow::ShowPhase(GamePhase phase) {
     if (before == GamePhase::SetUp)
         ShowGameForm();
     const bool finished = phase == GamePhase::Finished;
+    const bool setUp = phase == GamePhase::SetUp;
     Game_Btn->setText(finished ? kExit : kFinishGame);
     PauseGame_Btn->setText(phase == GamePhase::Paused ? kResume : kPause);
-    PauseGame_Btn->setVisible(!finished);
+    PauseGame_Btn->setVisible(!finished && !setUp);
     TimeManage_Grid->setEnabled(!finished);
     TimeManage_Grid->setVisible(!finished);
-    CustomMsg_Grid->setVisible(!finished);
-    GameControl_Grid->Table()->SetColumnSpan(Game_Btn, finished ? 2 : 1);
+    CustomMsg_Grid->setVisible(!finished && !setUp);
+    GameControl_Grid->Table()->SetColumnSpan(Game_Btn, finished || setUp ? 2 : 1);
+    if (setUp)
+        ShowSetUpForm();
+}
+
+// A new game with the same teams: the set-up's form again, as at the program's start.
+void ControlWindow::ShowSetUpForm() {
+    for (int t = 0; t < kTeamSlots; ++t) {
+        TeamPanel* panel = Panel(t);
+        panel->ShowForSetUp();
+        panel->show();
+    }
+    TimeManage_Label->show();
+    TimeManage_UpDown->setAccessibleName(QStringLiteral("Длительность в минутах"));
+    IncTime_Btn->hide();
+    DecTime_Btn->hide();
+    ChooseField_Grid->setEnabled(true);
+    ChooseField_Grid->show();
+    TimeManage_UpDown->setSingleStep(5);
+    CustomMsg_TextBox->clear();
+    CustomMsg_Btn->setText(kMessagePrompt);
+    messageTyped_ = false;
+    ShowSetUp();
+    ShowArrows();
 }
 
 // The start: the running game's form.
