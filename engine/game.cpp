@@ -263,7 +263,6 @@ Verdict Game::NewGameWithSameTeams() {
     RefreshTimeOffers();
     for (int t = 0; t < kTeamSlots; ++t)
         emit teamChanged(t);
-    emit clockShown();
     emit recordApplied();
     Changed();
     return Verdict::Done;

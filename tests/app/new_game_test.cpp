@@ -17,7 +17,7 @@ namespace pelunda::testing {
 namespace {
 
 // What a host sees of every named control: whether it is seen and, if so, where in its window,
-// whether it takes clicks and its text.
+// whether it takes clicks, the colour of its text and the text.
 QMap<QString, QString> WhatIsSeen(QWidget* root) {
     QMap<QString, QString> seen;
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -36,12 +36,13 @@ QMap<QString, QString> WhatIsSeen(QWidget* root) {
         else if (auto* box = qobject_cast<QLineEdit*>(w))
             text = box->text();
         const QRect place(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-        seen.insert(w->objectName(), QStringLiteral("%1,%2 %3x%4 %5 %6")
+        seen.insert(w->objectName(), QStringLiteral("%1,%2 %3x%4 %5 %6 %7")
                                          .arg(place.x())
                                          .arg(place.y())
                                          .arg(place.width())
                                          .arg(place.height())
                                          .arg(w->isEnabled())
+                                         .arg(w->palette().color(QPalette::WindowText).name())
                                          .arg(text));
     }
     return seen;
