@@ -51,6 +51,8 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     retry_.setSingleShot(true);
     retry_.setInterval(kStoreRetryMs);
     connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
+    soundCheck_.setInterval(kSoundCheckMs);
+    connect(&soundCheck_, &QTimer::timeout, this, &GameEvents::CheckSound);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
@@ -67,6 +69,20 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
                   QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(false);
     connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
+}
+
+void GameEvents::UseSound(std::unique_ptr<SoundCues> player) {
+    sound_.UsePlayer(std::move(player));
+    if (!soundFaultTold_)
+        soundCheck_.start();
+}
+
+void GameEvents::CheckSound() {
+    if (soundFaultTold_ || sound_.PlayerWorking())
+        return;
+    soundFaultTold_ = true;
+    soundCheck_.stop();
+    emit soundUnavailable(kNoSoundLine);
 }
 
 GameEvents::~GameEvents() {

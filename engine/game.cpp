@@ -201,6 +201,40 @@ void Game::Announce(const QString& message) {
         SetNotice(message);
 }
 
+void Game::AnnounceOrHold(const QString& message) {
+    if (Paused()) {
+        heldMessages_.append(message);
+        return;
+    }
+    Announce(message);
+}
+
+void Game::QueueHeldAnnouncements() {
+    // The time as it now stands, once, whatever the host changed back and forth.
+    if (heldMinutes_ > 0) {
+        queued_.append(QStringLiteral("Игра продлена на ") + QString::number(heldMinutes_) +
+                       QStringLiteral(" минут"));
+    } else if (heldMinutes_ < 0) {
+        queued_.append(QStringLiteral("Игра закончится раньше на ") +
+                       QString::number(-heldMinutes_) + QStringLiteral(" минут"));
+    }
+    queued_.append(heldMessages_);
+    heldMessages_.clear();
+    heldMinutes_ = 0;
+}
+
+void Game::ShowNextQueued() {
+    if (queued_.isEmpty() || state_.ShowNotice > 0 || !ClockRunning())
+        return;
+    Announce(queued_.takeFirst());
+}
+
+void Game::DropHeldAnnouncements() {
+    heldMessages_.clear();
+    heldMinutes_ = 0;
+    queued_.clear();
+}
+
 void Game::SetRules(RulesView rules) {
     if (rules_ == rules)
         return;
@@ -220,7 +254,7 @@ Verdict Game::SendMessage(const QString& text) {
         return Verdict::NotInThisPhase;
     if (text.isEmpty())
         return Verdict::NotOffered;
-    Announce(text);
+    AnnounceOrHold(text);
     Changed();
     return Verdict::Done;
 }
@@ -244,6 +278,7 @@ Verdict Game::NewGameWithSameTeams() {
                             : static_cast<int>(std::clamp<int64_t>(reckoned, 1, 180));
     animation_.stop();
     ResetPlay();
+    DropHeldAnnouncements();
     for (TeamSlot& slot : slots_) {
         // The box shows the name the team is registered under, as after its own save.
         slot.typed = slot.registered ? slot.name : QString();

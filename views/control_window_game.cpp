@@ -117,8 +117,12 @@ void ControlWindow::OnMinutesEdited() {
 void ControlWindow::OnMessageButton() {
     if (!messageTyped_ || CustomMsg_TextBox->text().isEmpty())
         return;
-    game_.SendMessage(CustomMsg_TextBox->text());
+    const QString text = CustomMsg_TextBox->text();
+    const bool held = game_.SendMessage(text) == Verdict::Done && game_.Paused();
     CustomMsg_TextBox->clear();
+    // The room reads that the game is paused until the resume; the host reads what comes then.
+    if (held)
+        CustomMsg_TextBox->setPlaceholderText(kMessageAfterPause.arg(text));
 }
 
 // What carries the phase: the forms of the window and the captions of its game buttons.
@@ -136,6 +140,8 @@ void ControlWindow::ShowPhase(GamePhase phase) {
     TimeManage_Grid->setVisible(!finished);
     CustomMsg_Grid->setVisible(!finished && !setUp);
     GameControl_Grid->Table()->SetColumnSpan(Game_Btn, finished || setUp ? 2 : 1);
+    if (phase != GamePhase::Paused)
+        CustomMsg_TextBox->setPlaceholderText(QString());
     if (setUp)
         ShowSetUpForm();
 }
