@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
 
@@ -235,9 +234,11 @@ void GameEvents::SaveResultsWithDialog() {
                               ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
                               QStringLiteral(".csv");
     QString filter = kCsvFilter;
-    QString path = QFileDialog::getSaveFileName(
-        controlWindow_, QStringLiteral("Сохранить результаты"), suggested,
-        kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
+    // Over the window the host sees: Ctrl+S may come from the board window, the host's hidden.
+    QWidget* owner = WindowInSight(controlWindow_, boardWindow_);
+    QString path =
+        QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить результаты"), suggested,
+                                     kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
     if (path.isEmpty())
         return;
     // The type chosen in the dialog decides; a name typed with the other ending is changed.
@@ -245,7 +246,7 @@ void GameEvents::SaveResultsWithDialog() {
     path = WithFormatSuffix(path, format);
     QString fault;
     if (!SaveResultsTo(path, format, &fault)) {
-        QMessageBox::warning(controlWindow_, kProgramName,
+        QMessageBox::warning(owner, kProgramName,
                              QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
     }
 }
