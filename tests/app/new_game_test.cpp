@@ -1,6 +1,7 @@
 // "Новая игра с теми же командами" on the windows: offered in both windows' menus over the
 // results only, it leaves both windows as they are when the host has typed the same teams into
-// a program just started, and the next game starts and draws as the first did.
+// a program just started (the board on show, not the rules), and the next game starts and
+// draws as the first did.
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include "app/picture_box.h"
 #include "support/test_support.h"
 #include "views/game_actions.h"
 
@@ -57,6 +59,12 @@ class NewGameWindows : public MainFixture {
             Register(t, QStringLiteral("Команда %1").arg(t));
         SetMinutes(20);
     }
+    // What the board window's picture shows now.
+    QImage Picture() {
+        const QImage* shown =
+            Find<PictureBox>(board, QStringLiteral("GameBoard_PictureBox"))->Image();
+        return shown != nullptr ? shown->copy() : QImage();
+    }
     void Settle() {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
@@ -93,6 +101,8 @@ TEST_F(NewGameWindows, BothWindowsAreTheSetUpOfAFreshStart) {
     TypeTheTeams();
     Settle();
     const QMap<QString, QString> typed = WhatIsSeen(board);
+    const QImage typedPicture = Picture();
+    ASSERT_FALSE(typedPicture.isNull());
     Drop();
     Build();
     Settle();
@@ -106,8 +116,11 @@ TEST_F(NewGameWindows, BothWindowsAreTheSetUpOfAFreshStart) {
     Settle();
     Click(Button("Game_Btn"));
     ASSERT_TRUE(game->Finished());
+    Click(Button("ShowRules_Btn"));  // the rules over the results, then the new game
+    ASSERT_EQ(game->Rules(), RulesView::RulesShown);
     NewGame()->trigger();
     Settle();
+    EXPECT_EQ(Picture(), typedPicture);
     const QMap<QString, QString> again = WhatIsSeen(board);
     QStringList differ;
     for (auto it = typed.begin(); it != typed.end(); ++it) {
