@@ -16,12 +16,16 @@
 //   the end taken back the results are no longer offered; the next end replaces the game's row
 //                      in the history (a game is known by its id, kept in the save, so a game
 //                      resumed after a crash and ended again is not stored twice either)
+//   a new game with the same teams  the results stay stored (or on their way there); the
+//                      new game is stored as a game of its own
 //
 // The start time, the length, the seconds played and the finish times are the game's own
 // (Game::Play), so that a game resumed from a save is recorded as it was played.
 //
 // No cue sounds during a pause or after the end except for the host's own actions (ending the
 // game, changing the time), and none while muted (F8, or the control window's context menu).
+// A player that finds no working sound output is told once a run (soundUnavailable), for the
+// host's window; the game goes on silent.
 
 #include <QObject>
 #include <QPointer>
@@ -62,7 +66,7 @@ class GameEvents : public QObject {
 
     // The real program plays through Qt Multimedia and keeps the history in SQLite; tests hand
     // in stand-ins. Without them the game is silent and keeps nothing.
-    void UseSound(std::unique_ptr<SoundCues> player) { sound_.UsePlayer(std::move(player)); }
+    void UseSound(std::unique_ptr<SoundCues> player);
     void UseStore(std::unique_ptr<ResultsStore> store);
 
     void GameStarted();
@@ -73,7 +77,7 @@ class GameEvents : public QObject {
     // `result` holds the board and the teams in the order of the results column; the times are
     // filled in here.
     void GameEnded(GameResult result);
-    // The phase left the results (the end was taken back).
+    // The phase left the results (the end was taken back, or a new game set up).
     void PhaseChanged();
 
     bool Muted() const { return sound_.Muted(); }
@@ -93,8 +97,16 @@ class GameEvents : public QObject {
     QAction* SaveResultsAction() const { return saveAction_; }
     QAction* HistoryAction() const { return historyAction_; }
 
+    // How often the player is asked whether it still has a sound output.
+    static constexpr int kSoundCheckMs = 1000;
+
+  signals:
+    // Once a run, the first time the player has no working sound output: the line to show.
+    void soundUnavailable(const QString& line);
+
   private:
     bool CuesForTheRoom() const;  // the game runs: not paused, not ended
+    void CheckSound();            // tells a player gone silent, once
     void StoreResults();          // the results not yet stored, tried again until they are
     void ReportStoreFault(const QString& line);  // once a run in a box, always on stderr
     GameResult FinalResults() const;             // the board and the teams of the results column
@@ -114,6 +126,8 @@ class GameEvents : public QObject {
     std::optional<GameResult> unstored_;
     QTimer retry_;
     bool storeFaultShown_ = false;
+    QTimer soundCheck_;
+    bool soundFaultTold_ = false;
 };
 
 }  // namespace pelunda
