@@ -1,0 +1,39 @@
+#pragma once
+// The remote bench's helpers: timing the board window's painted frames, percentiles, and the
+// flood of another process (50 connections opened and held, refused requests a thousand at a
+// time in a loop) against the program's remote.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+#include <vector>
+
+namespace pelunda::bench {
+
+// The times at which the watched widget's paint events came, in ns of the clock.
+class PaintTimes : public QObject {
+  public:
+    explicit PaintTimes(const QElapsedTimer& clock) : clock_(clock) {}
+    std::vector<qint64> paints;
+    std::function<void()> onPaint;  // after each paint's time is noted
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    const QElapsedTimer& clock_;
+};
+
+// The value at percentile p (0 to 100) of the values, nearest rank.
+double Percentile(std::vector<double> values, double p);
+// The intervals between consecutive times, in ms.
+std::vector<double> IntervalsMs(const std::vector<qint64>& times);
+
+// The flood, run as a process of its own: `pelunda_remote_bench --flood PORT SECONDS`. Opens
+// the 50 connections (printing "held" once all are open), then sends rounds of a thousand
+// refused messages round-robin over them, each round waited for to its last answer, until the
+// seconds are over; prints "rounds R requests N answered A" and returns 0, or 1 when the
+// connections could not be opened.
+int RunFlood(quint16 port, int seconds);
+
+}  // namespace pelunda::bench
