@@ -12,12 +12,13 @@
 //  - the frame intervals while tokens keep moving, for three seconds alone and three seconds
 //    under a flood from another process (50 connections opened and held, refused requests a
 //    thousand at a time in a loop), as ratios;
-//  - the process's CPU over three seconds of a running game with five paired pages against
-//    none.
+//  - the process's CPU over three seconds of a running game at rest with five paired pages
+//    (in a process of their own, as phones) against none.
 // Ends with status 3 when the painted frame is above one tick at the 99th percentile.
 //
 //   pelunda_remote_bench                     the bench
 //   pelunda_remote_bench --flood PORT SECS   the flooding process it starts itself
+//   pelunda_remote_bench --pages PORT N      the phones' process it starts itself
 
 #include <sys/resource.h>
 
@@ -88,19 +89,20 @@ class Waiter {
     std::function<bool()> done_;
 };
 
+qint64 pairingNow = qint64(1) << 40;  // the pairing's clock, moved on past each slowing
+
 // A page paired through the host's allowance, as the bench's host allows at once.
 std::unique_ptr<QWebSocket> PairedPage(quint16 port, pelunda::Pairing& pairing) {
     auto page = std::make_unique<QWebSocket>(QStringLiteral("http://127.0.0.1:%1").arg(port));
     page->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
     if (!QTest::qWaitFor([&] { return page->state() == QAbstractSocket::ConnectedState; }, 5000))
         return nullptr;
-    static qint64 now = qint64(1) << 40;
-    pairing.SetNow([] { return now; });
+    pairing.SetNow([] { return pairingNow; });
     page->sendTextMessage(QStringLiteral(R"({"pair":"bench"})"));
     if (!QTest::qWaitFor([&] { return pairing.Waiting().has_value(); }, 5000))
         return nullptr;
     pairing.Allow();
-    now += qint64(1) << 30;  // the next request from this address is not slowed
+    pairingNow += qint64(1) << 30;  // the next request from this address is not slowed
     return page;
 }
 
@@ -289,9 +291,41 @@ int RunPacing(Bench& bench, int seconds) {
     return said.contains("rounds") ? 0 : 1;
 }
 
+// `count` pages paired in a process of their own (RunPages), the host allowing each request.
+bool PairPhonesApart(Bench& bench, QProcess& phones, int count) {
+    phones.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QByteArray said;
+    QObject guard;
+    QObject::connect(&phones, &QProcess::readyReadStandardOutput, &guard, [&] {
+        said += phones.readAllStandardOutput();
+        bench.waiter.Check();
+    });
+    QObject::connect(&bench.pairing, &pelunda::Pairing::waitingChanged, &guard,
+                     [&] { bench.waiter.Check(); });
+    bench.pairing.SetNow([] { return pairingNow; });
+    phones.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--pages"), QString::number(bench.port), QString::number(count)});
+    for (int asked = 0; asked <= count; ++asked) {
+        if (!bench.waiter.Run(10000, [&] {
+                return said.contains("paired") || bench.pairing.Waiting().has_value();
+            }))
+            return false;
+        if (said.contains("paired"))
+            return true;
+        bench.pairing.Allow();
+        pairingNow += qint64(1) << 30;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--pages") {
+        QCoreApplication app(argc, argv);
+        return pelunda::bench::RunPages(static_cast<quint16>(QByteArray(argv[2]).toUInt()),
+                                        QByteArray(argv[3]).toInt());
+    }
     if (argc == 4 && QByteArray(argv[1]) == "--flood") {
         QCoreApplication app(argc, argv);
         return pelunda::bench::RunFlood(static_cast<quint16>(QByteArray(argv[2]).toUInt()),
@@ -307,7 +341,6 @@ int main(int argc, char** argv) {
     bench.port = bench.server->Open(QHostAddress::LocalHost, 0);
     bench.clock.start();
     bench.scene.PictureBox()->installEventFilter(&bench.paints);
-    const double noneCpu = IdleCpu(3);
     std::vector<std::unique_ptr<QWebSocket>> pages;
     for (int i = 0; i < 2; ++i)
         pages.push_back(PairedPage(bench.port, bench.pairing));
@@ -334,12 +367,22 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const int pacing = RunPacing(bench, 3);
-    for (int i = 0; i < 3; ++i)
-        pages.push_back(PairedPage(bench.port, bench.pairing));
+    // The game at rest with no page, then with five, one after the other.
+    pages.clear();
+    if (!QTest::qWaitFor([&] { return bench.server->Connections() == 0; }, 5000))
+        return 1;
+    Spin(500);
+    const double noneCpu = IdleCpu(3);
+    QProcess phones;
+    if (!PairPhonesApart(bench, phones, 5))
+        return 1;
+    Spin(500);
     const double fiveCpu = IdleCpu(3);
+    phones.kill();
+    phones.waitForFinished(5000);
     std::printf(
         "remote: CPU over 3 s of a running game at rest: %.1f ms with no page, %.1f ms "
-        "with five paired pages (the pages' own side in this process too): ratio %.2f\n",
+        "with five paired pages (in a process of their own): ratio %.2f\n",
         noneCpu * 1e3, fiveCpu * 1e3, fiveCpu / std::max(noneCpu, 1e-3));
     if (moves.painted.size() < 100 || pacing != 0)
         return 3;

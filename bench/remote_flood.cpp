@@ -75,4 +75,29 @@ int RunFlood(quint16 port, int seconds) {
     return 0;
 }
 
+int RunPages(quint16 port, int count) {
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    std::vector<std::unique_ptr<QWebSocket>> pages;
+    for (int i = 0; i < count; ++i) {
+        pages.push_back(std::make_unique<QWebSocket>(origin));
+        QWebSocket& page = *pages.back();
+        bool paired = false;
+        const QMetaObject::Connection heard = QObject::connect(
+            &page, &QWebSocket::textMessageReceived, [&paired](const QString& text) {
+                paired = paired || text.contains(QLatin1String("\"token\""));
+            });
+        page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+        if (!QTest::qWaitFor([&] { return page.state() == QAbstractSocket::ConnectedState; },
+                             10000))
+            return 1;
+        page.sendTextMessage(QStringLiteral(R"({"pair":"bench"})"));
+        if (!QTest::qWaitFor([&] { return paired; }, 10000))
+            return 1;
+        QObject::disconnect(heard);
+    }
+    std::printf("paired\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
 }  // namespace pelunda::bench

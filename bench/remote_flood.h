@@ -36,4 +36,10 @@ std::vector<double> IntervalsMs(const std::vector<qint64>& times);
 // connections could not be opened.
 int RunFlood(quint16 port, int seconds);
 
+// Paired pages in a process of their own, as phones: `pelunda_remote_bench --pages PORT N`.
+// Opens N connections and asks to pair on each in turn (the bench's host allows them), prints
+// "paired" once every one has its token, then holds them until the process is ended; 1 when
+// pairing failed.
+int RunPages(quint16 port, int count);
+
 }  // namespace pelunda::bench
