@@ -9,7 +9,7 @@
 //    against the tick (the animation timer's interval);
 //  - a change made at the console (its pause button) and by another paired page: the time
 //    until a second paired page has the state that shows it, median, 99th percentile, most;
-//  - the frame intervals while tokens keep moving, for three seconds alone and three seconds
+//  - the frame intervals while tokens keep moving, for five seconds alone and five seconds
 //    under a flood from another process (50 connections opened and held, refused requests a
 //    thousand at a time in a loop), as ratios;
 //  - the process's CPU over three seconds of a running game at rest with five paired pages
@@ -366,7 +366,7 @@ int main(int argc, char** argv) {
         Percentile(fromConsole, 100), Percentile(fromPhone, 100));
     std::fflush(stdout);
 
-    const int pacing = RunPacing(bench, 3);
+    const int pacing = RunPacing(bench, 5);
     // The game at rest with no page, then with five, one after the other.
     pages.clear();
     if (!QTest::qWaitFor([&] { return bench.server->Connections() == 0; }, 5000))
