@@ -110,7 +110,7 @@ std::unique_ptr<QWebSocket> PairedPage(quint16 port, pelunda::Pairing& pairing) 
 // would hold back the timers measured here).
 void Spin(int ms) {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -249,10 +249,10 @@ Frames RecordFrames(Bench& bench, int seconds) {
 void PrintFrames(const char* what, const Frames& frames) {
     std::printf(
         "remote: %s: frames %zu, interval median %.2f ms, 99th percentile %.2f ms, most "
-        "%.2f ms; ticks median %.2f ms, 99th percentile %.2f ms\n",
+        "%.2f ms; ticks %zu, median %.2f ms, 99th percentile %.2f ms\n",
         what, frames.frames.size() + 1, Percentile(frames.frames, 50),
-        Percentile(frames.frames, 99), Percentile(frames.frames, 100), Percentile(frames.ticks, 50),
-        Percentile(frames.ticks, 99));
+        Percentile(frames.frames, 99), Percentile(frames.frames, 100), frames.ticks.size() + 1,
+        Percentile(frames.ticks, 50), Percentile(frames.ticks, 99));
 }
 
 // The frames alone, then under the flood of another process; 0 when the flood ran.
