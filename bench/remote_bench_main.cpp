@@ -49,6 +49,7 @@ using pelunda::bench::GameScene;
 using pelunda::bench::IntervalsMs;
 using pelunda::bench::PaintTimes;
 using pelunda::bench::Percentile;
+using pelunda::bench::Waiter;
 
 constexpr int kSlot = 9;  // the team the page moves: resting alone on point 1
 
@@ -62,32 +63,6 @@ double CpuSeconds() {
 double Ms(qint64 ns) {
     return static_cast<double>(ns) / 1e6;
 }
-
-// Runs the event loop until `done` says so (checked after each event source below fires) or
-// `limitMs` passes, without the sleeps of a polling wait that would delay what is timed.
-class Waiter {
-  public:
-    void Quit() { loop_.quit(); }
-    bool Run(int limitMs, const std::function<bool()>& done) {
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &loop_, &QEventLoop::quit);
-        limit.start(limitMs);
-        done_ = done;
-        if (!done_())
-            loop_.exec();
-        done_ = nullptr;
-        return limit.isActive();
-    }
-    void Check() {
-        if (done_ && done_())
-            loop_.quit();
-    }
-
-  private:
-    QEventLoop loop_;
-    std::function<bool()> done_;
-};
 
 qint64 pairingNow = qint64(1) << 40;  // the pairing's clock, moved on past each slowing
 
@@ -318,6 +293,49 @@ bool PairPhonesApart(Bench& bench, QProcess& phones, int count) {
     return false;
 }
 
+// The page's moves and the changes seen on a page; the painted frames' times.
+std::vector<double> RunLatencies(Bench& bench, std::vector<std::unique_ptr<QWebSocket>>& pages,
+                                 double tickMs) {
+    const MoveTimes moves = MeasureMoves(bench, *pages[0]);
+    const std::vector<double> fromConsole = MeasurePageUpdates(bench, nullptr, *pages[1]);
+    const std::vector<double> fromPhone = MeasurePageUpdates(bench, pages[0].get(), *pages[1]);
+    PrintTimes("page command to the move begun", moves.begun, tickMs);
+    PrintTimes("page command to the first painted frame that shows the move", moves.painted,
+               tickMs);
+    PrintTimes("page command to the frame of the token's first step (the first tick)",
+               moves.firstStep, tickMs);
+    PrintTimes("console's pause or resume to the state on a page (target 100 ms)", fromConsole,
+               tickMs);
+    PrintTimes("another page's pause or resume to the state on a page (target 100 ms)", fromPhone,
+               tickMs);
+    std::printf(
+        "remote: most of the page updates: %.2f ms from the console, %.2f ms from a "
+        "page\n",
+        Percentile(fromConsole, 100), Percentile(fromPhone, 100));
+    std::fflush(stdout);
+    return moves.painted;
+}
+
+// The game at rest with no connection, then with five paired pages of another process.
+bool RunIdle(Bench& bench) {
+    if (!QTest::qWaitFor([&] { return bench.server->Connections() == 0; }, 5000))
+        return false;
+    Spin(500);
+    const double noneCpu = IdleCpu(3);
+    QProcess phones;
+    if (!PairPhonesApart(bench, phones, 5))
+        return false;
+    Spin(500);
+    const double fiveCpu = IdleCpu(3);
+    phones.kill();
+    phones.waitForFinished(5000);
+    std::printf(
+        "remote: CPU over 3 s of a running game at rest: %.1f ms with no page, %.1f ms "
+        "with five paired pages (in a process of their own): ratio %.2f\n",
+        noneCpu * 1e3, fiveCpu * 1e3, fiveCpu / std::max(noneCpu, 1e-3));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -348,43 +366,13 @@ int main(int argc, char** argv) {
         return 1;
 
     const double tickMs = bench.scene.game().AnimationTimer().interval();
-    const MoveTimes moves = MeasureMoves(bench, *pages[0]);
-    const std::vector<double> fromConsole = MeasurePageUpdates(bench, nullptr, *pages[1]);
-    const std::vector<double> fromPhone = MeasurePageUpdates(bench, pages[0].get(), *pages[1]);
-    PrintTimes("page command to the move begun", moves.begun, tickMs);
-    PrintTimes("page command to the first painted frame that shows the move", moves.painted,
-               tickMs);
-    PrintTimes("page command to the frame of the token's first step (the first tick)",
-               moves.firstStep, tickMs);
-    PrintTimes("console's pause or resume to the state on a page (target 100 ms)", fromConsole,
-               tickMs);
-    PrintTimes("another page's pause or resume to the state on a page (target 100 ms)", fromPhone,
-               tickMs);
-    std::printf(
-        "remote: most of the page updates: %.2f ms from the console, %.2f ms from a "
-        "page\n",
-        Percentile(fromConsole, 100), Percentile(fromPhone, 100));
-    std::fflush(stdout);
+    const std::vector<double> painted = RunLatencies(bench, pages, tickMs);
 
     const int pacing = RunPacing(bench, 5);
-    // The game at rest with no page, then with five, one after the other.
     pages.clear();
-    if (!QTest::qWaitFor([&] { return bench.server->Connections() == 0; }, 5000))
+    if (!RunIdle(bench))
         return 1;
-    Spin(500);
-    const double noneCpu = IdleCpu(3);
-    QProcess phones;
-    if (!PairPhonesApart(bench, phones, 5))
-        return 1;
-    Spin(500);
-    const double fiveCpu = IdleCpu(3);
-    phones.kill();
-    phones.waitForFinished(5000);
-    std::printf(
-        "remote: CPU over 3 s of a running game at rest: %.1f ms with no page, %.1f ms "
-        "with five paired pages (in a process of their own): ratio %.2f\n",
-        noneCpu * 1e3, fiveCpu * 1e3, fiveCpu / std::max(noneCpu, 1e-3));
-    if (moves.painted.size() < 100 || pacing != 0)
+    if (painted.size() < 100 || pacing != 0)
         return 3;
-    return Percentile(moves.painted, 99) <= tickMs ? 0 : 3;
+    return Percentile(painted, 99) <= tickMs ? 0 : 3;
 }

@@ -4,7 +4,9 @@
 // time in a loop) against the program's remote.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -22,6 +24,31 @@ class PaintTimes : public QObject {
 
   private:
     const QElapsedTimer& clock_;
+};
+
+// Runs the event loop until `done` says so (asked at the start and whenever Check is called) or
+// `limitMs` passes, without the sleeps of a polling wait that would delay what is timed.
+class Waiter {
+  public:
+    bool Run(int limitMs, const std::function<bool()>& done) {
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        limit.start(limitMs);
+        done_ = done;
+        if (!done_())
+            loop_.exec();
+        done_ = nullptr;
+        return limit.isActive();
+    }
+    void Check() {
+        if (done_ && done_())
+            loop_.quit();
+    }
+
+  private:
+    QEventLoop loop_;
+    std::function<bool()> done_;
 };
 
 // The value at percentile p (0 to 100) of the values, nearest rank.
