@@ -60,6 +60,12 @@ user_pref("network.captive-portal-service.enabled", false);
 user_pref("network.connectivity-service.enabled", false);
 user_pref("services.settings.server", "http://127.0.0.1:9/");
 user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("dom.push.connection.enabled", false);
+user_pref("network.dns.disablePrefetch", true);
+user_pref("network.prefetch-next", false);
+user_pref("browser.region.network.url", "");
+user_pref("geo.provider.network.url", "");
+user_pref("extensions.getAddons.cache.enabled", false);
 PREFS
 bidi="$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 HOME="$WORK/firefox-home" XDG_CONFIG_HOME="$WORK/firefox-home/config" \
