@@ -163,6 +163,8 @@ class Game : public QObject {
     void noticeChanged();
     void rulesChanged();
     void tokensMoved();  // an animation tick: the board is drawn anew
+    // A move begun: its token has left its point, enlarged, and waits for the next tick.
+    void moveBegun(int t);
     void fullScreenChanged(bool on);
     void undoPossibleChanged(bool possible);
     void recordApplied();  // resume or undo: everything may have changed

@@ -89,6 +89,7 @@ Verdict Game::Move(int t, int steps) {
         animation_.start();
         UpdateUndoPossible();
     }
+    emit moveBegun(t);
     Changed();
     return Verdict::Done;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark suite in Release (build/bench) and runs all of it: the pixel checks of
 # the fast paths, the timed cases with five repetitions each (medians, ratios to the memcpy
-# baseline and targets at the end), the phone remote's latency and idle cost on loopback, then
+# baseline and targets at the end), the phone remote on loopback (a page's move to the painted
+# frame, a change to the pages, frame pacing under a flood, idle cost with five pages), then
 # ten seconds of pacing in real windows under Xvfb at 1920x1080 and at 3840x2160.
 #
 #   tools/bench.sh [--cores N] [--repetitions N] [--no-pacing] [benchmark options...]

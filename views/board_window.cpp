@@ -71,6 +71,13 @@ BoardWindow::BoardWindow(Game& game)
         Background.PrefetchAround(static_cast<size_t>(field));
     });
     connect(&game_, &Game::tokensMoved, this, &BoardWindow::ReDrawBoard);
+    // What a move changes at once (its token lifted off its point) is on the board at once, not
+    // a tick later; the token's first step still comes with the next tick. Over the rules
+    // picture the board comes back with that tick, as before.
+    connect(&game_, &Game::moveBegun, this, [this] {
+        if (rulesShown_ != RulesView::RulesShown)
+            ReDrawBoard();
+    });
     connect(&game_, &Game::fullScreenChanged, this, &BoardWindow::ApplyFullScreen);
     connect(&game_, &Game::recordApplied, this, [this] {
         for (int t = 0; t < kTeamSlots; ++t)

@@ -10,6 +10,7 @@
   let state = null;
   let minutes = 1;
   let retry = null;
+  let teamsShown = ""; // the teams and the phase the team cards were built from
 
   function send(message) {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
@@ -105,8 +106,13 @@
   function render() {
     byId("clock").textContent = state.clock;
     byId("notice").textContent = state.notice;
-    const teams = byId("teams");
-    teams.replaceChildren(...state.teams.map(teamCard));
+    // The cards are built anew only when they change: the clock's state every second must not
+    // replace a button under a finger between its touch and its release.
+    const teamsNow = JSON.stringify([state.phase, state.teams]);
+    if (teamsNow !== teamsShown) {
+      teamsShown = teamsNow;
+      byId("teams").replaceChildren(...state.teams.map(teamCard));
+    }
     const inGame = state.phase === "running" || state.phase === "paused";
     byId("start").hidden = !state.canStart;
     byId("controls").hidden = !inGame;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/picture_box.h"
+#include "engine/slot_colours.h"
 #include "race_fixture.h"
 
 namespace pelunda::testing {
@@ -103,11 +104,33 @@ TEST_F(AnimationTest, MoveFromTheRulesViewShowsTheBoard) {
     ASSERT_EQ(RulesCaption(), QStringLiteral("Показать\nигровое поле"));
     ASSERT_NE(picture->Image(), &board->ForegroundImage());
     Press(0, 0);
+    EXPECT_NE(picture->Image(), &board->ForegroundImage());
     Ticks(1);
     EXPECT_EQ(picture->Image(), &board->ForegroundImage());
     EXPECT_EQ(RulesCaption(), kRulesBlocked);
     RunAnimation();
     EXPECT_EQ(RulesCaption(), kShowRules);
+}
+
+// A move is on the board at once: the frame drawn at the click shows the token lifted off its
+// point (a whole disc in its larger moving square), while its first step waits for the first
+// tick.
+TEST_F(AnimationTest, TheClickIsOnTheBoardBeforeTheFirstTick) {
+    StartRace(1, {0});
+    const TeamCircle resting = state.Teams_Circles[0];
+    Press(0, 1);
+    const TeamCircle lifted = state.Teams_Circles[0];
+    ASSERT_GT(lifted.diameter, resting.diameter);
+    ASSERT_EQ(state.Moves[0].ticksLeft, 2 * kTicks + 1) << "no tick has run";
+    // Inside the moving square's left edge, outside the resting disc.
+    const int x = static_cast<int>(lifted.left + 0.04f * lifted.diameter);
+    const int y = static_cast<int>(lifted.top + lifted.diameter / 2);
+    ASSERT_LT(x, static_cast<int>(resting.left));
+    EXPECT_EQ(board->ForegroundImage().pixelColor(x, y), SlotColour(0));
+    Ticks(1);
+    EXPECT_EQ(state.Moves[0].ticksLeft, 2 * kTicks);
+    RunAnimation();
+    EXPECT_NE(board->ForegroundImage().pixelColor(x, y), SlotColour(0));
 }
 
 }  // namespace
