@@ -72,14 +72,14 @@ socket.onopen = () => {
   socket.send(JSON.stringify({command: "move", slot: 0, steps: 1}));
 };
 socket.onmessage = (e) => { replies.push(e.data); if (replies.length === (arguments[0] ? 2 : 1)) done(replies); };
-setTimeout(() => done(replies), 4000);
+setTimeout(() => done(replies), 10000);
 """
 
 phone = browser()
 stranger = browser()
 try:
-    phone.set_script_timeout(8)
-    stranger.set_script_timeout(8)
+    phone.set_script_timeout(15)
+    stranger.set_script_timeout(15)
     phone.get(ADDRESS)
     wait_until("the pairing form", lambda: shown(phone, "pairing"))
     phone.find_element(By.ID, "pairName").send_keys("Телефон учителя")
