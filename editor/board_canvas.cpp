@@ -93,8 +93,8 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
     if (picture_ == nullptr || picture_->isNull()) {
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Откройте картинку (Ctrl+O), папку поля (Ctrl+Shift+O)\n"
-                                        "или поле из набора игры (меню «Файл»)."));
+                         tr("Откройте картинку (Ctrl+O), папку поля (Ctrl+Shift+O)\n"
+                            "или поле из набора игры (меню «Файл»)."));
         return;
     }
     const QRectF target = PictureRect();
@@ -179,7 +179,7 @@ void BoardCanvas::PaintPoint(QPainter& painter, int p) const {
         painter.setPen(Qt::white);
         QRectF tag(Centre(p) + QPointF(r + 2, -r - 14), QSizeF(60, 16));
         painter.fillRect(tag, QColor(20, 20, 20, 200));
-        painter.drawText(tag, Qt::AlignCenter, QStringLiteral("БОМБА"));
+        painter.drawText(tag, Qt::AlignCenter, tr("БОМБА"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/board_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,15 +127,18 @@ std::optional<BoardDocument> OpenPicture(
         allowScaleDown) {
         const QSize fitted = FittedPictureSize(size);
         if (!allowScaleDown(size, fitted)) {
-            Report(fault, QStringLiteral("Картинка %1 × %2 пикселей не открыта: она больше, чем "
-                                         "берёт игра.")
+            Report(fault, QCoreApplication::translate(
+                              "BoardDocument",
+                              "Картинка %1 × %2 пикселей не открыта: она больше, чем "
+                              "берёт игра.")
                               .arg(size.width())
                               .arg(size.height()));
             return std::nullopt;
         }
         bytes = ShrunkPicture(*bytes, fitted);
         if (!bytes) {
-            Report(fault, QStringLiteral("Картинку не удалось уменьшить."));
+            Report(fault,
+                   QCoreApplication::translate("BoardDocument", "Картинку не удалось уменьшить."));
             return std::nullopt;
         }
     }
@@ -145,7 +149,9 @@ std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fau
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString clean = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
     const auto fail = [&](const QString& why) {
-        Report(fault, QStringLiteral("Папка поля «%1» не открывается: %2.").arg(clean, why));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument", "Папка поля «%1» не открывается: %2.")
+                   .arg(clean, why));
         return std::nullopt;
     };
     QString why;
@@ -163,7 +169,8 @@ std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fau
     const QString description = QString::fromUtf8(*text);
     std::optional<EditorBoard> board = BoardFromText(description);
     if (!board)
-        return fail(QStringLiteral("в первой строке board.txt нет числа точек"));
+        return fail(QCoreApplication::translate("BoardDocument",
+                                                "в первой строке board.txt нет числа точек"));
     document->board = std::move(*board);
     if (const auto name =
             ReadCappedFile(clean + u'/' + kNameFileName, BoardFolderLimits::kNameBytes, nullptr)) {
@@ -187,7 +194,8 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault) 
     std::optional<EditorBoard> board =
         description ? BoardFromDescription(*description) : std::nullopt;
     if (!document || !board) {
-        Report(fault, QStringLiteral("Поле %1 из набора не читается.").arg(boardNumber));
+        Report(fault, QCoreApplication::translate("BoardDocument", "Поле %1 из набора не читается.")
+                          .arg(boardNumber));
         return std::nullopt;
     }
     document->board = std::move(*board);
@@ -200,15 +208,19 @@ std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFo
     if (!document.drawPath || document.board.PointCount() < kEditorMinPoints)
         return document.picture;
     if (fonts == nullptr) {
-        Report(fault, QStringLiteral("Нет шрифтов Noto Sans (пакет fonts-noto-core), путь на "
-                                     "картинке не нарисовать."));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument",
+                                           "Нет шрифтов Noto Sans (пакет fonts-noto-core), путь на "
+                                           "картинке не нарисовать."));
         return std::nullopt;
     }
     QString why;
     std::optional<QImage> picture = DrawBoardPath(
         document.picture, DescriptionText(document.board, LineEnds::Lf), *fonts, &why);
     if (!picture)
-        Report(fault, QStringLiteral("Путь на картинке не нарисовать: %1.").arg(why));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument", "Путь на картинке не нарисовать: %1.")
+                   .arg(why));
     return picture;
 }
 
@@ -232,7 +244,8 @@ bool SaveBoardFolder(const BoardDocument& document, const QString& folder,
                               : std::optional<QByteArray>(trimmedName.toUtf8() + lineEnd);
     QString why;
     if (!faulty && !CheckBoardFiles(description, document.pictureBytes, name, &why)) {
-        Report(fault, QStringLiteral("Поле не сохранено: %1").arg(Sentence(why)));
+        Report(fault, QCoreApplication::translate("BoardDocument", "Поле не сохранено: %1")
+                          .arg(Sentence(why)));
         return false;
     }
     const bool jpeg = document.pictureFormat == "jpeg";
@@ -285,7 +298,7 @@ QString FolderNameFor(const QString& boardName) {
     while (base.startsWith(u'.'))
         base.remove(0, 1);
     base = base.left(60).trimmed();
-    return base.isEmpty() ? QStringLiteral("Новое поле") : base;
+    return base.isEmpty() ? QCoreApplication::translate("BoardDocument", "Новое поле") : base;
 }
 
 QString UnusedFolder(const QString& folder) {

@@ -34,7 +34,7 @@ bool EditorWindow::ConfirmDrop() {
     if (undo_.isClean() || document_.picture.isNull())
         return true;
     const QString name = document_.board.name.trimmed().isEmpty()
-                             ? (document_.folder.isEmpty() ? QStringLiteral("новое поле")
+                             ? (document_.folder.isEmpty() ? tr("новое поле")
                                                            : QFileInfo(document_.folder).fileName())
                              : document_.board.name.trimmed();
     switch (questions_->AskUnsaved(name)) {
@@ -62,8 +62,8 @@ bool EditorWindow::Adopt(std::optional<BoardDocument> document, const QString& f
     panel_->ShowSaveMessage(QString(), EditorPanel::Tone::kPlain);
     RefreshPreview();
     if (!document_.folder.isEmpty() && !faults_.empty()) {
-        panel_->ShowSaveMessage(QStringLiteral("Это черновик: в игре его нет, пока не исправлены "
-                                               "ошибки из списка."),
+        panel_->ShowSaveMessage(tr("Это черновик: в игре его нет, пока не исправлены "
+                                   "ошибки из списка."),
                                 EditorPanel::Tone::kDraft);
     }
     canvas_->setFocus();
@@ -122,7 +122,7 @@ bool EditorWindow::AskWhereTaken(QString* target) {
         case EditorQuestions::Taken::kCancel:
             break;
     }
-    panel_->ShowSaveMessage(QStringLiteral("Не сохранено."), EditorPanel::Tone::kPlain);
+    panel_->ShowSaveMessage(tr("Не сохранено."), EditorPanel::Tone::kPlain);
     return false;
 }
 
@@ -141,12 +141,12 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
     undo_.setClean();
     Refresh();
     if (draft) {
-        panel_->ShowSaveMessage(QStringLiteral("Сохранено как черновик в папку %1. В игре его не "
-                                               "будет, пока не исправлены ошибки из списка.")
+        panel_->ShowSaveMessage(tr("Сохранено как черновик в папку %1. В игре его не "
+                                   "будет, пока не исправлены ошибки из списка.")
                                     .arg(document_.folder),
                                 EditorPanel::Tone::kDraft);
     } else {
-        panel_->ShowSaveMessage(QStringLiteral("Сохранено в папку %1").arg(document_.folder),
+        panel_->ShowSaveMessage(tr("Сохранено в папку %1").arg(document_.folder),
                                 EditorPanel::Tone::kPlain);
     }
     return true;
@@ -179,8 +179,8 @@ bool EditorWindow::SaveTo(const QString& chosen) {
     if (IsGameBoardRoot(target)) {
         target = QDir(target).filePath(FolderNameFor(document_.board.name));
     } else if (!IsGameBoardRoot(QFileInfo(target).path())) {
-        ShowFault(QStringLiteral("В папке %1 игра поле не найдёт. Поля лежат каждое в своей папке "
-                                 "внутри папки %2: сохраните туда (Ctrl+S).")
+        ShowFault(tr("В папке %1 игра поле не найдёт. Поля лежат каждое в своей папке "
+                     "внутри папки %2: сохраните туда (Ctrl+S).")
                       .arg(target, UserBoardsFolder()));
         return false;
     }
@@ -192,8 +192,8 @@ bool EditorWindow::TryInGame() {
         return false;
     if (!faults_.empty()) {
         ShowFault(
-            QStringLiteral("Черновик в игре не проверить: сначала исправьте ошибки из "
-                           "списка."));
+            tr("Черновик в игре не проверить: сначала исправьте ошибки из "
+               "списка."));
         return false;
     }
     // A game of its own: its own home, data and runtime folders, so that it neither resumes
@@ -215,7 +215,7 @@ bool EditorWindow::TryInGame() {
     game.setProgram(GameProgram());
     game.setProcessEnvironment(environment);
     if (!game.startDetached()) {
-        ShowFault(QStringLiteral("Игра не запустилась: %1").arg(game.program()));
+        ShowFault(tr("Игра не запустилась: %1").arg(game.program()));
         return false;
     }
     return true;
@@ -232,9 +232,9 @@ void EditorWindow::AskOpenPicture() {
     if (!ConfirmDrop())
         return;
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Картинка для нового поля"),
+        this, tr("Картинка для нового поля"),
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        QStringLiteral("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
+        tr("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
     if (!path.isEmpty())
         OpenPictureFile(path);
 }
@@ -243,7 +243,7 @@ void EditorWindow::AskOpenFolder() {
     if (!ConfirmDrop())
         return;
     const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка поля"), UserBoardsFolder());
+        QFileDialog::getExistingDirectory(this, tr("Папка поля"), UserBoardsFolder());
     if (!folder.isEmpty())
         OpenFolder(folder);
 }
@@ -251,7 +251,7 @@ void EditorWindow::AskOpenFolder() {
 void EditorWindow::AskSaveTo() {
     QDir().mkpath(UserBoardsFolder());
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Папка поля, или папка полей игры"),
+        this, tr("Папка поля, или папка полей игры"),
         document_.folder.isEmpty() ? UserBoardsFolder() : QFileInfo(document_.folder).path());
     if (!folder.isEmpty())
         SaveTo(folder);
