@@ -43,6 +43,17 @@ struct Picture {
 
 }  // namespace
 
+QString RulesPictureKey(PictureLanguage language) {
+    return language == PictureLanguage::kEnglish ? QStringLiteral("rules_en")
+                                                 : QStringLiteral("rules");
+}
+
+LazyPicture& RulesPicture(LoadedBoardSet& set, PictureLanguage language) {
+    const bool english =
+        language == PictureLanguage::kEnglish && !set.EnglishRules.size().isEmpty();
+    return english ? set.EnglishRules : set.Rules;
+}
+
 BoardSet::BoardSet(QString root) : root_(std::move(root)) {}
 
 std::optional<QByteArray> BoardSet::ReadBytes(const QString& key) const {
@@ -188,6 +199,11 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         else
             loaded.Rules = std::move(lazy);
     }
+    // The English rules picture is not required: without it (or when it does not read) the
+    // Russian one stands in.
+    Picture english = PictureFromBytes(*this, RulesPictureKey(PictureLanguage::kEnglish));
+    if (english.present && !english.size.isEmpty())
+        loaded.EnglishRules = LazyPicture(std::move(english.bytes), english.size);
     return loaded;
 }
 

@@ -4,6 +4,7 @@
 
 #include "boardart/board_painter.h"
 #include "boardart/board_scene.h"
+#include "boardart/plate_words.h"
 
 namespace pelunda {
 
@@ -24,7 +25,8 @@ BoardStyle PackagedPathStyle() {
 }
 
 std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
-                                   const PictureFonts& fonts, QString* error) {
+                                   const PictureFonts& fonts, QString* error,
+                                   PictureLanguage language) {
     const std::optional<BoardScene> scene =
         MakeBoardScene(MakeBoardGeometry(board, picture.size()), fonts, error);
     if (!scene)
@@ -39,6 +41,8 @@ std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription
     PaintPoints(painter, *scene, style, fonts);
     PaintPlates(painter, *scene, style, fonts);
     painter.end();
+    if (language != PictureLanguage::kRussian)
+        LetterPlatesAgain(drawn, *scene, style, fonts, PlateWordsIn(language));
     return drawn;
 }
 
