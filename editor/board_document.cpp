@@ -12,6 +12,7 @@
 
 #include "board/board_folder.h"
 #include "board/board_set.h"
+#include "board/packaged_plates.h"
 #include "editor/folder_writing.h"
 
 namespace pelunda {
@@ -201,6 +202,23 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault) 
     document->board = std::move(*board);
     document->lineEnds = LineEndsOf(*description);
     return document;
+}
+
+void LetterPackagedPlates(BoardDocument& document, int boardNumber, PictureLanguage language,
+                          const PictureFonts& fonts) {
+    const std::optional<QString> description = BoardSet().ReadDescription(boardNumber);
+    if (language == PictureLanguage::kRussian || !description)
+        return;
+    QImage lettered =
+        PackagedBoardInLanguage(document.picture, boardNumber, *description, language, fonts);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (lettered == document.picture || !buffer.open(QIODevice::WriteOnly) ||
+        !lettered.save(&buffer, "PNG"))
+        return;
+    document.picture = std::move(lettered);
+    document.pictureBytes = std::move(bytes);
+    document.pictureFormat = "png";
 }
 
 std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFonts* fonts,

@@ -13,6 +13,7 @@
 #include "board/board_folder.h"
 #include "board/disk_boards_in_game.h"
 #include "editor/board_canvas.h"
+#include "editor/editor_language.h"
 #include "editor/editor_panel.h"
 #include "editor/editor_window.h"
 #include "editor/folder_writing.h"
@@ -93,6 +94,9 @@ bool EditorWindow::OpenPackaged(int boardNumber) {
         return false;
     QString fault;
     std::optional<BoardDocument> document = OpenPackagedBoard(boardNumber, &fault);
+    if (document && fonts_)
+        LetterPackagedPlates(*document, boardNumber, PictureLanguageFor(ChosenEditorLanguage()),
+                             *fonts_);
     return Adopt(std::move(document), fault);
 }
 

@@ -14,6 +14,11 @@ EditorLanguage EditorLanguageOf(const QString& value) {
                                                   : EditorLanguage::kRussian;
 }
 
+PictureLanguage PictureLanguageFor(EditorLanguage language) {
+    return language == EditorLanguage::kEnglish ? PictureLanguage::kEnglish
+                                                : PictureLanguage::kRussian;
+}
+
 EditorLanguage ChosenEditorLanguage() {
     return EditorLanguageOf(UserSettings().value(QStringLiteral("language")).toString());
 }

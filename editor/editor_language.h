@@ -7,12 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "boardart/plate_words.h"
+
 namespace pelunda {
 
 enum class EditorLanguage { kRussian, kEnglish };
 
 // The language the game's settings file names.
 EditorLanguage ChosenEditorLanguage();
+
+// The language of the pictures (the board plates) in the editor's language.
+PictureLanguage PictureLanguageFor(EditorLanguage language);
 
 // The language a setting's value names ("en" English, anything else Russian).
 EditorLanguage EditorLanguageOf(const QString& value);

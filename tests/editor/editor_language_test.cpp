@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/board_document.h"
 #include "editor/editor_language.h"
 #include "editor/editor_window.h"
 #include "sound/settings.h"
@@ -90,6 +91,27 @@ TEST(EditorTranslation, RussianNeedsNoTranslationOfItsOwn) {
         EXPECT_NE(translator->language(), QStringLiteral("en"));
     EditorWindow window;
     EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Проверить в игре"));
+}
+
+// A packaged board opened as a model gets the plates the game shows in the language; what is
+// saved (the picture's bytes) is that picture.
+TEST(EditorTranslation, APackagedBoardOpensWithThePlatesInTheLanguage) {
+    QString fault;
+    const auto fonts = LoadPictureFonts(&fault);
+    ASSERT_TRUE(fonts) << qPrintable(fault);
+    const std::optional<BoardDocument> packaged = OpenPackagedBoard(2, &fault);
+    ASSERT_TRUE(packaged) << qPrintable(fault);
+    for (const PictureLanguage language : {PictureLanguage::kRussian, PictureLanguage::kEnglish}) {
+        BoardDocument document = *packaged;
+        LetterPackagedPlates(document, 2, language, *fonts);
+        const bool english = language == PictureLanguage::kEnglish;
+        EXPECT_EQ(document.picture == packaged->picture, !english);
+        EXPECT_EQ(document.pictureBytes == packaged->pictureBytes, !english);
+        EXPECT_EQ(QImage::fromData(document.pictureBytes).convertToFormat(QImage::Format_ARGB32),
+                  document.picture.convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(PictureLanguageFor(EditorLanguage::kEnglish), PictureLanguage::kEnglish);
+    EXPECT_EQ(PictureLanguageFor(EditorLanguage::kRussian), PictureLanguage::kRussian);
 }
 
 }  // namespace
