@@ -122,6 +122,15 @@ Picture PictureFromBytes(const BoardSet& set, const QString& key) {
     return Picture{true, std::move(*bytes), size, QImage()};
 }
 
+// A picture the set need not hold (the English rules): empty when it is missing or does not
+// read, and the Russian one stands in.
+LazyPicture OptionalPicture(const BoardSet& set, const QString& key) {
+    Picture picture = PictureFromBytes(set, key);
+    if (!picture.present || picture.size.isEmpty())
+        return LazyPicture();
+    return LazyPicture(std::move(picture.bytes), picture.size);
+}
+
 // The first description of boards 1..count that is missing or breaks a requirement.
 std::optional<QString> FirstDescriptionFault(const BoardSet& set, int count) {
     for (int k = 1; k <= count; ++k) {
@@ -199,11 +208,7 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         else
             loaded.Rules = std::move(lazy);
     }
-    // The English rules picture is not required: without it (or when it does not read) the
-    // Russian one stands in.
-    Picture english = PictureFromBytes(*this, RulesPictureKey(PictureLanguage::kEnglish));
-    if (english.present && !english.size.isEmpty())
-        loaded.EnglishRules = LazyPicture(std::move(english.bytes), english.size);
+    loaded.EnglishRules = OptionalPicture(*this, RulesPictureKey(PictureLanguage::kEnglish));
     return loaded;
 }
 

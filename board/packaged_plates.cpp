@@ -29,4 +29,15 @@ QImage PackagedBoardInLanguage(QImage decoded, int boardNumber, const QString& d
     return decoded;
 }
 
+std::function<QImage(QImage)> PackagedPlatesIn(int boardNumber, const QString& description,
+                                               PictureLanguage language,
+                                               const PictureFonts& fonts) {
+    if (language == PictureLanguage::kRussian)
+        return {};
+    return [=](QImage decoded) {
+        return PackagedBoardInLanguage(std::move(decoded), boardNumber, description, language,
+                                       fonts);
+    };
+}
+
 }  // namespace pelunda

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 #include "boardart/fonts.h"
 #include "boardart/plate_words.h"
@@ -17,5 +18,10 @@ namespace pelunda {
 // number, or when the description does not lay out.
 QImage PackagedBoardInLanguage(QImage decoded, int boardNumber, const QString& description,
                                PictureLanguage language, const PictureFonts& fonts);
+
+// The same as a step after each decode of the board's LazyPicture (LazyPicture::SetFinish);
+// empty for Russian.
+std::function<QImage(QImage)> PackagedPlatesIn(int boardNumber, const QString& description,
+                                               PictureLanguage language, const PictureFonts& fonts);
 
 }  // namespace pelunda

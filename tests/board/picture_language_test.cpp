@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_set.h"
+#include "board/lazy_picture.h"
 #include "board/packaged_plates.h"
 #include "boardart/board_description.h"
 #include "boardart/board_geometry.h"
@@ -109,6 +110,32 @@ TEST(PictureLanguage, EnglishPlatesChangeOnlyThePlates) {
         EXPECT_GT(changedInside, 200 * static_cast<int>(board.scene.plates.size()))
             << "board " << number;
     }
+}
+
+// The game's lazily decoded board gives the lettered picture from every way of decoding it.
+TEST(PictureLanguage, ALazyPictureLettersThePlatesAfterEachDecode) {
+    QString error;
+    const auto fonts = LoadPictureFonts(&error);
+    ASSERT_TRUE(fonts) << qPrintable(error);
+    const BoardSet packaged;
+    const QByteArray bytes = packaged.ReadBytes(QStringLiteral("field2")).value_or(QByteArray());
+    const QString description = packaged.ReadDescription(2).value_or(QString());
+    EXPECT_FALSE(PackagedPlatesIn(2, description, PictureLanguage::kRussian, *fonts));
+    const QImage russian = QImage::fromData(bytes);
+    const QImage english =
+        PackagedBoardInLanguage(russian, 2, description, PictureLanguage::kEnglish, *fonts);
+    ASSERT_NE(english, russian);
+
+    LazyPicture picture(bytes, russian.size());
+    EXPECT_EQ(picture.Get(), russian);
+    picture.SetFinish(PackagedPlatesIn(2, description, PictureLanguage::kEnglish, *fonts));
+    EXPECT_EQ(picture.Get(), english);
+    EXPECT_EQ(picture.Decoder()(), english);
+    picture.Drop();
+    picture.DecodeInBackground();
+    EXPECT_EQ(picture.Take(), english);
+    picture.SetFinish({});
+    EXPECT_EQ(picture.Get(), russian);
 }
 
 // A board from disk whose path the game draws gets its plates in the language too.
