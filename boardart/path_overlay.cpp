@@ -24,6 +24,21 @@ BoardStyle PackagedPathStyle() {
     return style;
 }
 
+void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts,
+                      PictureLanguage language) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const BoardStyle style = PackagedPathStyle();
+    PaintPath(painter, scene, style);
+    PaintShortcuts(painter, scene, style);
+    PaintPoints(painter, scene, style, fonts);
+    PaintPlates(painter, scene, style, fonts);
+    if (language != PictureLanguage::kRussian)
+        LetterPlatesAgain(painter, scene, style, fonts, PlateWordsIn(language));
+    painter.restore();
+}
+
 std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
                                    const PictureFonts& fonts, QString* error,
                                    PictureLanguage language) {
@@ -33,16 +48,8 @@ std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription
         return std::nullopt;
     QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const BoardStyle style = PackagedPathStyle();
-    PaintPath(painter, *scene, style);
-    PaintShortcuts(painter, *scene, style);
-    PaintPoints(painter, *scene, style, fonts);
-    PaintPlates(painter, *scene, style, fonts);
+    PaintPathOverlay(painter, *scene, fonts, language);
     painter.end();
-    if (language != PictureLanguage::kRussian)
-        LetterPlatesAgain(drawn, *scene, style, fonts, PlateWordsIn(language));
     return drawn;
 }
 

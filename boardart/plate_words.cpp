@@ -44,6 +44,12 @@ QFont FittedFont(const PictureFonts& fonts, double pixelSize, const QString& wor
 void LetterPlatesAgain(QImage& picture, const BoardScene& scene, const BoardStyle& style,
                        const PictureFonts& fonts, const PlateWords& words) {
     QPainter painter(&picture);
+    LetterPlatesAgain(painter, scene, style, fonts, words);
+}
+
+void LetterPlatesAgain(QPainter& painter, const BoardScene& scene, const BoardStyle& style,
+                       const PictureFonts& fonts, const PlateWords& words) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // The edge as the board painter strokes it, and a little room inside it.
@@ -65,6 +71,7 @@ void LetterPlatesAgain(QImage& picture, const BoardScene& scene, const BoardStyl
         painter.setPen(style.plateText);
         painter.drawText(baseline, word);
     }
+    painter.restore();
 }
 
 }  // namespace pelunda

@@ -3,6 +3,7 @@
 // finish and bomb plates, and the plates of a picture drawn in Russian lettered again.
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include "boardart/board_scene.h"
@@ -30,6 +31,11 @@ PlateWords PlateWordsIn(PictureLanguage language);
 // smaller when it would not fit. The edges, pointers and shadows stay as they are, so a plate
 // keeps its place and its size.
 void LetterPlatesAgain(QImage& picture, const BoardScene& scene, const BoardStyle& style,
+                       const PictureFonts& fonts, const PlateWords& words);
+
+// The same through `painter`, in the scene's picture coordinates under the painter's transform
+// (the painter's state is kept).
+void LetterPlatesAgain(QPainter& painter, const BoardScene& scene, const BoardStyle& style,
                        const PictureFonts& fonts, const PlateWords& words);
 
 }  // namespace pelunda

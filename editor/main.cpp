@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationDisplayName(
         QCoreApplication::translate("EditorMain", "Редактор полей Пелунды"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelunda-board-editor"));
+    // The folders of trial games that were killed before they could remove them.
+    pelunda::EditorWindow::RemoveEndedTrials();
     pelunda::EditorWindow window;
     window.show();
     const QStringList arguments = QCoreApplication::arguments();
