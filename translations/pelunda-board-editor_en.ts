@@ -82,6 +82,14 @@
         <source>Новое поле</source>
         <translation>New board</translation>
     </message>
+    <message>
+        <source>Путь на картинке не нарисовать: надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на картинке.</source>
+        <translation>The path cannot be drawn on the picture: the START, FINISH and BOMB plates found no room on the picture.</translation>
+    </message>
+    <message>
+        <source>Поле не сохранено: картинку не удалось записать.</source>
+        <translation>The board is not saved: the picture could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>BoardEdits</name>
@@ -148,6 +156,10 @@
     <message>
         <source>Развернуть путь</source>
         <translation>Reverse the path</translation>
+    </message>
+    <message>
+        <source>Сдвинуть точки (%1)</source>
+        <translation>Move points (%1)</translation>
     </message>
 </context>
 <context>
@@ -492,32 +504,16 @@ or a board of the game’s set (the “File” menu).</translation>
         <translation>Board folder, or the game’s boards folder</translation>
     </message>
     <message>
-        <source>Сдвинуть точку влево</source>
-        <translation>Move the point left</translation>
-    </message>
-    <message>
         <source>Сдвинуть весь путь влево</source>
         <translation>Move the whole path left</translation>
-    </message>
-    <message>
-        <source>Сдвинуть точку вправо</source>
-        <translation>Move the point right</translation>
     </message>
     <message>
         <source>Сдвинуть весь путь вправо</source>
         <translation>Move the whole path right</translation>
     </message>
     <message>
-        <source>Сдвинуть точку вверх</source>
-        <translation>Move the point up</translation>
-    </message>
-    <message>
         <source>Сдвинуть весь путь вверх</source>
         <translation>Move the whole path up</translation>
-    </message>
-    <message>
-        <source>Сдвинуть точку вниз</source>
-        <translation>Move the point down</translation>
     </message>
     <message>
         <source>Сдвинуть весь путь вниз</source>
@@ -630,6 +626,58 @@ or a board of the game’s set (the “File” menu).</translation>
     <message>
         <source>Не рисовать путь</source>
         <translation>Do not draw the path</translation>
+    </message>
+    <message>
+        <source>Подождите: поле ещё сохраняется.</source>
+        <translation>Please wait: the board is still being saved.</translation>
+    </message>
+    <message>
+        <source>Поле сохраняется…</source>
+        <translation>Saving the board…</translation>
+    </message>
+    <message>
+        <source>Сдвинуть точки (%1)</source>
+        <translation>Move points (%1)</translation>
+    </message>
+    <message>
+        <source>Сдвинуть выбранные точки влево</source>
+        <translation>Move the chosen points left</translation>
+    </message>
+    <message>
+        <source>Сдвинуть выбранные точки вправо</source>
+        <translation>Move the chosen points right</translation>
+    </message>
+    <message>
+        <source>Сдвинуть выбранные точки вверх</source>
+        <translation>Move the chosen points up</translation>
+    </message>
+    <message>
+        <source>Сдвинуть выбранные точки вниз</source>
+        <translation>Move the chosen points down</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Вся картинка</source>
+        <translation>Whole Picture</translation>
+    </message>
+    <message>
+        <source>Колесо с Ctrl: крупнее и мельче; колесо, средняя кнопка или пробел с мышью: сдвиг</source>
+        <translation>Ctrl+wheel: zoom in and out; wheel, middle button or Space with the mouse: pan</translation>
+    </message>
+    <message>
+        <source>Выбрать все точки</source>
+        <translation>Select All Points</translation>
     </message>
 </context>
 </TS>

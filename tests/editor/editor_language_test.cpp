@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -74,14 +75,20 @@ TEST(EditorTranslation, EnglishComesFromTheEmbeddedTranslation) {
         const auto translators = InstallEditorTranslations(EditorLanguage::kEnglish);
         ASSERT_FALSE(translators.empty());
         EditorWindow window;
-        EXPECT_EQ(MenuTitles(window),
-                  (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit")}));
+        EXPECT_EQ(MenuTitles(window), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                                   QStringLiteral("&View")}));
+        // The zoom items, the first three of the view menu.
+        const QList<QAction*> view = window.menuBar()->actions().value(2)->menu()->actions();
+        ASSERT_GE(view.size(), 3);
+        EXPECT_EQ((QStringList{view[0]->text(), view[1]->text(), view[2]->text()}),
+                  (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"),
+                               QStringLiteral("Whole Picture")}));
         EXPECT_EQ(ButtonText(window, "Bomb_Btn"), QStringLiteral("Make a bomb (Ctrl+B)"));
         EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Try in the game"));
     }
     EditorWindow russian;
-    EXPECT_EQ(MenuTitles(russian),
-              (QStringList{QStringLiteral("&Файл"), QStringLiteral("&Правка")}));
+    EXPECT_EQ(MenuTitles(russian), (QStringList{QStringLiteral("&Файл"), QStringLiteral("&Правка"),
+                                                QStringLiteral("&Вид")}));
     EXPECT_EQ(ButtonText(russian, "Bomb_Btn"), QStringLiteral("Сделать бомбой (Ctrl+B)"));
 }
 
