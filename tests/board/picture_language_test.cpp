@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,50 @@ TEST(PictureLanguage, ADrawnPathLettersItsPlatesInTheLanguage) {
         const QRect inside = plate.rect.toAlignedRect();
         EXPECT_NE(russian->copy(inside), english->copy(inside)) << qPrintable(plate.text);
     }
+}
+
+// The editor's preview paints the scene through a zoomed painter: its plates are in the
+// language too, at their places under the transform.
+TEST(PictureLanguage, APaintedOverlayLettersItsPlatesThroughTheTransform) {
+    QString error;
+    const auto fonts = LoadPictureFonts(&error);
+    ASSERT_TRUE(fonts) << qPrintable(error);
+    const BoardSet packaged;
+    const auto board =
+        ParseBoardDescription(packaged.ReadDescription(2).value_or(QString()), &error);
+    ASSERT_TRUE(board) << qPrintable(error);
+    const QSize size(2000, 1125);
+    const auto scene = MakeBoardScene(MakeBoardGeometry(*board, size), *fonts, &error);
+    ASSERT_TRUE(scene) << qPrintable(error);
+    const auto paint = [&](PictureLanguage language) {
+        QImage shown(size / 2, QImage::Format_ARGB32);
+        shown.fill(QColor(90, 140, 200));
+        QPainter painter(&shown);
+        painter.scale(0.5, 0.5);
+        PaintPathOverlay(painter, *scene, *fonts, language);
+        return shown;
+    };
+    const QImage russian = paint(PictureLanguage::kRussian);
+    const QImage english = paint(PictureLanguage::kEnglish);
+    EXPECT_EQ(russian, paint(PictureLanguage::kRussian));
+    for (const WordPlate& plate : scene->plates) {
+        const QRectF half(plate.rect.topLeft() / 2, plate.rect.size() / 2);
+        const QRect inside = half.toAlignedRect();
+        EXPECT_NE(russian.copy(inside), english.copy(inside)) << qPrintable(plate.text);
+    }
+    // Outside the plates the two are the same picture.
+    QImage russianBare = russian;
+    QImage englishBare = english;
+    QPainter clearRussian(&russianBare);
+    QPainter clearEnglish(&englishBare);
+    for (const WordPlate& plate : scene->plates) {
+        const QRectF half(plate.rect.topLeft() / 2, plate.rect.size() / 2);
+        clearRussian.fillRect(half.adjusted(-2, -2, 2, 2), Qt::black);
+        clearEnglish.fillRect(half.adjusted(-2, -2, 2, 2), Qt::black);
+    }
+    clearRussian.end();
+    clearEnglish.end();
+    EXPECT_EQ(russianBare, englishBare);
 }
 
 }  // namespace
