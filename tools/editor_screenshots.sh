@@ -70,8 +70,8 @@ shoot zoom editor-zoom-chosen
 shoot faults editor-faults
 shoot packaged editor-packaged-board
 shoot_game editor-board-in-game
-for scene in "photo editor-points" "drawn editor-drawn-path" "faults editor-faults" \
-    "packaged editor-packaged-board"; do
+for scene in "photo editor-points" "drawn editor-drawn-path" "zoom editor-zoom-chosen" \
+    "faults editor-faults" "packaged editor-packaged-board"; do
     read -r name picture <<<"$scene"
     shoot "$name" "${picture}_en" en
 done

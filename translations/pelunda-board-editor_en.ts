@@ -505,19 +505,19 @@ or a board of the game’s set (the “File” menu).</translation>
     </message>
     <message>
         <source>Сдвинуть весь путь влево</source>
-        <translation>Move the whole path left</translation>
+        <translation>Move the Whole Path Left</translation>
     </message>
     <message>
         <source>Сдвинуть весь путь вправо</source>
-        <translation>Move the whole path right</translation>
+        <translation>Move the Whole Path Right</translation>
     </message>
     <message>
         <source>Сдвинуть весь путь вверх</source>
-        <translation>Move the whole path up</translation>
+        <translation>Move the Whole Path Up</translation>
     </message>
     <message>
         <source>Сдвинуть весь путь вниз</source>
-        <translation>Move the whole path down</translation>
+        <translation>Move the Whole Path Down</translation>
     </message>
     <message>
         <source>Сдвинуть точку %1</source>
@@ -641,19 +641,19 @@ or a board of the game’s set (the “File” menu).</translation>
     </message>
     <message>
         <source>Сдвинуть выбранные точки влево</source>
-        <translation>Move the chosen points left</translation>
+        <translation>Move the Chosen Points Left</translation>
     </message>
     <message>
         <source>Сдвинуть выбранные точки вправо</source>
-        <translation>Move the chosen points right</translation>
+        <translation>Move the Chosen Points Right</translation>
     </message>
     <message>
         <source>Сдвинуть выбранные точки вверх</source>
-        <translation>Move the chosen points up</translation>
+        <translation>Move the Chosen Points Up</translation>
     </message>
     <message>
         <source>Сдвинуть выбранные точки вниз</source>
-        <translation>Move the chosen points down</translation>
+        <translation>Move the Chosen Points Down</translation>
     </message>
     <message>
         <source>&amp;Вид</source>
