@@ -1,6 +1,7 @@
 #include "board/board_folder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,13 @@
 #include "boardart/path_overlay.h"
 
 namespace pelunda {
+
 namespace {
+
+// The texts of the faults: Russian as written here, in the interface's language when shown.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BoardFolder)
+};
 
 void Report(QString* fault, QString text) {
     if (fault != nullptr)
@@ -23,8 +30,8 @@ void Report(QString* fault, QString text) {
 
 QString SizeText(qint64 bytes) {
     constexpr qint64 kMegabyte = 1024 * 1024;
-    return bytes >= kMegabyte ? QStringLiteral("%1 МБ").arg(bytes / kMegabyte)
-                              : QStringLiteral("%1 КБ").arg(bytes / 1024);
+    return bytes >= kMegabyte ? Texts::tr("%1 МБ").arg(bytes / kMegabyte)
+                              : Texts::tr("%1 КБ").arg(bytes / 1024);
 }
 
 bool IsInside(const QString& canonicalPath, const QString& canonicalFolder) {
@@ -42,19 +49,19 @@ FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qi
     const QFileInfo info(canonicalFolder + u'/' + fileName);
     const QString canonical = info.canonicalFilePath();
     if (info.isSymLink() && (canonical.isEmpty() || !IsInside(canonical, canonicalFolder))) {
-        return {{}, QStringLiteral("%1 — ссылка за пределы папки").arg(fileName)};
+        return {{}, Texts::tr("%1 — ссылка за пределы папки").arg(fileName)};
     }
     if (canonical.isEmpty())
-        return {{}, QStringLiteral("нет файла %1").arg(fileName)};
+        return {{}, Texts::tr("нет файла %1").arg(fileName)};
     const QFileInfo target(canonical);
     if (!target.isFile())
-        return {{}, QStringLiteral("%1 — не обычный файл").arg(fileName)};
-    const QString tooLarge = QStringLiteral("файл %1 больше %2").arg(fileName, SizeText(cap));
+        return {{}, Texts::tr("%1 — не обычный файл").arg(fileName)};
+    const QString tooLarge = Texts::tr("файл %1 больше %2").arg(fileName, SizeText(cap));
     if (target.size() > cap)
         return {{}, tooLarge};
     QFile file(canonical);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("файл %1 не открывается").arg(fileName)};
+        return {{}, Texts::tr("файл %1 не открывается").arg(fileName)};
     QByteArray bytes = file.read(cap + 1);  // the file may have grown since its size was taken
     if (bytes.size() > cap)
         return {{}, tooLarge};
@@ -95,35 +102,35 @@ std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
-        Report(fault, QStringLiteral("картинка не в формате PNG или JPEG"));
+        Report(fault, Texts::tr("картинка не в формате PNG или JPEG"));
         return std::nullopt;
     }
     if (format == "png" && !PngChunksWithinFile(bytes)) {
-        Report(fault, QStringLiteral("картинка не читается"));
+        Report(fault, Texts::tr("картинка не читается"));
         return std::nullopt;
     }
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
-        Report(fault, QStringLiteral("картинка не читается"));
+        Report(fault, Texts::tr("картинка не читается"));
         return std::nullopt;
     }
     const QString sizeText = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
     if (size.width() > BoardFolderLimits::kPictureSide ||
         size.height() > BoardFolderLimits::kPictureSide) {
-        Report(fault, QStringLiteral("картинка %1 пикселей больше предела %2 × %2")
+        Report(fault, Texts::tr("картинка %1 пикселей больше предела %2 × %2")
                           .arg(sizeText)
                           .arg(BoardFolderLimits::kPictureSide));
         return std::nullopt;
     }
     if (qint64{size.width()} * size.height() * 4 > BoardFolderLimits::kDecodedBytes) {
-        Report(fault, QStringLiteral("картинка %1 пикселей заняла бы в памяти больше %2")
+        Report(fault, Texts::tr("картинка %1 пикселей заняла бы в памяти больше %2")
                           .arg(sizeText, SizeText(BoardFolderLimits::kDecodedBytes)));
         return std::nullopt;
     }
     QImage image = reader.read();
     // The size checked is the one decoded: a header that lies is a broken picture.
     if (image.isNull() || (image.size() != size && image.size() != size.transposed())) {
-        Report(fault, QStringLiteral("картинка не читается"));
+        Report(fault, Texts::tr("картинка не читается"));
         return std::nullopt;
     }
     return image;
@@ -132,21 +139,21 @@ std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault
 std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        Report(fault, QStringLiteral("нет файла %1").arg(path));
+        Report(fault, Texts::tr("нет файла %1").arg(path));
         return std::nullopt;
     }
     if (!info.isFile()) {
-        Report(fault, QStringLiteral("%1 — не обычный файл").arg(path));
+        Report(fault, Texts::tr("%1 — не обычный файл").arg(path));
         return std::nullopt;
     }
-    const QString tooLarge = QStringLiteral("файл %1 больше %2").arg(path, SizeText(cap));
+    const QString tooLarge = Texts::tr("файл %1 больше %2").arg(path, SizeText(cap));
     if (info.size() > cap) {
         Report(fault, tooLarge);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Report(fault, QStringLiteral("файл %1 не открывается").arg(path));
+        Report(fault, Texts::tr("файл %1 не открывается").arg(path));
         return std::nullopt;
     }
     QByteArray bytes = file.read(cap + 1);
@@ -167,7 +174,7 @@ std::optional<QString> SquareOutside(const QStringList& lines, QSize picture) {
         const int64_t x = ParseInt32(lines[static_cast<qsizetype>(2 * p + 1)]).value_or(0);
         const int64_t y = ParseInt32(lines[static_cast<qsizetype>(2 * p + 2)]).value_or(0);
         if (x < 0 || y < 0 || x + d > picture.width() || y + d > picture.height()) {
-            return QStringLiteral(
+            return Texts::tr(
                        "квадрат фишки точки %1 (%2, %3, сторона %4) выходит за "
                        "картинку %5 × %6")
                 .arg(p)
@@ -192,11 +199,11 @@ QString FirstLine(const QByteArray& bytes) {
 }  // namespace
 
 QString BoardFolderFault(const QString& folderPath, const QString& fault) {
-    return QStringLiteral("Поле из папки «%1» пропущено: %2.").arg(folderPath, fault);
+    return Texts::tr("Поле из папки «%1» пропущено: %2.").arg(folderPath, fault);
 }
 
 QString BoardFolderNote(const QString& folderPath, const QString& note) {
-    return QStringLiteral("Поле из папки «%1» показано без пути: %2.").arg(folderPath, note);
+    return Texts::tr("Поле из папки «%1» показано без пути: %2.").arg(folderPath, note);
 }
 
 BoardSettings ParseBoardSettings(const QByteArray& text) {
@@ -241,8 +248,8 @@ std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& descri
     QString why;
     std::optional<QImage> painted = DrawPathOver(picture, drawn, fonts, &why);
     if (!painted) {
-        Report(fault, QStringLiteral("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на "
-                                     "картинке"));
+        Report(fault, Texts::tr("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на "
+                                "картинке"));
     }
     return painted;
 }
@@ -256,7 +263,7 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
         const QString where =
             broken->line < 0
                 ? kDescriptionFileName
-                : QStringLiteral("%1, строка %2").arg(kDescriptionFileName).arg(broken->line + 1);
+                : Texts::tr("%1, строка %2").arg(kDescriptionFileName).arg(broken->line + 1);
         Report(fault, where + QStringLiteral(": ") + broken->reason);
         return std::nullopt;
     }
@@ -280,7 +287,7 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
     if (!board.settings.drawPath)
         return;
     if (fonts == nullptr) {
-        board.note = QStringLiteral("нет шрифтов Noto Sans (пакет fonts-noto-core)");
+        board.note = Texts::tr("нет шрифтов Noto Sans (пакет fonts-noto-core)");
         return;
     }
     if (std::optional<QImage> drawn =
@@ -299,7 +306,7 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     const QString folder = QFileInfo(folderPath).canonicalFilePath();
     if (canonicalRoot.isEmpty() || folder.isEmpty() || !IsInside(folder, canonicalRoot))
-        return fail(QStringLiteral("папка — ссылка за пределы папки %1").arg(kBoardsFolderName));
+        return fail(Texts::tr("папка — ссылка за пределы папки %1").arg(kBoardsFolderName));
 
     const FileBytes description =
         ReadInside(folder, kDescriptionFileName, BoardFolderLimits::kDescriptionBytes);
@@ -314,14 +321,14 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     }
     if (settings.draft)
         return fail(
-            QStringLiteral("это черновик, в нём ещё есть ошибки (их показывает редактор "
-                           "полей)"));
+            Texts::tr("это черновик, в нём ещё есть ошибки (их показывает редактор "
+                      "полей)"));
     const QString pictureName = Exists(folder, kPngPictureFileName)    ? kPngPictureFileName
                                 : Exists(folder, kJpegPictureFileName) ? kJpegPictureFileName
                                                                        : QString();
     if (pictureName.isEmpty()) {
-        return fail(QStringLiteral("нет картинки %1 или %2")
-                        .arg(kPngPictureFileName, kJpegPictureFileName));
+        return fail(
+            Texts::tr("нет картинки %1 или %2").arg(kPngPictureFileName, kJpegPictureFileName));
     }
     const FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
     if (!picture.fault.isEmpty())
@@ -355,7 +362,7 @@ DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts)
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString path = dir.filePath(names[i]);
             if (i == BoardFolderLimits::kBoardsPerRoot) {
-                read.faults << QStringLiteral(
+                read.faults << Texts::tr(
                                    "Из папки «%1» прочитаны первые %2 полей, "
                                    "остальные %3 пропущены.")
                                    .arg(root)

@@ -43,6 +43,17 @@ struct Picture {
 
 }  // namespace
 
+QString RulesPictureKey(PictureLanguage language) {
+    return language == PictureLanguage::kEnglish ? QStringLiteral("rules_en")
+                                                 : QStringLiteral("rules");
+}
+
+LazyPicture& RulesPicture(LoadedBoardSet& set, PictureLanguage language) {
+    const bool english =
+        language == PictureLanguage::kEnglish && !set.EnglishRules.size().isEmpty();
+    return english ? set.EnglishRules : set.Rules;
+}
+
 BoardSet::BoardSet(QString root) : root_(std::move(root)) {}
 
 std::optional<QByteArray> BoardSet::ReadBytes(const QString& key) const {
@@ -109,6 +120,15 @@ Picture PictureFromBytes(const BoardSet& set, const QString& key) {
         return Picture{};
     const QSize size = CheckPictureBytes(*bytes).value_or(QSize());
     return Picture{true, std::move(*bytes), size, QImage()};
+}
+
+// A picture the set need not hold (the English rules): empty when it is missing or does not
+// read, and the Russian one stands in.
+LazyPicture OptionalPicture(const BoardSet& set, const QString& key) {
+    Picture picture = PictureFromBytes(set, key);
+    if (!picture.present || picture.size.isEmpty())
+        return LazyPicture();
+    return LazyPicture(std::move(picture.bytes), picture.size);
 }
 
 // The first description of boards 1..count that is missing or breaks a requirement.
@@ -188,6 +208,7 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         else
             loaded.Rules = std::move(lazy);
     }
+    loaded.EnglishRules = OptionalPicture(*this, RulesPictureKey(PictureLanguage::kEnglish));
     return loaded;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/lazy_picture.h"
+#include "boardart/plate_words.h"
 
 namespace pelunda {
 
@@ -20,7 +21,14 @@ struct LoadedBoardSet {
     int fieldsNumber = 0;
     std::vector<LazyPicture> Background;  // element k-1 is board k
     LazyPicture Rules;
+    LazyPicture EnglishRules;  // "rules_en"; empty when the set has none
 };
+
+// The key of the rules picture in a language: "rules", "rules_en".
+QString RulesPictureKey(PictureLanguage language);
+
+// The rules picture in the interface's language; the Russian one when the set has no English.
+LazyPicture& RulesPicture(LoadedBoardSet& set, PictureLanguage language);
 
 class BoardSet {
   public:

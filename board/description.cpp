@@ -1,12 +1,19 @@
 #include "board/description.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "board/integer_text.h"
 #include "engine/game_state.h"
 
 namespace pelunda {
+
 namespace {
+
+// The texts of the faults: Russian as written here, in the interface's language when shown.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BoardDescription)
+};
 
 constexpr int kMinPoints = 2;
 
@@ -34,16 +41,16 @@ std::optional<DescriptionFault> CheckMoveFlags(const QStringList& lines, int32_t
             wellFormed = flags[position] == u'0' || flags[position] == u'1';
         }
         if (!wellFormed) {
-            return Fault(2, flagLineOf(point),
-                         QStringLiteral("ходы точки %1 не записаны четырьмя знаками «0» или «1»")
-                             .arg(point));
+            return Fault(
+                2, flagLineOf(point),
+                Texts::tr("ходы точки %1 не записаны четырьмя знаками «0» или «1»").arg(point));
         }
     }
 
     for (int point = 1; point <= n - 1; ++point) {
         if (point > n - 4 && FlagSet(lines[flagLineOf(point)], 4)) {
             return Fault(3, flagLineOf(point),
-                         QStringLiteral("ход 4 с точки %1 ведёт за финиш").arg(point));
+                         Texts::tr("ход 4 с точки %1 ведёт за финиш").arg(point));
         }
     }
 
@@ -52,7 +59,7 @@ std::optional<DescriptionFault> CheckMoveFlags(const QStringList& lines, int32_t
         if (point < 1 || !FlagSet(lines[flagLineOf(point)], move))
             return std::nullopt;
         return Fault(4, flagLineOf(point),
-                     QStringLiteral("ход %1 с точки %2 ведёт за финиш").arg(move).arg(point));
+                     Texts::tr("ход %1 с точки %2 ведёт за финиш").arg(move).arg(point));
     };
     for (const auto& fault : {moveFault(n - 2, 3), moveFault(n - 1, 2), moveFault(n - 1, 3)}) {
         if (fault)
@@ -71,12 +78,12 @@ std::optional<DescriptionFault> CheckDescription(const QStringList& lines) {
     // N decides everything else, so line 0 is judged before the requirements are taken in order.
     const std::optional<int32_t> pointCount = lines.isEmpty() ? std::nullopt : ParseInt32(lines[0]);
     if (!pointCount) {
-        return Fault(2, 0, QStringLiteral("число точек не записано целым числом"));
+        return Fault(2, 0, Texts::tr("число точек не записано целым числом"));
     }
     const int32_t n = *pointCount;
     if (n < kMinPoints || n > kMaxPoints) {
         return Fault(1, 0,
-                     QStringLiteral("число точек %1 вне пределов от %2 до %3")
+                     Texts::tr("число точек %1 вне пределов от %2 до %3")
                          .arg(n)
                          .arg(kMinPoints)
                          .arg(kMaxPoints));
@@ -84,22 +91,21 @@ std::optional<DescriptionFault> CheckDescription(const QStringList& lines) {
 
     const int needed = 3 * n + 3;
     if (lines.size() < needed) {
-        return Fault(
-            2, -1,
-            QStringLiteral("строк в описании %1, а при числе точек %2 их нужно не меньше %3")
-                .arg(lines.size())
-                .arg(n)
-                .arg(needed));
+        return Fault(2, -1,
+                     Texts::tr("строк в описании %1, а при числе точек %2 их нужно не меньше %3")
+                         .arg(lines.size())
+                         .arg(n)
+                         .arg(needed));
     }
     const std::optional<int32_t> diameter = ParseInt32(lines[1]);
     if (!diameter) {
-        return Fault(2, 1, QStringLiteral("диаметр фишки не записан целым числом"));
+        return Fault(2, 1, Texts::tr("диаметр фишки не записан целым числом"));
     }
     for (int line = 3; line <= 2 * n + 2; ++line) {
         if (!ParseInt32(lines[line])) {
             return Fault(
                 2, line,
-                QStringLiteral("координата точки %1 не записана целым числом").arg((line - 1) / 2));
+                Texts::tr("координата точки %1 не записана целым числом").arg((line - 1) / 2));
         }
     }
 
@@ -108,12 +114,11 @@ std::optional<DescriptionFault> CheckDescription(const QStringList& lines) {
 
     const auto flagLineOf = [n](int point) { return 2 * n + 3 + point; };
     if (*diameter <= 0) {
-        return Fault(5, 1,
-                     QStringLiteral("диаметр фишки %1, а должен быть больше нуля").arg(*diameter));
+        return Fault(5, 1, Texts::tr("диаметр фишки %1, а должен быть больше нуля").arg(*diameter));
     }
 
     if (IsBomb(lines[flagLineOf(1)])) {
-        return Fault(6, flagLineOf(1), QStringLiteral("точка 1 не может быть бомбой"));
+        return Fault(6, flagLineOf(1), Texts::tr("точка 1 не может быть бомбой"));
     }
     return std::nullopt;
 }

@@ -5,6 +5,15 @@
 
 namespace pelunda {
 
+namespace {
+
+QImage Decode(const QByteArray& bytes, const LazyPicture::Finish& finish) {
+    QImage image = QImage::fromData(bytes);
+    return finish && !image.isNull() ? finish(std::move(image)) : image;
+}
+
+}  // namespace
+
 LazyPicture::LazyPicture(QByteArray bytes, QSize size, QImage decoded)
     : bytes_(std::move(bytes)), size_(size), image_(std::move(decoded)) {}
 
@@ -16,6 +25,7 @@ LazyPicture& LazyPicture::operator=(LazyPicture&& other) {
     // Assigned in place, so the pixels keep this object's address.
     image_ = std::move(other.image_);
     pending_ = std::move(other.pending_);
+    finish_ = std::move(other.finish_);
     return *this;
 }
 
@@ -28,7 +38,7 @@ const QImage& LazyPicture::Get() {
     if (pending_.valid())
         image_ = pending_.get();
     if (image_.isNull() && !bytes_.isEmpty())
-        image_ = QImage::fromData(bytes_);
+        image_ = Decode(bytes_, finish_);
     return image_;
 }
 
@@ -44,14 +54,15 @@ QImage LazyPicture::Take() {
 std::function<QImage()> LazyPicture::Decoder() const {
     if (bytes_.isEmpty())
         return [held = image_] { return held; };
-    return [bytes = bytes_] { return QImage::fromData(bytes); };
+    return [bytes = bytes_, finish = finish_] { return Decode(bytes, finish); };
 }
 
 void LazyPicture::DecodeInBackground() {
     if (IsDecoded() || bytes_.isEmpty())
         return;
     // The bytes are shared with the thread (an atomic reference count), never changed.
-    pending_ = std::async(std::launch::async, [bytes = bytes_] { return QImage::fromData(bytes); });
+    pending_ = std::async(std::launch::async,
+                          [bytes = bytes_, finish = finish_] { return Decode(bytes, finish); });
 }
 
 void LazyPicture::Drop(bool unlessBusy) {
@@ -63,6 +74,13 @@ void LazyPicture::Drop(bool unlessBusy) {
         pending_.get();
     }
     image_ = QImage();
+}
+
+void LazyPicture::SetFinish(Finish finish) {
+    if (bytes_.isEmpty())
+        return;
+    Drop();
+    finish_ = std::move(finish);
 }
 
 }  // namespace pelunda

@@ -41,11 +41,18 @@ class LazyPicture {
     // decode still running is left to finish instead, and the pixels stay.
     void Drop(bool unlessBusy = false);
 
+    // A step every decode from now on ends with, on the thread that decodes (the plates of a
+    // packaged board lettered in the interface's language, say); empty for none. The pixels
+    // held are let go, to be decoded again with it. A picture held for good is left as it is.
+    using Finish = std::function<QImage(QImage)>;
+    void SetFinish(Finish finish);
+
   private:
     QByteArray bytes_;
     QSize size_;
     QImage image_;
     std::future<QImage> pending_;
+    Finish finish_;
 };
 
 }  // namespace pelunda

@@ -4,6 +4,7 @@
 
 #include "boardart/board_painter.h"
 #include "boardart/board_scene.h"
+#include "boardart/plate_words.h"
 
 namespace pelunda {
 
@@ -23,7 +24,8 @@ BoardStyle PackagedPathStyle() {
     return style;
 }
 
-void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts) {
+void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts,
+                      PictureLanguage language) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -32,18 +34,21 @@ void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureF
     PaintShortcuts(painter, scene, style);
     PaintPoints(painter, scene, style, fonts);
     PaintPlates(painter, scene, style, fonts);
+    if (language != PictureLanguage::kRussian)
+        LetterPlatesAgain(painter, scene, style, fonts, PlateWordsIn(language));
     painter.restore();
 }
 
 std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
-                                   const PictureFonts& fonts, QString* error) {
+                                   const PictureFonts& fonts, QString* error,
+                                   PictureLanguage language) {
     const std::optional<BoardScene> scene =
         MakeBoardScene(MakeBoardGeometry(board, picture.size()), fonts, error);
     if (!scene)
         return std::nullopt;
     QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&drawn);
-    PaintPathOverlay(painter, *scene, fonts);
+    PaintPathOverlay(painter, *scene, fonts, language);
     painter.end();
     return drawn;
 }

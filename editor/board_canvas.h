@@ -19,6 +19,7 @@
 
 #include "boardart/board_scene.h"
 #include "boardart/fonts.h"
+#include "boardart/plate_words.h"
 #include "editor/editor_board.h"
 
 namespace pelunda {
@@ -33,6 +34,8 @@ struct CanvasContent {
     // The path as the game will draw it over the picture, when it draws one.
     const BoardScene* drawn = nullptr;
     const PictureFonts* fonts = nullptr;
+    // The language the game letters the drawn path's plates in.
+    PictureLanguage language = PictureLanguage::kRussian;
 };
 
 class BoardCanvas : public QWidget {

@@ -31,8 +31,8 @@ void BoardCanvas::paintEvent(QPaintEvent*) {
     if (content_.picture == nullptr || content_.picture->isNull()) {
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Откройте картинку (Ctrl+O), папку поля (Ctrl+Shift+O)\n"
-                                        "или поле из набора игры (меню «Файл»)."));
+                         tr("Откройте картинку (Ctrl+O), папку поля (Ctrl+Shift+O)\n"
+                            "или поле из набора игры (меню «Файл»)."));
         return;
     }
     PaintPicture(painter);
@@ -82,7 +82,7 @@ void BoardCanvas::PaintDrawn(QPainter& painter) const {
     const QRectF target = PictureRect();
     painter.translate(target.topLeft());
     painter.scale(Scale(), Scale());
-    PaintPathOverlay(painter, *content_.drawn, *content_.fonts);
+    PaintPathOverlay(painter, *content_.drawn, *content_.fonts, content_.language);
     painter.restore();
 }
 
@@ -145,7 +145,7 @@ void BoardCanvas::PaintPoint(QPainter& painter, int p) const {
         painter.setPen(Qt::white);
         QRectF tag(Centre(p) + QPointF(r + 2, -r - 14), QSizeF(60, 16));
         painter.fillRect(tag, QColor(20, 20, 20, 200));
-        painter.drawText(tag, Qt::AlignCenter, QStringLiteral("БОМБА"));
+        painter.drawText(tag, Qt::AlignCenter, tr("БОМБА"));
     }
 }
 

@@ -1,16 +1,17 @@
 #include "editor/board_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
 #include "board/board_folder.h"
 #include "board/board_set.h"
+#include "board/packaged_plates.h"
 #include "editor/folder_writing.h"
 
 namespace pelunda {
@@ -124,15 +125,18 @@ std::optional<BoardDocument> OpenPicture(
         allowScaleDown) {
         const QSize fitted = FittedPictureSize(size);
         if (!allowScaleDown(size, fitted)) {
-            Report(fault, QStringLiteral("Картинка %1 × %2 пикселей не открыта: она больше, чем "
-                                         "берёт игра.")
+            Report(fault, QCoreApplication::translate(
+                              "BoardDocument",
+                              "Картинка %1 × %2 пикселей не открыта: она больше, чем "
+                              "берёт игра.")
                               .arg(size.width())
                               .arg(size.height()));
             return std::nullopt;
         }
         std::optional<QImage> shrunk = ShrunkPicture(*bytes, fitted);
         if (!shrunk) {
-            Report(fault, QStringLiteral("Картинку не удалось уменьшить."));
+            Report(fault,
+                   QCoreApplication::translate("BoardDocument", "Картинку не удалось уменьшить."));
             return std::nullopt;
         }
         // Encoded when the board is saved, away from the window.
@@ -149,7 +153,9 @@ std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fau
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString clean = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
     const auto fail = [&](const QString& why) {
-        Report(fault, QStringLiteral("Папка поля «%1» не открывается: %2.").arg(clean, why));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument", "Папка поля «%1» не открывается: %2.")
+                   .arg(clean, why));
         return std::nullopt;
     };
     QString why;
@@ -167,7 +173,8 @@ std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fau
     const QString description = QString::fromUtf8(*text);
     std::optional<EditorBoard> board = BoardFromText(description);
     if (!board)
-        return fail(QStringLiteral("в первой строке board.txt нет числа точек"));
+        return fail(QCoreApplication::translate("BoardDocument",
+                                                "в первой строке board.txt нет числа точек"));
     document->board = std::move(*board);
     if (const auto name =
             ReadCappedFile(clean + u'/' + kNameFileName, BoardFolderLimits::kNameBytes, nullptr)) {
@@ -191,7 +198,8 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault) 
     std::optional<EditorBoard> board =
         description ? BoardFromDescription(*description) : std::nullopt;
     if (!document || !board) {
-        Report(fault, QStringLiteral("Поле %1 из набора не читается.").arg(boardNumber));
+        Report(fault, QCoreApplication::translate("BoardDocument", "Поле %1 из набора не читается.")
+                          .arg(boardNumber));
         return std::nullopt;
     }
     document->board = std::move(*board);
@@ -199,20 +207,41 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault) 
     return document;
 }
 
+void LetterPackagedPlates(BoardDocument& document, int boardNumber, PictureLanguage language,
+                          const PictureFonts& fonts) {
+    const std::optional<QString> description = BoardSet().ReadDescription(boardNumber);
+    if (language == PictureLanguage::kRussian || !description)
+        return;
+    QImage lettered =
+        PackagedBoardInLanguage(document.picture, boardNumber, *description, language, fonts);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (lettered == document.picture || !buffer.open(QIODevice::WriteOnly) ||
+        !lettered.save(&buffer, "PNG"))
+        return;
+    document.picture = std::move(lettered);
+    document.pictureBytes = std::move(bytes);
+    document.pictureFormat = "png";
+}
+
 std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFonts* fonts,
                                   QString* fault) {
     if (!document.drawPath || document.board.PointCount() < kEditorMinPoints)
         return document.picture;
     if (fonts == nullptr) {
-        Report(fault, QStringLiteral("Нет шрифтов Noto Sans (пакет fonts-noto-core), путь на "
-                                     "картинке не нарисовать."));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument",
+                                           "Нет шрифтов Noto Sans (пакет fonts-noto-core), путь на "
+                                           "картинке не нарисовать."));
         return std::nullopt;
     }
     QString why;
     std::optional<QImage> picture = DrawBoardPath(
         document.picture, DescriptionText(document.board, LineEnds::Lf), *fonts, &why);
     if (!picture)
-        Report(fault, QStringLiteral("Путь на картинке не нарисовать: %1.").arg(why));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument", "Путь на картинке не нарисовать: %1.")
+                   .arg(why));
     return picture;
 }
 
@@ -238,8 +267,10 @@ std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
     std::optional<BoardScene> scene =
         MakeBoardScene(MakeBoardGeometry(drawn, picture), fonts, &why);
     if (!scene) {
-        Report(fault, QStringLiteral("Путь на картинке не нарисовать: надписям СТАРТ, ФИНИШ и "
-                                     "БОМБА не нашлось места на картинке."));
+        Report(fault,
+               QCoreApplication::translate("BoardDocument",
+                                           "Путь на картинке не нарисовать: надписям СТАРТ, ФИНИШ "
+                                           "и БОМБА не нашлось места на картинке."));
     }
     return scene;
 }
@@ -272,7 +303,8 @@ bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const Pi
     BoardDocument document = given;
     document.pictureBytes = EncodedPicture(given);
     if (document.pictureBytes.isEmpty()) {
-        Report(fault, QStringLiteral("Поле не сохранено: картинку не удалось записать."));
+        Report(fault, QCoreApplication::translate(
+                          "BoardDocument", "Поле не сохранено: картинку не удалось записать."));
         return false;
     }
     if (encoded != nullptr)
@@ -286,7 +318,8 @@ bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const Pi
                               : std::optional<QByteArray>(trimmedName.toUtf8() + lineEnd);
     QString why;
     if (!faulty && !CheckBoardFiles(description, document.pictureBytes, name, &why)) {
-        Report(fault, QStringLiteral("Поле не сохранено: %1").arg(Sentence(why)));
+        Report(fault, QCoreApplication::translate("BoardDocument", "Поле не сохранено: %1")
+                          .arg(Sentence(why)));
         return false;
     }
     const bool jpeg = document.pictureFormat == "jpeg";
@@ -303,76 +336,6 @@ bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const Pi
     if (draft != nullptr)
         *draft = faulty;
     return true;
-}
-
-QString UserBoardsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' +
-           kBoardsFolderName;
-}
-
-QStringList GameBoardRoots() {
-    QStringList roots{UserBoardsFolder()};
-    for (const QString& root : BoardFolderRoots()) {
-        if (std::none_of(roots.begin(), roots.end(),
-                         [&](const QString& known) { return SameFolder(known, root); }))
-            roots << root;
-    }
-    return roots;
-}
-
-bool IsGameBoardRoot(const QString& folder) {
-    if (SameFolder(folder, UserBoardsFolder()))
-        return true;
-    const QStringList roots = BoardFolderRoots();
-    return std::any_of(roots.begin(), roots.end(),
-                       [&](const QString& root) { return SameFolder(folder, root); });
-}
-
-QString FolderNameFor(const QString& boardName) {
-    QString base;
-    for (const QChar c : boardName) {
-        const bool unsafe = c.isNonCharacter() || c.category() == QChar::Other_Control ||
-                            QStringLiteral("/\\:*?\"<>|").contains(c);
-        base += unsafe ? u' ' : c;
-    }
-    base = base.simplified();
-    while (base.startsWith(u'.'))
-        base.remove(0, 1);
-    base = base.left(60).trimmed();
-    return base.isEmpty() ? QStringLiteral("Новое поле") : base;
-}
-
-QString UnusedFolder(const QString& folder) {
-    QString unused = folder;
-    for (int k = 2; QFileInfo::exists(unused); ++k)
-        unused = QStringLiteral("%1 %2").arg(folder).arg(k);
-    return unused;
-}
-
-QString NewBoardFolderFor(const QString& boardName) {
-    return UnusedFolder(QDir(UserBoardsFolder()).filePath(FolderNameFor(boardName)));
-}
-
-std::optional<QString> BoardIn(const QString& folder) {
-    const QDir dir(folder);
-    if (!dir.exists() || dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        return std::nullopt;
-    if (const auto name =
-            ReadCappedFile(dir.filePath(kNameFileName), BoardFolderLimits::kNameBytes, nullptr)) {
-        const QString first = QString::fromUtf8(*name).section(u'\n', 0, 0).trimmed();
-        if (!first.isEmpty())
-            return first;
-    }
-    return QFileInfo(folder).fileName();
-}
-
-bool SameFolder(const QString& a, const QString& b) {
-    const auto resolved = [](const QString& path) {
-        const QString canonical = QFileInfo(path).canonicalFilePath();
-        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath())
-                                   : canonical;
-    };
-    return resolved(a) == resolved(b);
 }
 
 }  // namespace pelunda

@@ -14,6 +14,7 @@
 
 #include "boardart/board_scene.h"
 #include "boardart/fonts.h"
+#include "boardart/plate_words.h"
 #include "editor/editor_board.h"
 
 namespace pelunda {
@@ -47,6 +48,12 @@ std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fau
 
 // Packaged board k (1-based) as the starting point of a new board: its picture and its points.
 std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault);
+
+// The plates of packaged board `boardNumber`, opened as `document`, lettered in `language` as
+// the game shows them; the picture's bytes become the lettered picture's PNG. Nothing changes
+// for Russian.
+void LetterPackagedPlates(BoardDocument& document, int boardNumber, PictureLanguage language,
+                          const PictureFonts& fonts);
 
 // The picture the game will show: the path drawn onto it when the document says so.
 std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFonts* fonts,

@@ -1,5 +1,6 @@
 #include "editor/board_edits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pelunda {
@@ -27,26 +28,30 @@ QPointF Inside(QPointF at, QSize picture) {
 }  // namespace
 
 QString PointsAfterMoreThan(int n) {
-    return n % 10 == 1 && n % 100 != 11 ? QStringLiteral("точки") : QStringLiteral("точек");
+    return n % 10 == 1 && n % 100 != 11 ? QCoreApplication::translate("BoardEdits", "точки")
+                                        : QCoreApplication::translate("BoardEdits", "точек");
 }
 
 EditOutcome PlacePoint(const EditorBoard& board, QPointF at) {
     if (board.PointCount() >= kEditorMaxPoints) {
-        return Unchanged(board, 0,
-                         QStringLiteral("Больше %1 %2 на поле не бывает.")
-                             .arg(kEditorMaxPoints)
-                             .arg(PointsAfterMoreThan(kEditorMaxPoints)));
+        return Unchanged(
+            board, 0,
+            QCoreApplication::translate("BoardEdits", "Больше %1 %2 на поле не бывает.")
+                .arg(kEditorMaxPoints)
+                .arg(PointsAfterMoreThan(kEditorMaxPoints)));
     }
     EditOutcome out{board, board.PointCount() + 1, QString(), QString()};
     out.board.Insert(board.PointCount(), at);
-    out.what = QStringLiteral("Точка %1").arg(out.selected);
+    out.what = QCoreApplication::translate("BoardEdits", "Точка %1").arg(out.selected);
     return out;
 }
 
 EditOutcome DeletePoint(const EditorBoard& board, int point) {
     if (!Chosen(board, point))
         return Unchanged(board, 0);
-    EditOutcome out{board, 0, QStringLiteral("Удалить точку %1").arg(point), QString()};
+    EditOutcome out{board, 0,
+                    QCoreApplication::translate("BoardEdits", "Удалить точку %1").arg(point),
+                    QString()};
     out.board.Remove(point);
     out.selected = std::min(point, out.board.PointCount());
     return out;
@@ -55,14 +60,18 @@ EditOutcome DeletePoint(const EditorBoard& board, int point) {
 EditOutcome InsertAfter(const EditorBoard& board, int point, QSize picture) {
     const int n = board.PointCount();
     if (n >= kEditorMaxPoints) {
-        return Unchanged(board, point,
-                         QStringLiteral("Больше %1 %2 на поле не бывает.")
-                             .arg(kEditorMaxPoints)
-                             .arg(PointsAfterMoreThan(kEditorMaxPoints)));
+        return Unchanged(
+            board, point,
+            QCoreApplication::translate("BoardEdits", "Больше %1 %2 на поле не бывает.")
+                .arg(kEditorMaxPoints)
+                .arg(PointsAfterMoreThan(kEditorMaxPoints)));
     }
     if (point < 0 || point >= n || (point == 0 && n < 1))
         return Unchanged(board, point);
-    EditOutcome out{board, point + 1, QStringLiteral("Вставить точку %1").arg(point + 1), {}};
+    EditOutcome out{board,
+                    point + 1,
+                    QCoreApplication::translate("BoardEdits", "Вставить точку %1").arg(point + 1),
+                    {}};
     QPointF at;
     if (point == 0) {
         const QPointF first = board.points[0].centre;
@@ -81,17 +90,19 @@ EditOutcome InsertAfter(const EditorBoard& board, int point, QSize picture) {
 EditOutcome ToggleBomb(const EditorBoard& board, int point) {
     if (!Chosen(board, point))
         return Unchanged(board, point);
-    EditOutcome out{board, point, QStringLiteral("Бомба"), QString()};
+    EditOutcome out{board, point, QCoreApplication::translate("BoardEdits", "Бомба"), QString()};
     if (board.bombs.count(point) != 0) {
         out.board.bombs.erase(point);
-        out.what = QStringLiteral("Убрать бомбу с точки %1").arg(point);
+        out.what = QCoreApplication::translate("BoardEdits", "Убрать бомбу с точки %1").arg(point);
     } else if (board.CanMarkBomb(point)) {
         out.board.bombs.insert(point);
         out.board.shortcuts.erase(point);
-        out.what = QStringLiteral("Бомба на точке %1").arg(point);
+        out.what = QCoreApplication::translate("BoardEdits", "Бомба на точке %1").arg(point);
     } else {
-        return Unchanged(board, point,
-                         QStringLiteral("Бомбой может быть любая точка, кроме старта и финиша."));
+        return Unchanged(
+            board, point,
+            QCoreApplication::translate("BoardEdits",
+                                        "Бомбой может быть любая точка, кроме старта и финиша."));
     }
     return out;
 }
@@ -102,14 +113,19 @@ EditOutcome ToggleShortcut(const EditorBoard& board, int point) {
     EditOutcome out{board, point, QString(), QString()};
     if (board.shortcuts.count(point) != 0) {
         out.board.shortcuts.erase(point);
-        out.what = QStringLiteral("Убрать короткий путь с точки %1").arg(point);
+        out.what =
+            QCoreApplication::translate("BoardEdits", "Убрать короткий путь с точки %1").arg(point);
     } else if (board.CanMarkShortcut(point)) {
         out.board.shortcuts.insert(point);
         out.board.bombs.erase(point);
-        out.what = QStringLiteral("Короткий путь %1 → %2").arg(point).arg(point + 4);
+        out.what = QCoreApplication::translate("BoardEdits", "Короткий путь %1 → %2")
+                       .arg(point)
+                       .arg(point + 4);
     } else {
-        return Unchanged(board, point,
-                         QStringLiteral("Короткий путь ведёт на 4 точки вперёд: он возможен "
+        return Unchanged(
+            board, point,
+            QCoreApplication::translate("BoardEdits",
+                                        "Короткий путь ведёт на 4 точки вперёд: он возможен "
                                         "только с точек 1 .. N − 4."));
     }
     return out;
@@ -118,7 +134,9 @@ EditOutcome ToggleShortcut(const EditorBoard& board, int point) {
 EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by) {
     if (!Chosen(board, point) || by.isNull())
         return Unchanged(board, point);
-    EditOutcome out{board, point, QStringLiteral("Сдвинуть точку %1").arg(point), QString()};
+    EditOutcome out{board, point,
+                    QCoreApplication::translate("BoardEdits", "Сдвинуть точку %1").arg(point),
+                    QString()};
     Centre(out.board, point) += by;
     return out;
 }
@@ -134,7 +152,11 @@ EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int
         return Unchanged(board, selected);
     if (moved.size() == 1)
         return MovePoint(board, *moved.begin(), by);
-    EditOutcome out{board, selected, QStringLiteral("Сдвинуть точки (%1)").arg(moved.size()), {}};
+    EditOutcome out{
+        board,
+        selected,
+        QCoreApplication::translate("BoardEdits", "Сдвинуть точки (%1)").arg(moved.size()),
+        {}};
     for (int p : moved)
         Centre(out.board, p) += by;
     return out;
@@ -143,7 +165,8 @@ EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int
 EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by) {
     if (board.points.empty() || by.isNull())
         return Unchanged(board, selected);
-    EditOutcome out{board, selected, QStringLiteral("Сдвинуть весь путь"), QString()};
+    EditOutcome out{board, selected,
+                    QCoreApplication::translate("BoardEdits", "Сдвинуть весь путь"), QString()};
     for (EditorPoint& point : out.board.points)
         point.centre += by;
     return out;
@@ -153,8 +176,8 @@ EditOutcome Reverse(const EditorBoard& board, int selected) {
     const int n = board.PointCount();
     if (n < 2)
         return Unchanged(board, selected);
-    EditOutcome out{board, selected >= 1 ? n + 1 - selected : 0, QStringLiteral("Развернуть путь"),
-                    QString()};
+    EditOutcome out{board, selected >= 1 ? n + 1 - selected : 0,
+                    QCoreApplication::translate("BoardEdits", "Развернуть путь"), QString()};
     std::reverse(out.board.points.begin(), out.board.points.end());
     out.board.bombs.clear();
     for (int p : board.bombs)

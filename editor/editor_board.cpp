@@ -1,5 +1,6 @@
 #include "editor/editor_board.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 
 #include "board/board_folder.h"
@@ -132,17 +133,21 @@ std::vector<EditorFault> CheckEditorBoard(const EditorBoard& board, QSize pictur
     if (pictureSize.width() > BoardFolderLimits::kPictureSide ||
         pictureSize.height() > BoardFolderLimits::kPictureSide ||
         qint64{pictureSize.width()} * pictureSize.height() * 4 > BoardFolderLimits::kDecodedBytes) {
-        faults.push_back({0, QStringLiteral("Картинка %1 × %2 пикселей слишком велика для игры: "
+        faults.push_back(
+            {0, QCoreApplication::translate("EditorBoard",
+                                            "Картинка %1 × %2 пикселей слишком велика для игры: "
                                             "не больше %3 × %3 и 64 МБ в памяти.")
-                                 .arg(pictureSize.width())
-                                 .arg(pictureSize.height())
-                                 .arg(BoardFolderLimits::kPictureSide)});
+                    .arg(pictureSize.width())
+                    .arg(pictureSize.height())
+                    .arg(BoardFolderLimits::kPictureSide)});
     }
     const int n = board.PointCount();
     if (n < kEditorMinPoints) {
-        faults.push_back({0, QStringLiteral("Поставьте на картинку хотя бы %1 точки: пока их %2.")
-                                 .arg(kEditorMinPoints)
-                                 .arg(n)});
+        faults.push_back(
+            {0, QCoreApplication::translate("EditorBoard",
+                                            "Поставьте на картинку хотя бы %1 точки: пока их %2.")
+                    .arg(kEditorMinPoints)
+                    .arg(n)});
         return faults;
     }
     const QStringList lines = SplitDescription(DescriptionText(board, LineEnds::Lf));
@@ -159,8 +164,9 @@ std::vector<EditorFault> CheckEditorBoard(const EditorBoard& board, QSize pictur
         if (corner.x() < 0 || corner.y() < 0 ||
             qint64{corner.x()} + board.diameter > pictureSize.width() ||
             qint64{corner.y()} + board.diameter > pictureSize.height()) {
-            faults.push_back(
-                {p, QStringLiteral("Квадрат фишки точки %1 выходит за картинку.").arg(p)});
+            faults.push_back({p, QCoreApplication::translate(
+                                     "EditorBoard", "Квадрат фишки точки %1 выходит за картинку.")
+                                     .arg(p)});
         }
     }
     return faults;

@@ -19,13 +19,13 @@ namespace pelunda {
 bool EditorWindow::ConfirmDrop() {
     if (saving_) {
         // The board being written stays until it is on disk.
-        statusBar()->showMessage(QStringLiteral("Подождите: поле ещё сохраняется."), 5000);
+        statusBar()->showMessage(tr("Подождите: поле ещё сохраняется."), 5000);
         return false;
     }
     if (undo_.isClean() || document_.picture.isNull())
         return true;
     const QString name = document_.board.name.trimmed().isEmpty()
-                             ? (document_.folder.isEmpty() ? QStringLiteral("новое поле")
+                             ? (document_.folder.isEmpty() ? tr("новое поле")
                                                            : QFileInfo(document_.folder).fileName())
                              : document_.board.name.trimmed();
     switch (questions_->AskUnsaved(name)) {
@@ -55,8 +55,8 @@ bool EditorWindow::Adopt(std::optional<BoardDocument> document, const QString& f
     panel_->ShowSaveMessage(QString(), EditorPanel::Tone::kPlain);
     Refresh();
     if (!document_.folder.isEmpty() && !faults_.empty()) {
-        panel_->ShowSaveMessage(QStringLiteral("Это черновик: в игре его нет, пока не исправлены "
-                                               "ошибки из списка."),
+        panel_->ShowSaveMessage(tr("Это черновик: в игре его нет, пока не исправлены "
+                                   "ошибки из списка."),
                                 EditorPanel::Tone::kDraft);
     }
     canvas_->setFocus();
@@ -86,6 +86,8 @@ bool EditorWindow::OpenPackaged(int boardNumber) {
         return false;
     QString fault;
     std::optional<BoardDocument> document = OpenPackagedBoard(boardNumber, &fault);
+    if (document && fonts_)
+        LetterPackagedPlates(*document, boardNumber, pictureLanguage_, *fonts_);
     return Adopt(std::move(document), fault);
 }
 
@@ -115,7 +117,7 @@ bool EditorWindow::AskWhereTaken(QString* target) {
         case EditorQuestions::Taken::kCancel:
             break;
     }
-    panel_->ShowSaveMessage(QStringLiteral("Не сохранено."), EditorPanel::Tone::kPlain);
+    panel_->ShowSaveMessage(tr("Не сохранено."), EditorPanel::Tone::kPlain);
     return false;
 }
 
@@ -146,8 +148,8 @@ bool EditorWindow::SaveTo(const QString& chosen) {
     if (IsGameBoardRoot(target)) {
         target = QDir(target).filePath(FolderNameFor(document_.board.name));
     } else if (!IsGameBoardRoot(QFileInfo(target).path())) {
-        ShowFault(QStringLiteral("В папке %1 игра поле не найдёт. Поля лежат каждое в своей папке "
-                                 "внутри папки %2: сохраните туда (Ctrl+S).")
+        ShowFault(tr("В папке %1 игра поле не найдёт. Поля лежат каждое в своей папке "
+                     "внутри папки %2: сохраните туда (Ctrl+S).")
                       .arg(target, UserBoardsFolder()));
         return false;
     }
@@ -165,9 +167,9 @@ void EditorWindow::AskOpenPicture() {
     if (!ConfirmDrop())
         return;
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Картинка для нового поля"),
+        this, tr("Картинка для нового поля"),
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        QStringLiteral("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
+        tr("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
     if (!path.isEmpty())
         OpenPictureFile(path);
 }
@@ -176,7 +178,7 @@ void EditorWindow::AskOpenFolder() {
     if (!ConfirmDrop())
         return;
     const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка поля"), UserBoardsFolder());
+        QFileDialog::getExistingDirectory(this, tr("Папка поля"), UserBoardsFolder());
     if (!folder.isEmpty())
         OpenFolder(folder);
 }
@@ -184,7 +186,7 @@ void EditorWindow::AskOpenFolder() {
 void EditorWindow::AskSaveTo() {
     QDir().mkpath(UserBoardsFolder());
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Папка поля, или папка полей игры"),
+        this, tr("Папка поля, или папка полей игры"),
         document_.folder.isEmpty() ? UserBoardsFolder() : QFileInfo(document_.folder).path());
     if (!folder.isEmpty())
         SaveTo(folder);

@@ -51,11 +51,11 @@ EditorPanel::EditorPanel(QWidget* parent) : QWidget(parent) {
 
 void EditorPanel::BuildBoardPart() {
     Column(this)->addWidget(MakeLabel(this, QString(),
-                                      QStringLiteral("Название поля (видно в игре в подсказке к "
-                                                     "стрелкам выбора поля):")));
+                                      tr("Название поля (видно в игре в подсказке к "
+                                         "стрелкам выбора поля):")));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Name_Edit"));
-    name_->setPlaceholderText(QStringLiteral("Например: Карта Европы"));
+    name_->setPlaceholderText(tr("Например: Карта Европы"));
     Column(this)->addWidget(name_);
     connect(name_, &QLineEdit::textEdited, this, &EditorPanel::NameEdited);
 
@@ -75,14 +75,12 @@ void EditorPanel::BuildPointPart() {
     pointLabel_->setFixedHeight(2 * pointLabel_->fontMetrics().lineSpacing() + 4);
     pointLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Column(this)->addWidget(pointLabel_);
-    bomb_ = MakeButton(this, QStringLiteral("Bomb_Btn"), QStringLiteral("Сделать бомбой (Ctrl+B)"),
-                       true);
+    bomb_ = MakeButton(this, QStringLiteral("Bomb_Btn"), tr("Сделать бомбой (Ctrl+B)"), true);
     shortcut_ = MakeButton(this, QStringLiteral("Shortcut_Btn"),
-                           QStringLiteral("Короткий путь на 4 точки вперёд (Ctrl+K)"), true);
-    insert_ = MakeButton(this, QStringLiteral("Insert_Btn"),
-                         QStringLiteral("Вставить точку после этой (Insert)"));
-    delete_ =
-        MakeButton(this, QStringLiteral("Delete_Btn"), QStringLiteral("Удалить точку (Delete)"));
+                           tr("Короткий путь на 4 точки вперёд (Ctrl+K)"), true);
+    insert_ =
+        MakeButton(this, QStringLiteral("Insert_Btn"), tr("Вставить точку после этой (Insert)"));
+    delete_ = MakeButton(this, QStringLiteral("Delete_Btn"), tr("Удалить точку (Delete)"));
     for (QPushButton* button : {bomb_, shortcut_, insert_, delete_})
         Column(this)->addWidget(button);
     connect(bomb_, &QPushButton::clicked, this, &EditorPanel::BombClicked);
@@ -92,26 +90,26 @@ void EditorPanel::BuildPointPart() {
 }
 
 void EditorPanel::BuildOptionsPart() {
-    drawPath_ = new QCheckBox(QStringLiteral("Нарисовать путь на картинке"), this);
+    drawPath_ = new QCheckBox(tr("Нарисовать путь на картинке"), this);
     drawPath_->setObjectName(QStringLiteral("DrawPath_Box"));
     drawPath_->setToolTip(
-        QStringLiteral("Кружки с номерами, линия пути, надписи СТАРТ, ФИНИШ и БОМБА и пунктир "
-                       "коротких путей — как на полях игры. Их рисует игра, картинка остаётся "
-                       "как была. Для картинок, где пути ещё нет."));
+        tr("Кружки с номерами, линия пути, надписи СТАРТ, ФИНИШ и БОМБА и пунктир "
+           "коротких путей — как на полях игры. Их рисует игра, картинка остаётся "
+           "как была. Для картинок, где пути ещё нет."));
     Column(this)->addWidget(drawPath_);
     connect(drawPath_, &QCheckBox::clicked, this, &EditorPanel::DrawPathClicked);
     lineEnds_ = new QComboBox(this);
     lineEnds_->setObjectName(QStringLiteral("LineEnds_Box"));
-    lineEnds_->addItem(QStringLiteral("Файл описания читается везде, как у полей игры"));
-    lineEnds_->addItem(QStringLiteral("Файл описания в виде для Linux"));
+    lineEnds_->addItem(tr("Файл описания читается везде, как у полей игры"));
+    lineEnds_->addItem(tr("Файл описания в виде для Linux"));
     lineEnds_->setToolTip(
-        QStringLiteral("Как кончаются строки в board.txt: для игры всё равно, "
-                       "это важно только для правки файла вручную."));
+        tr("Как кончаются строки в board.txt: для игры всё равно, "
+           "это важно только для правки файла вручную."));
     Column(this)->addWidget(lineEnds_);
     connect(lineEnds_, &QComboBox::activated, this,
             [this](int index) { emit LineEndsChosen(index == 0 ? LineEnds::CrLf : LineEnds::Lf); });
 
-    Column(this)->addWidget(MakeLabel(this, QString(), QStringLiteral("Проверка поля:")));
+    Column(this)->addWidget(MakeLabel(this, QString(), tr("Проверка поля:")));
     faultList_ = new QListWidget(this);
     faultList_->setObjectName(QStringLiteral("Faults_List"));
     faultList_->setWordWrap(true);
@@ -127,21 +125,20 @@ void EditorPanel::BuildSavingPart() {
     saveMessage_ = MakeLabel(this, QStringLiteral("SaveMessage_Label"));
     saveMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Column(this)->addWidget(saveMessage_);
-    save_ = MakeButton(this, QStringLiteral("Save_Btn"),
-                       QStringLiteral("Сохранить в мои поля (Ctrl+S)"));
-    auto* saveTo = MakeButton(this, QStringLiteral("SaveTo_Btn"),
-                              QStringLiteral("Сохранить в папку… (Ctrl+Shift+S)"));
-    try_ = MakeButton(this, QStringLiteral("TryInGame_Btn"), QStringLiteral("Проверить в игре"));
-    try_->setToolTip(QStringLiteral("Сохраняет поле и запускает Пелунду с ним (F5)"));
+    save_ = MakeButton(this, QStringLiteral("Save_Btn"), tr("Сохранить в мои поля (Ctrl+S)"));
+    auto* saveTo =
+        MakeButton(this, QStringLiteral("SaveTo_Btn"), tr("Сохранить в папку… (Ctrl+Shift+S)"));
+    try_ = MakeButton(this, QStringLiteral("TryInGame_Btn"), tr("Проверить в игре"));
+    try_->setToolTip(tr("Сохраняет поле и запускает Пелунду с ним (F5)"));
     for (QPushButton* button : {save_, saveTo, try_})
         Column(this)->addWidget(button);
     connect(save_, &QPushButton::clicked, this, &EditorPanel::SaveClicked);
     connect(saveTo, &QPushButton::clicked, this, &EditorPanel::SaveToClicked);
     connect(try_, &QPushButton::clicked, this, &EditorPanel::TryClicked);
     Column(this)->addWidget(MakeLabel(this, QString(),
-                                      QStringLiteral("Щелчок по картинке ставит следующую точку "
-                                                     "пути, перетаскивание сдвигает точку. Точка "
-                                                     "1 — старт, последняя — финиш.")));
+                                      tr("Щелчок по картинке ставит следующую точку "
+                                         "пути, перетаскивание сдвигает точку. Точка "
+                                         "1 — старт, последняя — финиш.")));
 }
 
 void EditorPanel::DisableDrawPath(const QString& why) {
@@ -164,15 +161,13 @@ void EditorPanel::ShowFaults(const PanelView& view) {
     faultList_->clear();
     for (const EditorFault& fault : *view.faults) {
         auto* item = new QListWidgetItem(
-            fault.point > 0 ? QStringLiteral("Точка %1: %2").arg(fault.point).arg(fault.text)
-                            : fault.text,
+            fault.point > 0 ? tr("Точка %1: %2").arg(fault.point).arg(fault.text) : fault.text,
             faultList_);
         item->setData(Qt::UserRole, fault.point);
         item->setForeground(kFaultColour);
     }
     if (view.faults->empty() && view.hasPicture) {
-        auto* item = new QListWidgetItem(QStringLiteral("Ошибок нет: на этом поле можно играть."),
-                                         faultList_);
+        auto* item = new QListWidgetItem(tr("Ошибок нет: на этом поле можно играть."), faultList_);
         item->setForeground(kGoodColour);
     }
 }
@@ -183,22 +178,21 @@ void EditorPanel::ShowPoint(const PanelView& view) {
     const int p = view.selected;
     const bool chosen = p >= 1 && p <= n;
     pointLabel_->setText(
-        chosen ? QStringLiteral("Точка %1 из %2%3")
+        chosen ? tr("Точка %1 из %2%3")
                      .arg(p)
                      .arg(n)
-                     .arg(p == 1   ? QStringLiteral(" — старт")
-                          : p == n ? QStringLiteral(" — финиш")
+                     .arg(p == 1   ? tr(" — старт")
+                          : p == n ? tr(" — финиш")
                                    : QString())
-               : QStringLiteral("Точек на поле: %1. Щёлкните по точке, чтобы выбрать её.").arg(n));
+               : tr("Точек на поле: %1. Щёлкните по точке, чтобы выбрать её.").arg(n));
     bomb_->setEnabled(chosen && (board.bombs.count(p) || board.CanMarkBomb(p)));
     bomb_->setChecked(chosen && board.bombs.count(p) != 0);
-    bomb_->setText(bomb_->isChecked() ? QStringLiteral("✓ Бомба — убрать (Ctrl+B)")
-                                      : QStringLiteral("Сделать бомбой (Ctrl+B)"));
+    bomb_->setText(bomb_->isChecked() ? tr("✓ Бомба — убрать (Ctrl+B)")
+                                      : tr("Сделать бомбой (Ctrl+B)"));
     shortcut_->setEnabled(chosen && (board.shortcuts.count(p) || board.CanMarkShortcut(p)));
     shortcut_->setChecked(chosen && board.shortcuts.count(p) != 0);
-    shortcut_->setText(chosen && p + 4 <= n
-                           ? QStringLiteral("Короткий путь %1 → %2 (Ctrl+K)").arg(p).arg(p + 4)
-                           : QStringLiteral("Короткий путь на 4 точки вперёд (Ctrl+K)"));
+    shortcut_->setText(chosen && p + 4 <= n ? tr("Короткий путь %1 → %2 (Ctrl+K)").arg(p).arg(p + 4)
+                                            : tr("Короткий путь на 4 точки вперёд (Ctrl+K)"));
     insert_->setEnabled(chosen && p < n && n < kEditorMaxPoints);
     delete_->setEnabled(chosen);
 }
@@ -212,7 +206,7 @@ void EditorPanel::Show(const PanelView& view) {
     const QSignalBlocker blockSlider(diameter_);
     diameter_->setMaximum(std::max(view.maxDiameter, board.diameter));
     diameter_->setValue(board.diameter);
-    diameterValue_->setText(QStringLiteral("Размер фишки: %1 пикс.").arg(board.diameter));
+    diameterValue_->setText(tr("Размер фишки: %1 пикс.").arg(board.diameter));
     drawPath_->setChecked(view.drawPath);
     lineEnds_->setCurrentIndex(view.lineEnds == LineEnds::CrLf ? 0 : 1);
     ShowPoint(view);

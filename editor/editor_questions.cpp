@@ -1,5 +1,6 @@
 #include "editor/editor_questions.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,12 +16,17 @@ class DialogAsker : public EditorQuestions {
 
     Unsaved AskUnsaved(const QString& board) override {
         QMessageBox box(QMessageBox::Question, kTitle,
-                        QStringLiteral("Поле «%1» изменено. Сохранить изменения?").arg(board),
+                        QCoreApplication::translate("EditorQuestions",
+                                                    "Поле «%1» изменено. Сохранить изменения?")
+                            .arg(board),
                         QMessageBox::NoButton, parent_);
-        QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+        QPushButton* save = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Сохранить"), QMessageBox::AcceptRole);
         QPushButton* discard =
-            box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+            box.addButton(QCoreApplication::translate("EditorQuestions", "Не сохранять"),
+                          QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel);
         box.exec();
@@ -30,14 +36,20 @@ class DialogAsker : public EditorQuestions {
     }
 
     Taken AskReplace(const QString& folder, const QString& other) override {
-        QMessageBox box(QMessageBox::Warning, kTitle,
-                        QStringLiteral("В папке «%1» уже лежит поле «%2». Заменить его этим "
-                                       "полем?")
-                            .arg(folder, other),
-                        QMessageBox::NoButton, parent_);
-        QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
-        QPushButton* both = box.addButton(QStringLiteral("Сохранить оба"), QMessageBox::ActionRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        QMessageBox box(
+            QMessageBox::Warning, kTitle,
+            QCoreApplication::translate("EditorQuestions",
+                                        "В папке «%1» уже лежит поле «%2». Заменить его этим "
+                                        "полем?")
+                .arg(folder, other),
+            QMessageBox::NoButton, parent_);
+        QPushButton* replace = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Заменить"), QMessageBox::AcceptRole);
+        QPushButton* both =
+            box.addButton(QCoreApplication::translate("EditorQuestions", "Сохранить оба"),
+                          QMessageBox::ActionRole);
+        QPushButton* cancel = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);
         box.setDefaultButton(both);
         box.setEscapeButton(cancel);
         box.exec();
@@ -47,17 +59,21 @@ class DialogAsker : public EditorQuestions {
     }
 
     bool AskScaleDown(QSize size, QSize fitted) override {
-        QMessageBox box(QMessageBox::Question, kTitle,
-                        QStringLiteral("Картинка %1 × %2 пикселей больше, чем берёт игра. "
-                                       "Уменьшить её до %3 × %4? Сама картинка на диске не "
-                                       "изменится.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(fitted.width())
-                            .arg(fitted.height()),
-                        QMessageBox::NoButton, parent_);
-        QPushButton* shrink = box.addButton(QStringLiteral("Уменьшить"), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        QMessageBox box(
+            QMessageBox::Question, kTitle,
+            QCoreApplication::translate("EditorQuestions",
+                                        "Картинка %1 × %2 пикселей больше, чем берёт игра. "
+                                        "Уменьшить её до %3 × %4? Сама картинка на диске не "
+                                        "изменится.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(fitted.width())
+                .arg(fitted.height()),
+            QMessageBox::NoButton, parent_);
+        QPushButton* shrink = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Уменьшить"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);
         box.setDefaultButton(shrink);
         box.setEscapeButton(cancel);
         box.exec();

@@ -47,7 +47,7 @@ void EditorWindow::MarkCleanAt(int index) {
 
 bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
     if (saving_) {
-        statusBar()->showMessage(QStringLiteral("Подождите: поле ещё сохраняется."), 5000);
+        statusBar()->showMessage(tr("Подождите: поле ещё сохраняется."), 5000);
         return false;
     }
     saving_ = true;
@@ -66,7 +66,7 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
                                          movedFrom, &result.picture);
     });
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    statusBar()->showMessage(QStringLiteral("Поле сохраняется…"));
+    statusBar()->showMessage(tr("Поле сохраняется…"));
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
@@ -95,12 +95,12 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
 
 void EditorWindow::ShowSaved(bool draft) {
     if (draft) {
-        panel_->ShowSaveMessage(QStringLiteral("Сохранено как черновик в папку %1. В игре его не "
-                                               "будет, пока не исправлены ошибки из списка.")
+        panel_->ShowSaveMessage(tr("Сохранено как черновик в папку %1. В игре его не "
+                                   "будет, пока не исправлены ошибки из списка.")
                                     .arg(document_.folder),
                                 EditorPanel::Tone::kDraft);
     } else {
-        panel_->ShowSaveMessage(QStringLiteral("Сохранено в папку %1").arg(document_.folder),
+        panel_->ShowSaveMessage(tr("Сохранено в папку %1").arg(document_.folder),
                                 EditorPanel::Tone::kPlain);
     }
 }

@@ -97,8 +97,8 @@ bool EditorWindow::TryInGame() {
         return false;
     if (!faults_.empty()) {
         ShowFault(
-            QStringLiteral("Черновик в игре не проверить: сначала исправьте ошибки из "
-                           "списка."));
+            tr("Черновик в игре не проверить: сначала исправьте ошибки из "
+               "списка."));
         return false;
     }
     const QString trial = TrialsFolder() + QStringLiteral("/%1-%2")
@@ -118,7 +118,7 @@ bool EditorWindow::TryInGame() {
     game.setProcessEnvironment(TrialEnvironment(trial));
     if (!game.startDetached()) {
         QDir(trial).removeRecursively();
-        ShowFault(QStringLiteral("Игра не запустилась: %1").arg(program));
+        ShowFault(tr("Игра не запустилась: %1").arg(program));
         return false;
     }
     return true;

@@ -61,9 +61,8 @@ void EditorWindow::ConnectCanvas() {
         EditState after = State();
         document_.board = *dragBefore_;
         dragBefore_.reset();
-        const QString what = chosen_.size() > 1
-                                 ? QStringLiteral("Сдвинуть точки (%1)").arg(chosen_.size())
-                                 : QStringLiteral("Сдвинуть точку %1").arg(p);
+        const QString what = chosen_.size() > 1 ? tr("Сдвинуть точки (%1)").arg(chosen_.size())
+                                                : tr("Сдвинуть точку %1").arg(p);
         Edit(what, after, p);
     });
 }
@@ -108,45 +107,54 @@ void EditorWindow::BuildMoveItems(QMenu* edit) {
     const auto add = [this, edit](const QString& text, const QKeySequence& keys, auto slot) {
         connect(edit->addAction(text, keys), &QAction::triggered, this, slot);
     };
+    // Each item's whole text, translated when the menu is built.
     const struct {
-        const char* where;
+        const char* points;
+        const char* path;
         Qt::Key key;
         QPoint step;
-    } arrows[] = {{"влево", Qt::Key_Left, {-1, 0}},
-                  {"вправо", Qt::Key_Right, {1, 0}},
-                  {"вверх", Qt::Key_Up, {0, -1}},
-                  {"вниз", Qt::Key_Down, {0, 1}}};
+    } arrows[] = {{QT_TR_NOOP("Сдвинуть выбранные точки влево"),
+                   QT_TR_NOOP("Сдвинуть весь путь влево"),
+                   Qt::Key_Left,
+                   {-1, 0}},
+                  {QT_TR_NOOP("Сдвинуть выбранные точки вправо"),
+                   QT_TR_NOOP("Сдвинуть весь путь вправо"),
+                   Qt::Key_Right,
+                   {1, 0}},
+                  {QT_TR_NOOP("Сдвинуть выбранные точки вверх"),
+                   QT_TR_NOOP("Сдвинуть весь путь вверх"),
+                   Qt::Key_Up,
+                   {0, -1}},
+                  {QT_TR_NOOP("Сдвинуть выбранные точки вниз"),
+                   QT_TR_NOOP("Сдвинуть весь путь вниз"),
+                   Qt::Key_Down,
+                   {0, 1}}};
     for (const auto& arrow : arrows) {
-        const QString where = QString::fromUtf8(arrow.where);
         const QPointF step(arrow.step);
-        add(QStringLiteral("Сдвинуть выбранные точки ") + where, QKeySequence(Qt::ALT | arrow.key),
+        add(tr(arrow.points), QKeySequence(Qt::ALT | arrow.key),
             [this, step] { NudgeChosen(step); });
-        add(QStringLiteral("Сдвинуть весь путь ") + where,
-            QKeySequence(Qt::ALT | Qt::SHIFT | arrow.key), [this, step] {
-                Apply(MoveAll(document_.board, selected_, step * kMoveAllPixels),
-                      MergeKind::kMoveAll);
-            });
+        add(tr(arrow.path), QKeySequence(Qt::ALT | Qt::SHIFT | arrow.key), [this, step] {
+            Apply(MoveAll(document_.board, selected_, step * kMoveAllPixels), MergeKind::kMoveAll);
+        });
     }
 }
 
 void EditorWindow::BuildViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    QMenu* view = menuBar()->addMenu(tr("&Вид"));
     const auto add = [this, view](const QString& text, QList<QKeySequence> keys, auto slot) {
         QAction* action = view->addAction(text);
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, slot);
     };
-    add(QStringLiteral("Крупнее"),
+    add(tr("Крупнее"),
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))},
         [this] { canvas_->ZoomIn(); });
-    add(QStringLiteral("Мельче"), {QKeySequence(QStringLiteral("Ctrl+-"))},
-        [this] { canvas_->ZoomOut(); });
-    add(QStringLiteral("Вся картинка"), {QKeySequence(QStringLiteral("Ctrl+0"))},
-        [this] { canvas_->Fit(); });
+    add(tr("Мельче"), {QKeySequence(QStringLiteral("Ctrl+-"))}, [this] { canvas_->ZoomOut(); });
+    add(tr("Вся картинка"), {QKeySequence(QStringLiteral("Ctrl+0"))}, [this] { canvas_->Fit(); });
     view->addSeparator();
     // What the mouse does with the view, for the teacher who looks for it here.
-    QAction* hint = view->addAction(QStringLiteral(
-        "Колесо с Ctrl: крупнее и мельче; колесо, средняя кнопка или пробел с мышью: сдвиг"));
+    QAction* hint = view->addAction(
+        tr("Колесо с Ctrl: крупнее и мельче; колесо, средняя кнопка или пробел с мышью: сдвиг"));
     hint->setEnabled(false);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editor/board_canvas.h"
+#include "editor/editor_language.h"
 #include "editor/editor_panel.h"
 
 namespace pelunda {
@@ -40,6 +41,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     questions_ = DialogQuestions(this);
     QString fontFault;
     fonts_ = LoadPictureFonts(&fontFault);
+    pictureLanguage_ = PictureLanguageFor(ChosenEditorLanguage());
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -76,12 +78,12 @@ void EditorWindow::ConnectPanel() {
     connect(panel_, &EditorPanel::NameEdited, this, [this](const QString& text) {
         EditState after = State();
         after.board.name = text;
-        Edit(QStringLiteral("Название"), after, selected_, MergeKind::kName);
+        Edit(tr("Название"), after, selected_, MergeKind::kName);
     });
     connect(panel_, &EditorPanel::DiameterChanged, this, [this](int value) {
         EditState after = State();
         after.board.diameter = value;
-        Edit(QStringLiteral("Размер фишки"), after, selected_, MergeKind::kDiameter);
+        Edit(tr("Размер фишки"), after, selected_, MergeKind::kDiameter);
     });
     connect(panel_, &EditorPanel::BombClicked, this,
             [this] { Apply(ToggleBomb(document_.board, selected_)); });
@@ -95,7 +97,7 @@ void EditorWindow::ConnectPanel() {
     connect(panel_, &EditorPanel::LineEndsChosen, this, [this](LineEnds ends) {
         EditState after = State();
         after.lineEnds = ends;
-        Edit(QStringLiteral("Вид файла описания"), after, selected_);
+        Edit(tr("Вид файла описания"), after, selected_);
     });
     connect(panel_, &EditorPanel::FaultChosen, this, &EditorWindow::Select);
     connect(panel_, &EditorPanel::SaveClicked, this, [this] { Save(); });
@@ -104,32 +106,32 @@ void EditorWindow::ConnectPanel() {
 }
 
 void EditorWindow::BuildFileMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    QMenu* file = menuBar()->addMenu(tr("&Файл"));
     const auto add = [this, file](const QString& text, const QKeySequence& keys, auto slot) {
         connect(file->addAction(text, keys), &QAction::triggered, this, slot);
     };
-    add(QStringLiteral("Открыть картинку…"), QKeySequence::Open, [this] { AskOpenPicture(); });
-    add(QStringLiteral("Открыть папку поля…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
+    add(tr("Открыть картинку…"), QKeySequence::Open, [this] { AskOpenPicture(); });
+    add(tr("Открыть папку поля…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
         [this] { AskOpenFolder(); });
-    QMenu* packaged = file->addMenu(QStringLiteral("Открыть поле из набора игры"));
+    QMenu* packaged = file->addMenu(tr("Открыть поле из набора игры"));
     for (int k = 1; k <= 4; ++k) {
-        connect(packaged->addAction(QStringLiteral("Поле %1").arg(k)), &QAction::triggered, this,
+        connect(packaged->addAction(tr("Поле %1").arg(k)), &QAction::triggered, this,
                 [this, k] { OpenPackaged(k); });
     }
     file->addSeparator();
-    add(QStringLiteral("Сохранить в мои поля"), QKeySequence::Save, [this] { Save(); });
-    add(QStringLiteral("Сохранить в папку…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+    add(tr("Сохранить в мои поля"), QKeySequence::Save, [this] { Save(); });
+    add(tr("Сохранить в папку…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
         [this] { AskSaveTo(); });
-    add(QStringLiteral("Проверить в игре"), QKeySequence(Qt::Key_F5), [this] { TryInGame(); });
+    add(tr("Проверить в игре"), QKeySequence(Qt::Key_F5), [this] { TryInGame(); });
     file->addSeparator();
-    add(QStringLiteral("Выход"), QKeySequence::Quit, [this] { close(); });
+    add(tr("Выход"), QKeySequence::Quit, [this] { close(); });
 }
 
 void EditorWindow::BuildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
-    QAction* undo = undo_.createUndoAction(this, QStringLiteral("Отменить"));
+    QMenu* edit = menuBar()->addMenu(tr("&Правка"));
+    QAction* undo = undo_.createUndoAction(this, tr("Отменить"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undo_.createRedoAction(this, QStringLiteral("Повторить"));
+    QAction* redo = undo_.createRedoAction(this, tr("Повторить"));
     redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     edit->addActions({undo, redo});
@@ -137,31 +139,31 @@ void EditorWindow::BuildEditMenu() {
     const auto add = [this, edit](const QString& text, const QKeySequence& keys, auto slot) {
         connect(edit->addAction(text, keys), &QAction::triggered, this, slot);
     };
-    add(QStringLiteral("Бомба"), QKeySequence(QStringLiteral("Ctrl+B")),
+    add(tr("Бомба"), QKeySequence(QStringLiteral("Ctrl+B")),
         [this] { Apply(ToggleBomb(document_.board, selected_)); });
-    add(QStringLiteral("Короткий путь"), QKeySequence(QStringLiteral("Ctrl+K")),
+    add(tr("Короткий путь"), QKeySequence(QStringLiteral("Ctrl+K")),
         [this] { Apply(ToggleShortcut(document_.board, selected_)); });
-    add(QStringLiteral("Вставить точку после выбранной"), QKeySequence(Qt::Key_Insert),
+    add(tr("Вставить точку после выбранной"), QKeySequence(Qt::Key_Insert),
         [this] { Apply(InsertAfter(document_.board, selected_, document_.picture.size())); });
-    add(QStringLiteral("Вставить точку перед стартом"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+    add(tr("Вставить точку перед стартом"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
         [this] { Apply(InsertAfter(document_.board, 0, document_.picture.size())); });
-    add(QStringLiteral("Удалить точку"), QKeySequence::Delete,
+    add(tr("Удалить точку"), QKeySequence::Delete,
         [this] { Apply(DeletePoint(document_.board, selected_)); });
-    add(QStringLiteral("Нарисовать путь на картинке / не рисовать"),
-        QKeySequence(QStringLiteral("Ctrl+D")), [this] {
+    add(tr("Нарисовать путь на картинке / не рисовать"), QKeySequence(QStringLiteral("Ctrl+D")),
+        [this] {
             if (fonts_)
                 SetDrawPath(!document_.drawPath);
         });
-    add(QStringLiteral("Развернуть путь (финиш станет стартом)"),
-        QKeySequence(QStringLiteral("Ctrl+R")), [this] {
+    add(tr("Развернуть путь (финиш станет стартом)"), QKeySequence(QStringLiteral("Ctrl+R")),
+        [this] {
             chosen_.clear();
             Apply(Reverse(document_.board, selected_));
         });
-    add(QStringLiteral("Предыдущая точка"), QKeySequence(Qt::Key_PageUp),
+    add(tr("Предыдущая точка"), QKeySequence(Qt::Key_PageUp),
         [this] { Select(std::max(1, selected_ - 1)); });
-    add(QStringLiteral("Следующая точка"), QKeySequence(Qt::Key_PageDown),
+    add(tr("Следующая точка"), QKeySequence(Qt::Key_PageDown),
         [this] { Select(std::min(document_.board.PointCount(), selected_ + 1)); });
-    add(QStringLiteral("Выбрать все точки"), QKeySequence::SelectAll, [this] {
+    add(tr("Выбрать все точки"), QKeySequence::SelectAll, [this] {
         std::set<int> all;
         for (int p = 1; p <= document_.board.PointCount(); ++p)
             all.insert(p);
@@ -173,8 +175,7 @@ void EditorWindow::BuildEditMenu() {
 void EditorWindow::SetDrawPath(bool on) {
     EditState after = State();
     after.drawPath = on;
-    Edit(on ? QStringLiteral("Нарисовать путь") : QStringLiteral("Не рисовать путь"), after,
-         selected_);
+    Edit(on ? tr("Нарисовать путь") : tr("Не рисовать путь"), after, selected_);
 }
 
 EditState EditorWindow::State() const {
@@ -270,6 +271,7 @@ void EditorWindow::Refresh() {
     content.chosen = chosen_;
     content.drawn = scene_ ? &*scene_ : nullptr;
     content.fonts = fonts_ ? &*fonts_ : nullptr;
+    content.language = pictureLanguage_;
     canvas_->Show(std::move(content));
     PanelView view;
     view.board = &board;
@@ -285,9 +287,9 @@ void EditorWindow::Refresh() {
     view.lineEnds = document_.lineEnds;
     panel_->Show(view);
     // The application's display name ("Редактор полей Пелунды") is added to it by Qt.
-    setWindowTitle((document_.folder.isEmpty() ? QStringLiteral("новое поле")
-                                               : QFileInfo(document_.folder).fileName()) +
-                   QStringLiteral("[*]"));
+    setWindowTitle(
+        (document_.folder.isEmpty() ? tr("новое поле") : QFileInfo(document_.folder).fileName()) +
+        QStringLiteral("[*]"));
     setWindowModified(!undo_.isClean());
 }
 

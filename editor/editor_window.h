@@ -17,6 +17,7 @@
 
 #include "boardart/board_scene.h"
 #include "boardart/fonts.h"
+#include "boardart/plate_words.h"
 #include "editor/board_document.h"
 #include "editor/board_edits.h"
 #include "editor/edit_state.h"
@@ -106,6 +107,8 @@ class EditorWindow : public QMainWindow {
     BoardDocument document_;
     QString savedName_;  // the name the board's folder was last written under
     std::optional<PictureFonts> fonts_;
+    // The language of the plates the game letters, as the interface's.
+    PictureLanguage pictureLanguage_ = PictureLanguage::kRussian;
     std::unique_ptr<EditorQuestions> questions_;
     // The path as the game will draw it, laid out for the board it was made for.
     std::optional<BoardScene> scene_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ bool WriteFolderAtomically(const QString& folder, const FolderFiles& files,
                            const QStringList& dropped, QString* fault, const QString& carryFrom) {
     const QString parent = QFileInfo(folder).path();
     if (!QDir().mkpath(parent)) {
-        Report(fault, QStringLiteral("Не удалось создать папку %1.").arg(parent));
+        Report(fault, QCoreApplication::translate("FolderWriting", "Не удалось создать папку %1.")
+                          .arg(parent));
         return false;
     }
     const QString fresh = Beside(folder, "saving");
@@ -93,20 +95,25 @@ bool WriteFolderAtomically(const QString& folder, const FolderFiles& files,
         return false;
     };
     if (!QDir().mkdir(fresh))
-        return fail(QStringLiteral("Не удалось писать в папку %1.").arg(parent));
+        return fail(QCoreApplication::translate("FolderWriting", "Не удалось писать в папку %1.")
+                        .arg(parent));
     for (const auto& [name, bytes] : files) {
         if (!WriteDurably(fresh + u'/' + name, bytes))
-            return fail(
-                QStringLiteral("Не удалось записать файл %1 в папку %2.").arg(name, parent));
+            return fail(QCoreApplication::translate("FolderWriting",
+                                                    "Не удалось записать файл %1 в папку %2.")
+                            .arg(name, parent));
     }
     const bool exists = QFileInfo(folder).isDir();
     const QString from = carryFrom.isEmpty() ? folder : carryFrom;
     if (QFileInfo(from).isDir() && !CarryOver(from, fresh, files, dropped))
-        return fail(QStringLiteral("Не удалось перенести файлы из папки %1.").arg(from));
+        return fail(
+            QCoreApplication::translate("FolderWriting", "Не удалось перенести файлы из папки %1.")
+                .arg(from));
     SyncFolder(fresh);
     const bool placed = exists ? Swap(fresh, folder) : QDir().rename(fresh, folder);
     if (!placed)
-        return fail(QStringLiteral("Не удалось заменить папку %1.").arg(folder));
+        return fail(QCoreApplication::translate("FolderWriting", "Не удалось заменить папку %1.")
+                        .arg(folder));
     SyncFolder(parent);
     QDir(fresh).removeRecursively();  // the old folder, after a swap
     return true;

@@ -2,25 +2,21 @@
 // or edits a board again. Boards are saved where the game reads them.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
+#include "editor/editor_language.h"
 #include "editor/editor_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The game's name, so that the user's boards folder is the game's own.
+    // The game's name, so that the user's boards folder and settings file are the game's own.
     QCoreApplication::setApplicationName(QStringLiteral("pelunda"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Редактор полей Пелунды"));
+    // The texts in the game's language (Russian unless its settings say English), Qt's own
+    // (the file dialogs, the standard buttons) too, whatever the system's language.
+    const auto translators = pelunda::InstallEditorTranslations(pelunda::ChosenEditorLanguage());
+    QGuiApplication::setApplicationDisplayName(
+        QCoreApplication::translate("EditorMain", "Редактор полей Пелунды"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelunda-board-editor"));
-    // Every text of the editor is Russian; Qt's own (the file dialogs, the standard buttons)
-    // should be too, whatever the system's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
     // The folders of trial games that were killed before they could remove them.
     pelunda::EditorWindow::RemoveEndedTrials();
     pelunda::EditorWindow window;

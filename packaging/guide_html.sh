@@ -1,17 +1,20 @@
 #!/bin/sh
-# guide_html.sh MARKDOWN_PY GUIDE.md OUT.html: the host's guide as one HTML page, its pictures
-# beside it in screenshots/ as in docs/.
+# guide_html.sh MARKDOWN_PY GUIDE.md OUT.html [LANGUAGE]: the host's guide as one HTML page, its
+# pictures beside it in screenshots/ as in docs/. LANGUAGE is ru (the default) or en; the page's
+# title is the guide's first heading.
 set -eu
 converter="$1"
 guide="$2"
 out="$3"
+language="${4:-ru}"
+title="$(sed -n 's/^# //p' "$guide" | head -n1)"
 {
-    cat <<'HEAD'
+    cat <<HEAD
 <!DOCTYPE html>
-<html lang="ru">
+<html lang="$language">
 <head>
 <meta charset="utf-8">
-<title>Пелунда: памятка ведущему</title>
+<title>$title</title>
 <style>
 body { font-family: sans-serif; font-size: 1.1em; line-height: 1.5; max-width: 60em;
        margin: 1em auto; padding: 0 1em; }

@@ -12,7 +12,7 @@ trap 'rm -rf "$fresh"' EXIT
 "$generator" "$resources" "$fresh"
 
 status=0
-for name in field1.png field2.png field3.png field4.png rules.png; do
+for name in field1.png field2.png field3.png field4.png rules.png rules_en.png; do
     if [[ ! -f "$fresh/$name" ]]; then
         echo "the generator did not write $name"
         status=1

@@ -13,4 +13,4 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 fi
 cmake --build "$build" --target pelunda_boardgen -j8
 "$build/tools/pelunda_boardgen" "$root/resources" "$root/resources"
-echo "redrawn: $root/resources/field1.png .. field4.png, rules.png"
+echo "redrawn: $root/resources/field1.png .. field4.png, rules.png, rules_en.png"

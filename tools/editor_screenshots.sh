@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes the guide's screenshots of the board editor: each scene of tools/scenes/editor_scenes
-# in the real window under Xvfb with openbox. Usage: tools/editor_screenshots.sh [BUILD_DIR] [OUT_DIR]
+# in the real window under Xvfb with openbox, first in Russian, then in English (the game's
+# setting language=en in a scratch settings file; the pictures are named *_en.png).
+# Usage: tools/editor_screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/ensure_packages.sh" @run @test
@@ -10,9 +12,13 @@ scenes_bin="$build/tools/scenes/pelunda_editor_scenes"
 cmake --build "$build" --target pelunda_editor_scenes pelunda -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 
-shoot() {  # shoot SCENE NAME
-    local scene="$1" name="$2" work
+shoot() {  # shoot SCENE NAME [LANGUAGE]
+    local scene="$1" name="$2" language="${3:-}" work
     work="$(mktemp -d)"
+    if [ -n "$language" ]; then
+        mkdir -p "$work/.config/pelunda"
+        printf '[General]\nlanguage=%s\n' "$language" >"$work/.config/pelunda/pelunda.conf"
+    fi
     Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -21,7 +27,7 @@ shoot() {  # shoot SCENE NAME
     local wm=$!
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
     # A scratch home: the scenes save nothing into the real one.
-    HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb \
+    HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/.config" QT_QPA_PLATFORM=xcb \
         "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
     local app=$!
     for _ in $(seq 300); do grep -q READY "$work/out" 2>/dev/null && break; sleep 0.05; done
@@ -64,3 +70,8 @@ shoot zoom editor-zoom-chosen
 shoot faults editor-faults
 shoot packaged editor-packaged-board
 shoot_game editor-board-in-game
+for scene in "photo editor-points" "drawn editor-drawn-path" "zoom editor-zoom-chosen" \
+    "faults editor-faults" "packaged editor-packaged-board"; do
+    read -r name picture <<<"$scene"
+    shoot "$name" "${picture}_en" en
+done

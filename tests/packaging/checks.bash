@@ -36,7 +36,12 @@ expected_files() {
     echo share/doc/pelunda/copyright
     echo share/doc/pelunda/changelog.gz
     echo share/doc/pelunda/guide.html
-    grep -o 'screenshots/[^)]*' "$source_dir/docs/guide.md" | sort -u | sed 's|^|share/doc/pelunda/|'
+    echo share/doc/pelunda/guide.en.html
+    # The pictures of both guides (of the English one, those taken).
+    { grep -o 'screenshots/[^)]*' "$source_dir/docs/guide.md"
+        grep -o 'screenshots/[^)]*' "$source_dir/docs/guide.en.md" | while read -r picture; do
+            [ -f "$source_dir/docs/$picture" ] && echo "$picture"
+        done; } | sort -u | sed 's|^|share/doc/pelunda/|'
     (cd "$source_dir/packaging" && for entry in *.desktop; do echo "share/applications/$entry"; done
         for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done)
     while read -r page; do
@@ -95,7 +100,7 @@ check_desktop_entry() {
         fail "desktop-file-validate warns about $entry: $report"
     fi
     local key value expected
-    for key in Type=Application Name=Пелунда Exec=pelunda Icon=pelunda; do
+    for key in Type=Application Name=Pelunda "Name[ru]=Пелунда" Exec=pelunda Icon=pelunda; do
         expected="${key#*=}"
         key="${key%%=*}"
         value="$(desktop_value "$entry" "$key")"
@@ -103,9 +108,14 @@ check_desktop_entry() {
     done
     local comment categories
     comment="$(desktop_value "$entry" Comment)"
-    # A Russian comment: some Cyrillic letters and no Latin ones.
+    # An English comment (Latin letters, no Cyrillic ones), and a Russian one for [ru] (some
+    # Cyrillic letters and no Latin ones).
+    if ! grep -qP '[A-Za-z]' <<<"$comment" || grep -qP '\p{Cyrillic}' <<<"$comment"; then
+        fail "Comment is not English: '$comment'"
+    fi
+    comment="$(desktop_value "$entry" "Comment[ru]")"
     if ! grep -qP '\p{Cyrillic}' <<<"$comment" || grep -qP '[A-Za-z]' <<<"$comment"; then
-        fail "Comment is not Russian: '$comment'"
+        fail "Comment[ru] is not Russian: '$comment'"
     fi
     categories=";$(desktop_value "$entry" Categories)"
     for category in Education Game; do

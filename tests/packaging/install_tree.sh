@@ -29,6 +29,17 @@ done
 while read -r heading; do
     grep -qF "$heading" "$guide" || fail "guide.html has no section '$heading'"
 done < <(sed -n 's/^## //p' "$source_dir/docs/guide.md")
+# The English guide beside it, in English, with the pictures it shows that are taken.
+guide_en="$work/prefix/share/doc/pelunda/guide.en.html"
+[ -s "$guide_en" ] || fail "no guide.en.html"
+grep -q '<html lang="en">' "$guide_en" || fail "guide.en.html does not say it is English"
+while read -r heading; do
+    grep -qF "$heading" "$guide_en" || fail "guide.en.html has no section '$heading'"
+done < <(sed -n 's/^## //p' "$source_dir/docs/guide.en.md")
+for picture in $(grep -o '<img [^>]*src="[^"]*"' "$guide_en" | sed 's/.*src="//; s/"$//'); do
+    [ ! -f "$source_dir/docs/$picture" ] || [ -f "$work/prefix/share/doc/pelunda/$picture" ] ||
+        fail "guide.en.html shows $picture, not installed"
+done
 # Nothing else is installed: no tools, tests or libraries of the build.
 diff <(expected_files "$source_dir" | sort) <(cd "$work/prefix" && find . -type f -printf '%P\n' | sort) >&2 ||
     fail "the installed files differ from the expected list (< expected, > installed)"

@@ -23,6 +23,7 @@ struct BoardPictureJob {
 const std::array<BoardPictureJob, 4>& BoardPictureJobs();
 
 inline const QString kRulesFileName = QStringLiteral("rules.png");
+inline const QString kEnglishRulesFileName = QStringLiteral("rules_en.png");
 inline constexpr int kRulesDotsPerInch = 600;
 
 }  // namespace pelunda

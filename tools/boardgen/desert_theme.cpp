@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "boardart/packaged_styles.h"
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
 #include "tools/boardgen/soft_patches.h"
@@ -139,18 +140,7 @@ void PaintDesert(QPainter& painter, const BoardScene& scene, DecorationMask& mas
 }  // namespace
 
 BoardTheme DesertTheme() {
-    BoardStyle style;
-    style.pathLine = QColor(160, 112, 63);
-    style.pathEdge = QColor(74, 48, 24);
-    style.shortcutLine = QColor(255, 255, 255);
-    style.shortcutEdge = QColor(60, 38, 18);
-    style.circleFill = QColor(255, 253, 245);
-    style.circleRing = QColor(74, 48, 24);
-    style.number = QColor(34, 24, 14);
-    style.plateFill = QColor(255, 253, 245);
-    style.plateEdge = QColor(74, 48, 24);
-    style.plateText = QColor(34, 24, 14);
-    style.shadow = QColor(90, 60, 20, 90);
+    const BoardStyle style = PackagedBoardStyle(4);
     return {style, PaintDesert};
 }
 

@@ -4,8 +4,8 @@
 //   pelunda_boardgen [DESCRIPTIONS [OUTPUT]]
 //
 // DESCRIPTIONS is the folder holding field1specs.txt .. field4specs.txt (the repository's
-// resources/ folder by default); the pictures field1.png .. field4.png and rules.png are written
-// to OUTPUT (the same folder by default).
+// resources/ folder by default); the pictures field1.png .. field4.png, rules.png and rules_en.png
+// (the same in English) are written to OUTPUT (the same folder by default).
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -82,10 +82,17 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    QImage rules = DrawRulesPicture(*fonts);
-    SetResolution(rules, kRulesDotsPerInch);
-    if (!SavePalettePng(rules, output.filePath(kRulesFileName), &error)) {
-        return Fail(error);
+    const struct {
+        RulesTexts texts;
+        QString fileName;
+    } rulesPictures[] = {{RussianRulesTexts(), kRulesFileName},
+                         {EnglishRulesTexts(), kEnglishRulesFileName}};
+    for (const auto& rules : rulesPictures) {
+        QImage picture = DrawRulesPicture(*fonts, rules.texts);
+        SetResolution(picture, kRulesDotsPerInch);
+        if (!SavePalettePng(picture, output.filePath(rules.fileName), &error)) {
+            return Fail(error);
+        }
     }
     return 0;
 }

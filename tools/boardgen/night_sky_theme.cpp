@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "boardart/packaged_styles.h"
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
 
@@ -189,18 +190,7 @@ void PaintNightSky(QPainter& painter, const BoardScene& scene, DecorationMask& m
 }  // namespace
 
 BoardTheme NightSkyTheme() {
-    BoardStyle style;
-    style.pathLine = QColor(240, 216, 144);
-    style.pathEdge = QColor(92, 74, 30);
-    style.shortcutLine = QColor(255, 255, 255);
-    style.shortcutEdge = QColor(8, 8, 28);
-    style.circleFill = QColor(255, 250, 240);
-    style.circleRing = QColor(40, 32, 78);
-    style.number = QColor(20, 16, 40);
-    style.plateFill = QColor(255, 250, 240);
-    style.plateEdge = QColor(40, 32, 78);
-    style.plateText = QColor(20, 16, 40);
-    style.shadow = QColor(0, 0, 0, 130);
+    const BoardStyle style = PackagedBoardStyle(3);
     return {style, PaintNightSky};
 }
 

@@ -8,27 +8,6 @@ namespace pelunda {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Правила игры");
-
-// The first rules run beside the example sheet; the others across the whole width.
-const QStringList kBesideSheet = {
-    QStringLiteral("Команды соревнуются, кто быстрее дойдёт до финиша, решая задачи."),
-    QStringLiteral("На каждой точке команда получает листок с задачами, от одной до четырёх: "
-                   "в нём по столбцу на каждую задачу и место для цвета команды."),
-    QStringLiteral("Верно решённая задача k продвигает команду на k точек вперёд."),
-};
-const QStringList kFullWidth = {
-    QStringLiteral("Задача 4 есть только на точках, откуда путь можно срезать: на поле такой "
-                   "путь показан пунктиром."),
-    QStringLiteral("На каждую задачу можно дать только один ответ."),
-    QStringLiteral("Команда, которая не решила ни одной задачи, получает спасательную задачу: "
-                   "на неё можно отвечать сколько угодно раз, и она продвигает команду на одну "
-                   "точку."),
-    QStringLiteral("Точка с бомбой отправляет команду назад, на первую точку."),
-};
-const QString kSheetCaption = QStringLiteral("Листок задач");
-const QString kColourHeading = QStringLiteral("Цвет");
-
 // The example team colour on the sheet: DeepSkyBlue, one of the team colours.
 const QColor kExampleTeamColour(0, 191, 255);
 const QColor kQuietGrey(150, 150, 150);
@@ -80,7 +59,8 @@ double NumberedRule(QPainter* painter, const PictureFonts& fonts, double body, i
 
 // A small team sheet: the team's colour and one column per problem number, the fourth drawn
 // dotted as not every sheet has it.
-void DrawSheet(QPainter& painter, const PictureFonts& fonts, const QPointF& topLeft, double body) {
+void DrawSheet(QPainter& painter, const PictureFonts& fonts, const RulesTexts& texts,
+               const QPointF& topLeft, double body) {
     const double colourWidth = 0.28 * kSheetWidth;
     const double problemWidth = (kSheetWidth - colourWidth) / 4;
     const double headerHeight = kHeadingRow * body;
@@ -92,7 +72,7 @@ void DrawSheet(QPainter& painter, const PictureFonts& fonts, const QPointF& topL
     painter.setFont(fonts.Bold(body));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(topLeft, QSizeF(kSheetWidth, 1.5 * body)), Qt::AlignCenter,
-                     kSheetCaption);
+                     texts.sheetCaption);
 
     const QFont headingFont = fonts.Bold(0.9 * body);
     painter.setBrush(Qt::NoBrush);
@@ -102,7 +82,8 @@ void DrawSheet(QPainter& painter, const PictureFonts& fonts, const QPointF& topL
                      QPointF(left + colourWidth, top + headerHeight));
     painter.setFont(headingFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(left, top, colourWidth, headerHeight), Qt::AlignCenter, kColourHeading);
+    painter.drawText(QRectF(left, top, colourWidth, headerHeight), Qt::AlignCenter,
+                     texts.colourHeading);
     // The swatch keeps to whole pixels so that it stays one clean palette colour.
     const double side = 0.6 * colourWidth;
     QRectF swatchArea(0, 0, side, side);
@@ -140,21 +121,22 @@ void DrawSheet(QPainter& painter, const PictureFonts& fonts, const QPointF& topL
 
 // Lays out the rules from top in the given body size, drawing them when a painter is given;
 // returns the bottom of the last rule.
-double LayOutRules(QPainter* painter, const PictureFonts& fonts, double body, double top) {
+double LayOutRules(QPainter* painter, const PictureFonts& fonts, const RulesTexts& texts,
+                   double body, double top) {
     const double width = kRulesPictureSize.width() - 2 * kMargin;
     const double narrow = width - kSheetWidth - kColumnGap;
     const double gap = 0.36 * body;
     double y = top;
     int number = 1;
-    for (const QString& text : kBesideSheet) {
+    for (const QString& text : texts.besideSheet) {
         y += NumberedRule(painter, fonts, body, number++, text, QPointF(kMargin, y), narrow) + gap;
     }
     const double sheetHeight = (kCaptionRows + kHeadingRow + kProblemRow) * body;
     if (painter != nullptr) {
-        DrawSheet(*painter, fonts, QPointF(kMargin + width - kSheetWidth, top), body);
+        DrawSheet(*painter, fonts, texts, QPointF(kMargin + width - kSheetWidth, top), body);
     }
     y = std::max(y, top + sheetHeight + gap);
-    for (const QString& text : kFullWidth) {
+    for (const QString& text : texts.fullWidth) {
         y += NumberedRule(painter, fonts, body, number++, text, QPointF(kMargin, y), width) + gap;
     }
     return y - gap;
@@ -173,7 +155,7 @@ QList<QRgb> RulesPalette() {
 
 }  // namespace
 
-QImage DrawRulesPicture(const PictureFonts& fonts) {
+QImage DrawRulesPicture(const PictureFonts& fonts, const RulesTexts& texts) {
     QImage picture(kRulesPictureSize, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
@@ -185,7 +167,7 @@ QImage DrawRulesPicture(const PictureFonts& fonts) {
     const double titleHeight = 1.3 * kTitleSize;
     painter.setFont(fonts.Bold(kTitleSize));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(kMargin, titleTop, width, titleHeight), Qt::AlignCenter, kTitle);
+    painter.drawText(QRectF(kMargin, titleTop, width, titleHeight), Qt::AlignCenter, texts.title);
     const double ruleY = titleTop + titleHeight + 0.15 * kTitleSize;
     painter.setPen(QPen(kQuietGrey, 4));
     painter.drawLine(QPointF(kMargin + 0.32 * width, ruleY),
@@ -194,10 +176,10 @@ QImage DrawRulesPicture(const PictureFonts& fonts) {
     const double top = ruleY + 0.4 * kTitleSize;
     const double bottom = kRulesPictureSize.height() - 0.75 * kMargin;
     double body = kLargestBody;
-    while (body > kSmallestBody && LayOutRules(nullptr, fonts, body, top) > bottom) {
+    while (body > kSmallestBody && LayOutRules(nullptr, fonts, texts, body, top) > bottom) {
         body -= 2;
     }
-    LayOutRules(&painter, fonts, body, top);
+    LayOutRules(&painter, fonts, texts, body, top);
     painter.end();
     return picture.convertToFormat(QImage::Format_Indexed8, RulesPalette());
 }

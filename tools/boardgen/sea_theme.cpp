@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "boardart/packaged_styles.h"
 #include "tools/boardgen/board_theme.h"
 #include "tools/boardgen/seeded_random.h"
 #include "tools/boardgen/soft_patches.h"
@@ -163,18 +164,7 @@ void PaintSea(QPainter& painter, const BoardScene& scene, DecorationMask& mask) 
 }  // namespace
 
 BoardTheme SeaTheme() {
-    BoardStyle style;
-    style.pathLine = QColor(251, 241, 212);
-    style.pathEdge = QColor(18, 46, 68);
-    style.shortcutLine = QColor(255, 255, 255);
-    style.shortcutEdge = QColor(14, 32, 46);
-    style.circleFill = QColor(255, 253, 245);
-    style.circleRing = QColor(20, 50, 74);
-    style.number = QColor(16, 32, 46);
-    style.plateFill = QColor(255, 253, 245);
-    style.plateEdge = QColor(20, 50, 74);
-    style.plateText = QColor(16, 32, 46);
-    style.shadow = QColor(0, 12, 24, 100);
+    const BoardStyle style = PackagedBoardStyle(2);
     return {style, PaintSea};
 }
 

@@ -22,6 +22,7 @@
 #include <random>
 
 #include "editor/board_canvas.h"
+#include "editor/editor_language.h"
 #include "editor/editor_window.h"
 
 namespace {
@@ -81,7 +82,10 @@ void Place(EditorWindow& window, const QString& picture) {
     Click(window, kPath[6]);
     Press(window, "Bomb_Btn");
     if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("Name_Edit"))) {
-        name->setText(QStringLiteral("Путешествие по реке"));
+        // The teacher's own name for the board, in the interface's language.
+        name->setText(pelunda::ChosenEditorLanguage() == pelunda::EditorLanguage::kEnglish
+                          ? QStringLiteral("River Journey")
+                          : QStringLiteral("Путешествие по реке"));
         emit name->textEdited(name->text());
     }
 }
@@ -90,9 +94,11 @@ void Place(EditorWindow& window, const QString& picture) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // As the editor itself: the game's boards folder, the editor's title.
+    // As the editor itself: the game's boards folder and settings (the language), its title.
     QCoreApplication::setApplicationName(QStringLiteral("pelunda"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Редактор полей Пелунды"));
+    const auto translators = pelunda::InstallEditorTranslations(pelunda::ChosenEditorLanguage());
+    QGuiApplication::setApplicationDisplayName(
+        QCoreApplication::translate("EditorMain", "Редактор полей Пелунды"));
     const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("photo");
     QTemporaryDir scratch;
     const QString picture = scratch.filePath(QStringLiteral("landscape.png"));
