@@ -1,6 +1,7 @@
 #include "app/game_events.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -52,18 +53,21 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     retry_.setInterval(kStoreRetryMs);
     connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
+    muteAction_ = AddAction(controlWindow_, boardWindow_,
+                            QCoreApplication::translate("pelunda::GameEvents", "Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
     muteAction_->setCheckable(true);
     muteAction_->setChecked(sound_.Muted());
     connect(muteAction_, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(on); });
     saveAction_ =
-        AddAction(controlWindow_, boardWindow_, QStringLiteral("Сохранить результаты…"),
+        AddAction(controlWindow_, boardWindow_,
+                  QCoreApplication::translate("pelunda::GameEvents", "Сохранить результаты…"),
                   QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("SaveResults_Action"));
     saveAction_->setEnabled(false);
     connect(saveAction_, &QAction::triggered, this, &GameEvents::SaveResultsWithDialog);
     historyAction_ =
-        AddAction(controlWindow_, boardWindow_, QStringLiteral("История результатов…"),
+        AddAction(controlWindow_, boardWindow_,
+                  QCoreApplication::translate("pelunda::GameEvents", "История результатов…"),
                   QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(false);
     connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
@@ -159,7 +163,9 @@ void GameEvents::StoreResults() {
         return;
     QString fault;
     if (!store_->Save(*unstored_, &fault)) {
-        ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
+        ReportStoreFault(QCoreApplication::translate("pelunda::GameEvents",
+                                                     "Результаты игры не сохранены в историю: %1.")
+                             .arg(fault));
         // A history locked by another program, or a disk full for a moment: tried again.
         retry_.start();
         return;
@@ -167,7 +173,9 @@ void GameEvents::StoreResults() {
     unstored_.reset();
     retry_.stop();
     if (const QString notice = store_->TakeNotice(); !notice.isEmpty())
-        ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
+        ReportStoreFault(
+            QCoreApplication::translate("pelunda::GameEvents", "Результаты игры сохранены, но %1.")
+                .arg(notice));
     if (history_)
         history_->Reload();
 }
@@ -187,7 +195,7 @@ void GameEvents::ReportStoreFault(const QString& line) {
 
 bool GameEvents::SaveResultsTo(const QString& path, ResultsFormat format, QString* fault) const {
     if (!ended_) {
-        *fault = QStringLiteral("игра ещё не окончена");
+        *fault = QCoreApplication::translate("pelunda::GameEvents", "игра ещё не окончена");
         return false;
     }
     QSaveFile file(path);
@@ -212,13 +220,13 @@ void GameEvents::SaveResultsWithDialog() {
     if (!ended_)
         return;
     const QString folder = DialogStartFolder();
-    const QString suggested = folder + QStringLiteral("/Пелунда ") +
-                              ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
-                              QStringLiteral(".csv");
+    const QString suggested =
+        folder + u'/' + QCoreApplication::translate("pelunda::GameEvents", "Пелунда ") +
+        ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".csv");
     QString filter = kCsvFilter;
     QString path = QFileDialog::getSaveFileName(
-        controlWindow_, QStringLiteral("Сохранить результаты"), suggested,
-        kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
+        controlWindow_, QCoreApplication::translate("pelunda::GameEvents", "Сохранить результаты"),
+        suggested, kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
     if (path.isEmpty())
         return;
     // The type chosen in the dialog decides; a name typed with the other ending is changed.
@@ -226,8 +234,10 @@ void GameEvents::SaveResultsWithDialog() {
     path = WithFormatSuffix(path, format);
     QString fault;
     if (!SaveResultsTo(path, format, &fault)) {
-        QMessageBox::warning(controlWindow_, kProgramName,
-                             QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
+        QMessageBox::warning(
+            controlWindow_, kProgramName,
+            QCoreApplication::translate("pelunda::GameEvents", "Файл %1 не сохранён: %2.")
+                .arg(path, fault));
     }
 }
 

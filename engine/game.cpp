@@ -2,6 +2,9 @@
 
 #include "engine/game.h"
 
+#include <QCoreApplication>
+
+#include "engine/slot_colours.h"
 #include "host/clock_text.h"
 #include "host/time_change.h"
 
@@ -9,9 +12,18 @@ namespace pelunda {
 
 namespace {
 
+// Stored in the results history and sent to the phones as they are; translated where shown.
 const std::array<const char*, kTeamSlots> kSlotColourNames = {
-    "Серый",         "Коричневый", "Красный", "Оранжевый",  "Зеленый",
-    "Темно-зеленый", "Синий",      "Голубой", "Фиолетовый", "Розовый"};
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Серый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Коричневый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Красный"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Оранжевый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Зеленый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Темно-зеленый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Синий"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Голубой"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Фиолетовый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Розовый")};
 
 StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
     if (teamsPresent && durationSet)
@@ -26,7 +38,9 @@ StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
 }  // namespace
 
 Game::Game(GameState& state, QObject* parent)
-    : QObject(parent), state_(state), notice_(QStringLiteral("Пелунда")) {
+    : QObject(parent),
+      state_(state),
+      notice_(QCoreApplication::translate("pelunda::Game", "Пелунда")) {
     for (int t = 0; t < kTeamSlots; ++t)
         state_.Teams_Places[static_cast<size_t>(t)] = TeamPlace{t, kNoPlace};
     clock_.setObjectName(QStringLiteral("GameTimer"));
@@ -37,6 +51,10 @@ Game::Game(GameState& state, QObject* parent)
     // The animation keeps its pace only on a precise timer.
     animation_.setTimerType(Qt::PreciseTimer);
     connect(&animation_, &QTimer::timeout, this, &Game::AnimationTick);
+}
+
+QString Game::ColourTitle(int t) {
+    return SlotColourTitle(ColourName(t));
 }
 
 QString Game::ColourName(int t) {
@@ -140,7 +158,8 @@ std::array<bool, kTeamSlots> Game::TeamsShown() const {
 
 namespace {
 QString PlaceText(int32_t place) {
-    return QStringLiteral("\n") + QString::number(place) + QStringLiteral(" место");
+    return QStringLiteral("\n") +
+           QCoreApplication::translate("pelunda::Game", "%1 место").arg(place);
 }
 }  // namespace
 
@@ -151,20 +170,20 @@ QString Game::PanelText(int t) const {
 
 QString Game::ResultText(int t) const {
     if (!IsRegistered(t))
-        return ColourName(t);
+        return ColourTitle(t);
     const int32_t place = state_.PlaceOf(t);
     return Slot(t).name + (place != kNoPlace ? PlaceText(place) : QString());
 }
 
-QString Game::TeamNotice(int t, const QString& tail) const {
-    return QStringLiteral("Команда «") + TeamName(t) + tail;
+QString Game::TeamNotice(int t, const QString& text) const {
+    return text.arg(TeamName(t));
 }
 
 QString Game::ClockText() const {
     if (InSetUp())
-        return QStringLiteral("Команды");
+        return QCoreApplication::translate("pelunda::Game", "Команды");
     if (Finished())
-        return QStringLiteral("Результаты");
+        return QCoreApplication::translate("pelunda::Game", "Результаты");
     return state_.Time > 0 ? pelunda::ClockText(state_.Time) : QStringLiteral("0:00");
 }
 

@@ -139,8 +139,9 @@ class Game : public QObject {
     QTimer& ClockTimer() { return clock_; }
     QTimer& AnimationTimer() { return animation_; }
 
-    // The slots' colour names, as the room reads them.
+    // The slots' colour names as the history stores them, and in the interface's language.
     static QString ColourName(int t);
+    static QString ColourTitle(int t);
 
   signals:
     void phaseChanged(GamePhase phase);
@@ -177,7 +178,7 @@ class Game : public QObject {
 
     void SetPhase(GamePhase phase);
     void SetNotice(const QString& text);
-    QString TeamNotice(int t, const QString& tail) const;
+    QString TeamNotice(int t, const QString& text) const;  // "%1" is the name
     void RefreshTimeOffers();
     void RefreshTeam(int t);  // a team coming to rest: its moves, a lead, a place
     void RefreshTeams();

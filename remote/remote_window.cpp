@@ -1,6 +1,7 @@
 #include "remote/remote_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -42,18 +43,22 @@ void ClearLayout(QLayout* layout) {
 RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     : QWidget(console, Qt::Window), pairing_(pairing) {
     setObjectName(QStringLiteral("Remote_Window"));
-    setWindowTitle(QStringLiteral("Пульт с телефона"));
+    setWindowTitle(QCoreApplication::translate("pelunda::RemoteWindow", "Пульт с телефона"));
     // A request arriving mid-game shows the window without taking the host's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        Text(QStringLiteral("Откройте на телефоне адрес или наведите камеру на код:"), 12, this));
+        Text(QCoreApplication::translate("pelunda::RemoteWindow",
+                                         "Откройте на телефоне адрес или наведите камеру на код:"),
+             12, this));
     addresses_ = new QVBoxLayout;
     layout->addLayout(addresses_);
-    hint_ = Text(QStringLiteral("Телефон должен быть в той же сети Wi-Fi, что и этот компьютер. "
-                                "Если страница не открывается, школьная сеть может не пускать "
-                                "устройства друг к другу: подключите компьютер и телефон к одной "
-                                "точке доступа, например к раздаче интернета с телефона."),
+    hint_ = Text(QCoreApplication::translate(
+                     "pelunda::RemoteWindow",
+                     "Телефон должен быть в той же сети Wi-Fi, что и этот компьютер. "
+                     "Если страница не открывается, школьная сеть может не пускать "
+                     "устройства друг к другу: подключите компьютер и телефон к одной "
+                     "точке доступа, например к раздаче интернета с телефона."),
                  10, this);
     hint_->setObjectName(QStringLiteral("RemoteHint_Label"));
     layout->addWidget(hint_);
@@ -63,9 +68,11 @@ RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     auto* requestLayout = new QHBoxLayout(request_);
     requestText_ = Text(QString(), 12, request_);
     requestText_->setObjectName(QStringLiteral("RemoteRequest_Label"));
-    allow_ = new QPushButton(QStringLiteral("&Разрешить"), request_);
+    allow_ = new QPushButton(QCoreApplication::translate("pelunda::RemoteWindow", "&Разрешить"),
+                             request_);
     allow_->setObjectName(QStringLiteral("RemoteAllow_Btn"));
-    refuse_ = new QPushButton(QStringLiteral("&Отклонить"), request_);
+    refuse_ = new QPushButton(QCoreApplication::translate("pelunda::RemoteWindow", "&Отклонить"),
+                              request_);
     refuse_->setObjectName(QStringLiteral("RemoteRefuse_Btn"));
     requestLayout->addWidget(requestText_, 1);
     requestLayout->addWidget(allow_);
@@ -74,12 +81,15 @@ RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     connect(allow_, &QPushButton::clicked, this, [this] { pairing_.Allow(); });
     connect(refuse_, &QPushButton::clicked, this, [this] { pairing_.Refuse(); });
 
-    layout->addWidget(Text(QStringLiteral("Телефоны-пульты:"), 12, this));
+    layout->addWidget(
+        Text(QCoreApplication::translate("pelunda::RemoteWindow", "Телефоны-пульты:"), 12, this));
     phones_ = new QVBoxLayout;
     layout->addLayout(phones_);
-    noPhones_ = Text(QStringLiteral("Пока ни одного."), 10, this);
+    noPhones_ =
+        Text(QCoreApplication::translate("pelunda::RemoteWindow", "Пока ни одного."), 10, this);
     layout->addWidget(noPhones_);
-    auto* off = new QPushButton(QStringLiteral("Выключить пульт"), this);
+    auto* off = new QPushButton(
+        QCoreApplication::translate("pelunda::RemoteWindow", "Выключить пульт"), this);
     off->setObjectName(QStringLiteral("RemoteOff_Btn"));
     connect(off, &QPushButton::clicked, this, &RemoteWindow::turnOffRequested);
     layout->addWidget(off);
@@ -96,12 +106,16 @@ void RemoteWindow::ShowAddresses(const QStringList& addresses, bool on) {
     ClearLayout(addresses_);
     if (!on) {
         addresses_->addWidget(
-            Text(QStringLiteral("Пульт не включился: нет свободного порта."), 12, this));
+            Text(QCoreApplication::translate("pelunda::RemoteWindow",
+                                             "Пульт не включился: нет свободного порта."),
+                 12, this));
         return;
     }
     if (addresses.isEmpty()) {
         addresses_->addWidget(
-            Text(QStringLiteral("Компьютер не подключён к сети: телефону не к чему подключиться."),
+            Text(QCoreApplication::translate(
+                     "pelunda::RemoteWindow",
+                     "Компьютер не подключён к сети: телефону не к чему подключиться."),
                  12, this));
     }
     for (const QString& address : addresses) {
@@ -123,7 +137,9 @@ void RemoteWindow::ShowRequest() {
     request_->setVisible(waiting.has_value());
     if (!waiting)
         return;
-    requestText_->setText(QStringLiteral("Телефон «%1» просит стать пультом").arg(waiting->name));
+    requestText_->setText(
+        QCoreApplication::translate("pelunda::RemoteWindow", "Телефон «%1» просит стать пультом")
+            .arg(waiting->name));
     // The host is told, but keeps the keyboard: a key meant for the game answers nothing here.
     // Once the host comes to this window, Space allows and Tab, Space refuses.
     allow_->setFocus();
@@ -138,7 +154,8 @@ void RemoteWindow::ShowPhones() {
     for (const PairedPhone& phone : phones) {
         auto* row = new QHBoxLayout;
         auto* name = Text(QStringLiteral("«%1» (%2)").arg(phone.name, phone.address), 11, this);
-        auto* remove = new QPushButton(QStringLiteral("Убрать"), this);
+        auto* remove =
+            new QPushButton(QCoreApplication::translate("pelunda::RemoteWindow", "Убрать"), this);
         remove->setObjectName(QStringLiteral("RemoteRemove_Btn"));
         const int id = phone.id;
         connect(remove, &QPushButton::clicked, this, [this, id] { pairing_.Remove(id); });

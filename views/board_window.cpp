@@ -3,6 +3,7 @@
 #include "views/board_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -41,7 +42,7 @@ BoardWindow::BoardWindow(Game& game)
     GameBoard_Grid = new TablePanel(this);
     GameBoard_Grid->setObjectName(QStringLiteral("GameBoard_Grid"));
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Пелунда — игровое поле"));
+    setWindowTitle(QCoreApplication::translate("pelunda::BoardWindow", "Пелунда — игровое поле"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     PaintBackground(this, kDesktopColor);
     setFont(SegoeUi(7.8));
@@ -50,7 +51,8 @@ BoardWindow::BoardWindow(Game& game)
     BuildGrid();
     for (int t = 0; t < kTeamSlots; ++t)
         BuildResultLabel(t);
-    GameBoard_PictureBox->setAccessibleName(QStringLiteral("Игровое поле"));
+    GameBoard_PictureBox->setAccessibleName(
+        QCoreApplication::translate("pelunda::BoardWindow", "Игровое поле"));
     boardScale_.Follow();
     GameBoard_Grid->Table()->activate();
 
@@ -174,8 +176,10 @@ void BoardWindow::StartFrames() {
     QImage picture = Background.Take(chosen);
     // The picture was checked whole at the load; if it does not decode now, it changed under us.
     if (picture.isNull()) {
-        ReportFaultAndExit(QStringLiteral("Набор полей повреждён: картинка поля %1 не читается.")
-                               .arg(game_.BoardChosen() + 1));
+        ReportFaultAndExit(
+            QCoreApplication::translate("pelunda::BoardWindow",
+                                        "Набор полей повреждён: картинка поля %1 не читается.")
+                .arg(game_.BoardChosen() + 1));
     }
     boardFrames_->Prepare(std::move(picture), Background[chosen].Decoder());
     if (boardOnShow)

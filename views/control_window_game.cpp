@@ -1,5 +1,6 @@
 // How the control window follows the game, and what its buttons ask of it.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,9 +96,10 @@ void ControlWindow::OnGameButton() {
             // The set was checked whole at the load, so a board that does not build now changed
             // under us.
             if (game_.Start() == Verdict::BoardUnreadable) {
-                ReportFaultAndExit(
-                    QStringLiteral("Набор полей повреждён: описание поля %1 не читается.")
-                        .arg(game_.BoardChosen() + 1));
+                ReportFaultAndExit(QCoreApplication::translate(
+                                       "pelunda::ControlWindow",
+                                       "Набор полей повреждён: описание поля %1 не читается.")
+                                       .arg(game_.BoardChosen() + 1));
             }
             break;
         case GamePhase::Running:
@@ -146,7 +148,8 @@ void ControlWindow::ShowGameForm() {
             panel->ShowForGame();
     }
     TimeManage_Label->hide();
-    TimeManage_UpDown->setAccessibleName(QStringLiteral("Минуты для изменения времени"));
+    TimeManage_UpDown->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Минуты для изменения времени"));
     IncTime_Btn->show();
     DecTime_Btn->show();
     ChooseField_Grid->setEnabled(false);

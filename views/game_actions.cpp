@@ -37,8 +37,8 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
 
 // The commands of the game: the keys of both windows, undo in the console's menu too.
 void GameActions::MakeGameKeys() {
-    undo_ = Make(QStringLiteral("Отменить последний ход"), QStringLiteral("Undo_Action"),
-                 QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo_ = Make(QCoreApplication::translate("pelunda::GameActions", "Отменить последний ход"),
+                 QStringLiteral("Undo_Action"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undo_, &QAction::triggered, this, [this] { game_.Undo(); });
     // The menu item for the mouse.
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -46,23 +46,23 @@ void GameActions::MakeGameKeys() {
     undo_->setEnabled(game_.CanUndo());
     connect(&game_, &Game::undoPossibleChanged, undo_, &QAction::setEnabled);
 
-    rules_ = Make(QStringLiteral("Правила игры"), QStringLiteral("Rules_Action"),
-                  QKeySequence(Qt::Key_F2));
+    rules_ = Make(QCoreApplication::translate("pelunda::GameActions", "Правила игры"),
+                  QStringLiteral("Rules_Action"), QKeySequence(Qt::Key_F2));
     connect(rules_, &QAction::triggered, this, [this] { game_.ToggleRules(); });
-    pause_ =
-        Make(QStringLiteral("Пауза"), QStringLiteral("Pause_Action"), QKeySequence(Qt::Key_F3));
+    pause_ = Make(QCoreApplication::translate("pelunda::GameActions", "Пауза"),
+                  QStringLiteral("Pause_Action"), QKeySequence(Qt::Key_F3));
     connect(pause_, &QAction::triggered, this, [this] { game_.TogglePause(); });
-    end_ = Make(QStringLiteral("Закончить игру"), QStringLiteral("End_Action"),
-                QKeySequence(Qt::Key_F4));
+    end_ = Make(QCoreApplication::translate("pelunda::GameActions", "Закончить игру"),
+                QStringLiteral("End_Action"), QKeySequence(Qt::Key_F4));
     connect(end_, &QAction::triggered, this, [this] { game_.End(); });
-    addTime_ = Make(QStringLiteral("Добавить время"), QStringLiteral("AddTime_Action"),
-                    QKeySequence(Qt::Key_F5));
+    addTime_ = Make(QCoreApplication::translate("pelunda::GameActions", "Добавить время"),
+                    QStringLiteral("AddTime_Action"), QKeySequence(Qt::Key_F5));
     connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(KeyMinutes()); });
-    takeAwayTime_ = Make(QStringLiteral("Отнять время"), QStringLiteral("TakeAwayTime_Action"),
-                         QKeySequence(Qt::Key_F6));
+    takeAwayTime_ = Make(QCoreApplication::translate("pelunda::GameActions", "Отнять время"),
+                         QStringLiteral("TakeAwayTime_Action"), QKeySequence(Qt::Key_F6));
     connect(takeAwayTime_, &QAction::triggered, this, [this] { game_.TakeAwayTime(KeyMinutes()); });
-    fullScreen_ = Make(QStringLiteral("Полноэкранный режим"), QStringLiteral("FullScreen_Action"),
-                       QKeySequence(Qt::Key_F11));
+    fullScreen_ = Make(QCoreApplication::translate("pelunda::GameActions", "Полноэкранный режим"),
+                       QStringLiteral("FullScreen_Action"), QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::triggered, this,
             [this] { game_.SetFullScreen(!game_.FullScreen()); });
 }
@@ -70,15 +70,15 @@ void GameActions::MakeGameKeys() {
 // The items of the windows' menus beside the game: the remote, the guide, the back-row view.
 void GameActions::MakeMenuItems() {
     // Whoever runs the remote connects to it; the item shows whether it is on.
-    phoneRemote_ = Make(QStringLiteral("Пульт с телефона"), QStringLiteral("PhoneRemote_Action"),
-                        QKeySequence(Qt::Key_F10));
+    phoneRemote_ = Make(QCoreApplication::translate("pelunda::GameActions", "Пульт с телефона"),
+                        QStringLiteral("PhoneRemote_Action"), QKeySequence(Qt::Key_F10));
     phoneRemote_->setCheckable(true);
     controlWindow_->addAction(phoneRemote_);
     boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     boardWindow_->addAction(phoneRemote_);
 
-    guide_ = Make(QStringLiteral("Справка"), QStringLiteral("Guide_Action"),
-                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    guide_ = Make(QCoreApplication::translate("pelunda::GameActions", "Справка"),
+                  QStringLiteral("Guide_Action"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     controlWindow_->addAction(guide_);
     UseGuide(GuideCandidates(QCoreApplication::applicationDirPath()),
              [](const QUrl& url) { return QDesktopServices::openUrl(url); });
@@ -86,7 +86,7 @@ void GameActions::MakeMenuItems() {
         OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
     });
 
-    backRowView_ = Make(QStringLiteral("Вид для задних рядов"),
+    backRowView_ = Make(QCoreApplication::translate("pelunda::GameActions", "Вид для задних рядов"),
                         QStringLiteral("BackRowView_Action"), QKeySequence(Qt::Key_F9));
     backRowView_->setCheckable(true);
     backRowView_->setChecked(UserSettings().value(kBackRowViewKey, false).toBool());

@@ -1,5 +1,6 @@
 #include "views/team_panel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,7 +18,8 @@ TeamPanel::TeamPanel(Game& game, int slot, QWidget* parent)
     : TablePanel(parent), game_(game), slot_(slot) {
     const QColor colour = SlotColour(slot);
     setObjectName(QStringLiteral("Teams_Grids_") + QString::number(slot));
-    setAccessibleName(QStringLiteral("Команда: ") + Game::ColourName(slot));
+    setAccessibleName(QCoreApplication::translate("pelunda::TeamPanel", "Команда: %1")
+                          .arg(Game::ColourTitle(slot)));
     TableLayout* table =
         TableWithTracks(this,
                         {TrackStyle::Share(20), TrackStyle::Share(20), TrackStyle::Share(20),
@@ -29,7 +31,9 @@ TeamPanel::TeamPanel(Game& game, int slot, QWidget* parent)
     nameBox_->setObjectName(QStringLiteral("Teams_TB_") + QString::number(slot));
     nameBox_->setFont(MicrosoftSansSerif(14));
     nameBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    nameBox_->setAccessibleName(QStringLiteral("Название команды, ") + Game::ColourName(slot));
+    nameBox_->setAccessibleName(
+        QCoreApplication::translate("pelunda::TeamPanel", "Название команды, %1")
+            .arg(Game::ColourTitle(slot)));
     table->Place(nameBox_, 0, 0);
     table->SetColumnSpan(nameBox_, 5);
     table->SetItemMargins(nameBox_, QMargins(10, 5, 10, 3));
