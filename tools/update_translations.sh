@@ -6,7 +6,7 @@
 #   tools/update_translations.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/ensure_packages.sh" qt6-l10n-tools
+"$root/tools/ensure_packages.sh" @run
 cd "$root"
 /usr/lib/qt6/bin/lupdate -locations none -no-obsolete \
     app views engine host history remote sound render board -ts translations/pelunda_en.ts
