@@ -13,6 +13,7 @@
 
 #include "app/captions.h"
 #include "app/qt_texts.h"
+#include "app/retranslation.h"
 #include "app/show_above.h"
 #include "engine/game.h"
 #include "engine/ranking.h"
@@ -25,9 +26,13 @@ namespace pelunda {
 
 namespace {
 
-QAction* AddAction(QWidget* window, QWidget* otherWindow, const QString& text,
+// text: a source text of the context "pelunda::GameEvents", set anew with the language.
+QAction* AddAction(QWidget* window, QWidget* otherWindow, const char* text,
                    const QKeySequence& keys, const QString& name) {
-    auto* action = new QAction(text, window);
+    auto* action = new QAction(window);
+    KeepTranslated(window, [action, text] {
+        action->setText(QCoreApplication::translate("pelunda::GameEvents", text));
+    });
     action->setObjectName(name);
     action->setShortcut(keys);
     // The keys work from both windows: the host may have clicked the board window last, or
@@ -54,23 +59,33 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, boardWindow_,
-                            QCoreApplication::translate("pelunda::GameEvents", "Без звука"),
+                            QT_TRANSLATE_NOOP("pelunda::GameEvents", "Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
     muteAction_->setCheckable(true);
     muteAction_->setChecked(sound_.Muted());
     connect(muteAction_, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(on); });
     saveAction_ =
         AddAction(controlWindow_, boardWindow_,
-                  QCoreApplication::translate("pelunda::GameEvents", "Сохранить результаты…"),
+                  QT_TRANSLATE_NOOP("pelunda::GameEvents", "Сохранить результаты…"),
                   QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("SaveResults_Action"));
     saveAction_->setEnabled(false);
     connect(saveAction_, &QAction::triggered, this, &GameEvents::SaveResultsWithDialog);
     historyAction_ =
         AddAction(controlWindow_, boardWindow_,
-                  QCoreApplication::translate("pelunda::GameEvents", "История результатов…"),
+                  QT_TRANSLATE_NOOP("pelunda::GameEvents", "История результатов…"),
                   QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(false);
     connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
+    // The history window is built in the language of its day: built anew after a change.
+    OnLanguageChange(controlWindow_, [this] {
+        if (!history_)
+            return;
+        const bool shown = history_->isVisible();
+        history_->deleteLater();
+        history_ = nullptr;
+        if (shown)
+            ShowHistory();
+    });
 }
 
 GameEvents::~GameEvents() {

@@ -38,9 +38,7 @@ StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
 }  // namespace
 
 Game::Game(GameState& state, QObject* parent)
-    : QObject(parent),
-      state_(state),
-      notice_(QCoreApplication::translate("pelunda::Game", "Пелунда")) {
+    : QObject(parent), state_(state), notice_(SetUpNotice()) {
     for (int t = 0; t < kTeamSlots; ++t)
         state_.Teams_Places[static_cast<size_t>(t)] = TeamPlace{t, kNoPlace};
     clock_.setObjectName(QStringLiteral("GameTimer"));
@@ -203,6 +201,23 @@ void Game::SetPhase(GamePhase phase) {
     phase_ = phase;
     emit phaseChanged(phase);
     UpdateUndoPossible();
+}
+
+QString Game::SetUpNotice() {
+    return QCoreApplication::translate("pelunda::Game", "Пелунда");
+}
+
+QString Game::GameOverNotice() {
+    return QCoreApplication::translate("pelunda::Game",
+                                       "Игра окончена! Всем спасибо за участие :)");
+}
+
+// Between games the line holds the game's own text, never a message: it is set anew.
+void Game::Retranslate() {
+    if (InSetUp())
+        SetNotice(SetUpNotice());
+    else if (Finished())
+        SetNotice(GameOverNotice());
 }
 
 void Game::SetNotice(const QString& text) {

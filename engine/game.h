@@ -91,6 +91,8 @@ class Game : public QObject {
     void Announce(const QString& message);
     // The clock shown anew, which counts the line's seconds down.
     void PrintTime();
+    // The interface's language has changed: the game's own texts on show are set anew.
+    void Retranslate();
 
     // The game as a record (for saving), and putting one back (resume, undo). A record never
     // holds a token in motion. False when it cannot be put back (to set-up from a game, a
@@ -178,6 +180,8 @@ class Game : public QObject {
 
     void SetPhase(GamePhase phase);
     void SetNotice(const QString& text);
+    static QString SetUpNotice();
+    static QString GameOverNotice();
     QString TeamNotice(int t, const QString& text) const;  // "%1" is the name
     void RefreshTimeOffers();
     void RefreshTeam(int t);  // a team coming to rest: its moves, a lead, a place

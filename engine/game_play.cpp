@@ -277,8 +277,7 @@ Verdict Game::End() {
         return Verdict::NotInThisPhase;
     PushUndo(kEndOfGame);
     clock_.stop();
-    SetNotice(
-        QCoreApplication::translate("pelunda::Game", "Игра окончена! Всем спасибо за участие :)"));
+    SetNotice(GameOverNotice());
     for (int t : RankRemainingTeams(state_)) {
         Slot(t).offered = {};
         Announce(TeamNotice(

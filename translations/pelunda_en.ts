@@ -236,6 +236,13 @@ board</translation>
     </message>
 </context>
 <context>
+    <name>pelunda::DiskBoardsInGame</name>
+    <message>
+        <source>И ещё пропущено полей: %1 (список — в подсказке).</source>
+        <translation>And %1 more boards left out (the list is in the tooltip).</translation>
+    </message>
+</context>
+<context>
     <name>pelunda::Game</name>
     <message>
         <source>Пелунда</source>
@@ -353,6 +360,10 @@ board</translation>
     <message>
         <source>Вид для задних рядов</source>
         <translation>View for the back rows</translation>
+    </message>
+    <message>
+        <source>Язык: Русский / English</source>
+        <translation>Language: Русский / English</translation>
     </message>
 </context>
 <context>
@@ -829,6 +840,13 @@ Ctrl+H — results history
 1 … 9, 0 — choose a team (0 — the tenth)
 then 1 … 4 — a move, “-” — a step back
 Esc — drop the choice</translation>
+    </message>
+</context>
+<context>
+    <name>pelunda::Program</name>
+    <message>
+        <source>Язык меняется только между играми: закончите игру, и тогда язык можно будет сменить.</source>
+        <translation>The language changes only between games: end the game, and then the language can be changed.</translation>
     </message>
 </context>
 <context>

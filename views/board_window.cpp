@@ -10,6 +10,7 @@
 #include "app/elided_label.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
+#include "app/retranslation.h"
 #include "app/table_layout.h"
 #include "app/window_hints.h"
 #include "app/window_parts.h"
@@ -42,7 +43,6 @@ BoardWindow::BoardWindow(Game& game)
     GameBoard_Grid = new TablePanel(this);
     GameBoard_Grid->setObjectName(QStringLiteral("GameBoard_Grid"));
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QCoreApplication::translate("pelunda::BoardWindow", "Пелунда — игровое поле"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     PaintBackground(this, kDesktopColor);
     setFont(SegoeUi(7.8));
@@ -51,8 +51,18 @@ BoardWindow::BoardWindow(Game& game)
     BuildGrid();
     for (int t = 0; t < kTeamSlots; ++t)
         BuildResultLabel(t);
-    GameBoard_PictureBox->setAccessibleName(
-        QCoreApplication::translate("pelunda::BoardWindow", "Игровое поле"));
+    KeepTranslated(this, [this] {
+        setWindowTitle(
+            QCoreApplication::translate("pelunda::BoardWindow", "Пелунда — игровое поле"));
+        GameBoard_PictureBox->setAccessibleName(
+            QCoreApplication::translate("pelunda::BoardWindow", "Игровое поле"));
+    });
+    // The clock's word and the plates come from the model in the new language.
+    OnLanguageChange(this, [this] {
+        ShowClock();
+        for (int t = 0; t < kTeamSlots; ++t)
+            ShowTeam(t);
+    });
     boardScale_.Follow();
     GameBoard_Grid->Table()->activate();
 

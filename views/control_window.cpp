@@ -13,6 +13,7 @@
 #include "app/captions.h"
 #include "app/click_guard.h"
 #include "app/looks.h"
+#include "app/retranslation.h"
 #include "app/table_layout.h"
 #include "app/window_parts.h"
 #include "engine/game.h"
@@ -50,6 +51,7 @@ ControlWindow::ControlWindow(Game& game, QWidget* boardWindow)
     ShowSetUp();
     ShowArrows();
     ControlForm_Grid->Table()->activate();
+    OnLanguageChange(this, [this] { ShowTexts(); });
 }
 
 ControlWindow::~ControlWindow() {

@@ -58,6 +58,7 @@ class ControlWindow : public QWidget {
     void ShowGameForm();
     void ShowSetUp();
     void ShowArrows();
+    void ShowTexts();  // after a language change
     void OnGameButton();
     void OnMinutesEdited();
     void OnMessageButton();

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "app/captions.h"
+#include "app/click_guard.h"
 #include "app/table_layout.h"
 #include "engine/game.h"
 #include "views/control_window.h"
@@ -184,6 +185,43 @@ void ControlWindow::ShowArrows() {
 
 void ControlWindow::UseArrowNamer(ArrowNamer namer) {
     arrowNamer_ = std::move(namer);
+    ShowArrows();
+}
+
+// After a language change: every text of the window anew, from the captions and the model as
+// it stands (between games: set-up or the results).
+void ControlWindow::ShowTexts() {
+    setWindowTitle(
+        QCoreApplication::translate("pelunda::ControlWindow", "Пелунда — пульт ведущего"));
+    ChooseField_Label->setText(
+        QCoreApplication::translate("pelunda::ControlWindow", "Выбор\nполя"));
+    TimeManage_Label->setText(
+        QCoreApplication::translate("pelunda::ControlWindow", "Длительность\n(в минутах)"));
+    TimeManage_UpDown->setAccessibleName(
+        game_.InSetUp()
+            ? QCoreApplication::translate("pelunda::ControlWindow", "Длительность в минутах")
+            : QCoreApplication::translate("pelunda::ControlWindow",
+                                          "Минуты для изменения времени"));
+    CustomMsg_TextBox->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Текст сообщения"));
+    PrevField_Btn->setToolTip(kPreviousBoard);
+    NextField_Btn->setToolTip(kNextBoard);
+    PrevField_Btn->setAccessibleName(kPreviousBoard);
+    NextField_Btn->setAccessibleName(kNextBoard);
+    const GamePhase phase = game_.Phase();
+    if (phase != GamePhase::SetUp)
+        Game_Btn->setText(phase == GamePhase::Finished ? kExit : kFinishGame);
+    PauseGame_Btn->setText(phase == GamePhase::Paused ? kResume : kPause);
+    ShowRules_Btn->setText(RulesCaption(game_.Rules()));
+    FullSize_Btn->setText(game_.FullScreen() ? kLeaveFullScreen : kEnterFullScreen);
+    CustomMsg_Btn->setText(!messageTyped_                        ? kMessagePrompt
+                           : CustomMsg_TextBox->text().isEmpty() ? kMessageEmpty
+                                                                 : kSendMessage);
+    gameButtonGuard_ =
+        std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});
+    for (TeamPanel* panel : Teams_Grids)
+        panel->ShowTexts();
+    ShowSetUp();
     ShowArrows();
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "app/looks.h"
+#include "app/retranslation.h"
 #include "engine/game.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
@@ -96,7 +97,8 @@ void KeyboardPlay::Connect() {
     selectionTimer_->setInterval(kSelectionMs);
     connect(selectionTimer_, &QTimer::timeout, this, &KeyboardPlay::DropSelection);
 
-    keyList_ = new QLabel(KeyList(), host_);
+    keyList_ = new QLabel(host_);
+    KeepTranslated(host_, [this] { keyList_->setText(KeyList()); });
     keyList_->setObjectName(QStringLiteral("KeyList_Label"));
     keyList_->setTextFormat(Qt::PlainText);
     keyList_->setAlignment(Qt::AlignCenter);

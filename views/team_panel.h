@@ -32,6 +32,7 @@ class TeamPanel : public TablePanel {
     // of the team.
     void ShowForGame();
     void Refresh();
+    void ShowTexts();  // every text anew: at the start and after a language change
 
   private:
     void OnButton(int k);
