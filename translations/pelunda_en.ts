@@ -45,6 +45,29 @@
     </message>
 </context>
 <context>
+    <name>pelunda::BoardSet</name>
+    <message>
+        <source>Набор полей повреждён: %1.</source>
+        <translation>The board set is damaged: %1.</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>no key “%1”</translation>
+    </message>
+    <message>
+        <source>под ключом «%1» записано «%2», а не число от 1 до 255</source>
+        <translation>the key “%1” holds “%2”, not a number from 1 to 255</translation>
+    </message>
+    <message>
+        <source>«%1», строка %2</source>
+        <translation>“%1”, line %2</translation>
+    </message>
+    <message>
+        <source>картинка «%1» не читается</source>
+        <translation>the picture “%1” cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>pelunda::BoardWindow</name>
     <message>
         <source>Пелунда — игровое поле</source>
