@@ -51,18 +51,7 @@ BoardWindow::BoardWindow(Game& game)
     BuildGrid();
     for (int t = 0; t < kTeamSlots; ++t)
         BuildResultLabel(t);
-    KeepTranslated(this, [this] {
-        setWindowTitle(
-            QCoreApplication::translate("pelunda::BoardWindow", "Пелунда — игровое поле"));
-        GameBoard_PictureBox->setAccessibleName(
-            QCoreApplication::translate("pelunda::BoardWindow", "Игровое поле"));
-    });
-    // The clock's word and the plates come from the model in the new language.
-    OnLanguageChange(this, [this] {
-        ShowClock();
-        for (int t = 0; t < kTeamSlots; ++t)
-            ShowTeam(t);
-    });
+    FollowLanguage();
     boardScale_.Follow();
     GameBoard_Grid->Table()->activate();
 
@@ -90,6 +79,22 @@ BoardWindow::BoardWindow(Game& game)
         PlaceResults();
         if (!game_.InSetUp())
             ReDrawBoard();
+    });
+}
+
+// The window's own texts in the interface's language, now and after every change of it; the
+// clock's word and the plates come from the model in the new language.
+void BoardWindow::FollowLanguage() {
+    KeepTranslated(this, [this] {
+        setWindowTitle(
+            QCoreApplication::translate("pelunda::BoardWindow", "Пелунда — игровое поле"));
+        GameBoard_PictureBox->setAccessibleName(
+            QCoreApplication::translate("pelunda::BoardWindow", "Игровое поле"));
+    });
+    OnLanguageChange(this, [this] {
+        ShowClock();
+        for (int t = 0; t < kTeamSlots; ++t)
+            ShowTeam(t);
     });
 }
 
