@@ -2,60 +2,86 @@
 // The captions and texts that carry the game's state, or that more than one place shows. A
 // handler compares a caption with these to know what its control stands for now, so each is
 // written once: a second copy that drifts would break a phase change without a sound.
+//
+// Each is the Russian source text of a translated message: a Caption turns into the text of the
+// interface's language when it is read, so a view that sets it again after a language change
+// shows the new language.
 
-#include <QString>
+#include "engine/caption.h"
 
 namespace pelunda {
 
 // CustomMsg_Btn: its first caption, then the caption of a written box and of an empty one.
-inline const QString kMessagePrompt = QStringLiteral("Напишите текст для вывода на экран:");
-inline const QString kSendMessage = QStringLiteral("Вывести сообщение на экран");
-inline const QString kMessageEmpty =
-    QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран");
+inline constexpr Caption kMessagePrompt{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Напишите текст для вывода на экран:")};
+inline constexpr Caption kSendMessage{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Вывести сообщение на экран")};
+inline constexpr Caption kMessageEmpty{QT_TRANSLATE_NOOP(
+    "pelunda::Captions", "Напишите текст в поле ниже,\nчтобы вывести его на экран")};
 // The host's window, once a run, when the sound cues find no working sound output.
-inline const QString kNoSoundLine =
-    QStringLiteral("Звук не работает: не найдено звуковое устройство. Игра идёт без звука.");
+inline constexpr Caption kNoSoundLine{QT_TRANSLATE_NOOP(
+    "pelunda::Captions", "Звук не работает: не найдено звуковое устройство. Игра идёт без звука.")};
 // CustomMsg_TextBox, empty after a message sent during a pause: %1 is the message.
-inline const QString kMessageAfterPause = QStringLiteral("Покажем после паузы: «%1»");
+inline constexpr Caption kMessageAfterPause{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Покажем после паузы: «%1»")};
 
 // Game_Btn: what the start still needs, then start, finish and exit.
-inline const QString kNeedTeamsAndLength =
-    QStringLiteral("Для старта введите\nкоманды и длительность");
-inline const QString kNeedTeams = QStringLiteral("Для старта введите\nкоманды");
-inline const QString kNeedLength = QStringLiteral("Для старта введите\nдлительность");
-inline const QString kStartGame = QStringLiteral("Начать игру");
-inline const QString kFinishGame = QStringLiteral("Закончить игру");
-inline const QString kExit = QStringLiteral("Выход");
+inline constexpr Caption kNeedTeamsAndLength{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Для старта введите\nкоманды и длительность")};
+inline constexpr Caption kNeedTeams{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Для старта введите\nкоманды")};
+inline constexpr Caption kNeedLength{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Для старта введите\nдлительность")};
+inline constexpr Caption kStartGame{QT_TRANSLATE_NOOP("pelunda::Captions", "Начать игру")};
+inline constexpr Caption kFinishGame{QT_TRANSLATE_NOOP("pelunda::Captions", "Закончить игру")};
+inline constexpr Caption kExit{QT_TRANSLATE_NOOP("pelunda::Captions", "Выход")};
 
 // PauseGame_Btn.
-inline const QString kPause = QStringLiteral("Пауза игры");
-inline const QString kResume = QStringLiteral("Продолжить игру");
+inline constexpr Caption kPause{QT_TRANSLATE_NOOP("pelunda::Captions", "Пауза игры")};
+inline constexpr Caption kResume{QT_TRANSLATE_NOOP("pelunda::Captions", "Продолжить игру")};
 
 // ShowRules_Btn.
-inline const QString kShowRules = QStringLiteral("Показать\nправила игры");
-inline const QString kShowBoard = QStringLiteral("Показать\nигровое поле");
-inline const QString kRulesBlocked = QStringLiteral("Во время хода нельзя\nпоказать правила игры");
+inline constexpr Caption kShowRules{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Показать\nправила игры")};
+inline constexpr Caption kShowBoard{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Показать\nигровое поле")};
+inline constexpr Caption kRulesBlocked{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Во время хода нельзя\nпоказать правила игры")};
 
 // FullSize_Btn.
-inline const QString kEnterFullScreen = QStringLiteral("Полноэкранный режим\nокна игры");
-inline const QString kLeaveFullScreen = QStringLiteral("Выйти из\nполноэкранного режима");
+inline constexpr Caption kEnterFullScreen{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Полноэкранный режим\nокна игры")};
+inline constexpr Caption kLeaveFullScreen{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Выйти из\nполноэкранного режима")};
 
 // The time buttons during the game.
-inline const QString kCanAdd = QStringLiteral("Добавить\nвремя");
-inline const QString kCannotAdd = QStringLiteral("Нельзя\nдобавить");
-inline const QString kCanSubtract = QStringLiteral("Отнять\nвремя");
-inline const QString kCannotSubtract = QStringLiteral("Нельзя\nотнять");
+inline constexpr Caption kCanAdd{QT_TRANSLATE_NOOP("pelunda::Captions", "Добавить\nвремя")};
+inline constexpr Caption kCannotAdd{QT_TRANSLATE_NOOP("pelunda::Captions", "Нельзя\nдобавить")};
+inline constexpr Caption kCanSubtract{QT_TRANSLATE_NOOP("pelunda::Captions", "Отнять\nвремя")};
+inline constexpr Caption kCannotSubtract{QT_TRANSLATE_NOOP("pelunda::Captions", "Нельзя\nотнять")};
 
 // The first and the fourth button of a team panel before the start.
-inline const QString kEnterName = QStringLiteral("Введите название команды");
-inline const QString kSave = QStringLiteral("Сохранить");
-inline const QString kDelete = QStringLiteral("Удалить");
+inline constexpr Caption kEnterName{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Введите название команды")};
+inline constexpr Caption kSave{QT_TRANSLATE_NOOP("pelunda::Captions", "Сохранить")};
+inline constexpr Caption kDelete{QT_TRANSLATE_NOOP("pelunda::Captions", "Удалить")};
 
 // The board arrows' tooltips and accessible names.
-inline const QString kPreviousBoard = QStringLiteral("Предыдущее поле");
-inline const QString kNextBoard = QStringLiteral("Следующее поле");
+inline constexpr Caption kPreviousBoard{QT_TRANSLATE_NOOP("pelunda::Captions", "Предыдущее поле")};
+inline constexpr Caption kNextBoard{QT_TRANSLATE_NOOP("pelunda::Captions", "Следующее поле")};
 
 // The program's name: the notification line's first text and the title of a fault report.
-inline const QString kProgramName = QStringLiteral("Пелунда");
+inline constexpr Caption kProgramName{QT_TRANSLATE_NOOP("pelunda::Captions", "Пелунда")};
+
+// Every named caption, for the check that each has a translation.
+inline constexpr const Caption* kNamedCaptions[] = {
+    &kMessagePrompt, &kSendMessage,  &kMessageEmpty,    &kNeedTeamsAndLength,
+    &kNeedTeams,     &kNeedLength,   &kStartGame,       &kFinishGame,
+    &kExit,          &kPause,        &kResume,          &kShowRules,
+    &kShowBoard,     &kRulesBlocked, &kEnterFullScreen, &kLeaveFullScreen,
+    &kCanAdd,        &kCannotAdd,    &kCanSubtract,     &kCannotSubtract,
+    &kEnterName,     &kSave,         &kDelete,          &kPreviousBoard,
+    &kNextBoard,     &kProgramName,  &kNoSoundLine,     &kMessageAfterPause,
+};
 
 }  // namespace pelunda

@@ -1,6 +1,7 @@
 #include "app/game_events.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 
 #include "app/captions.h"
 #include "app/qt_texts.h"
+#include "app/retranslation.h"
 #include "app/show_above.h"
 #include "engine/game.h"
 #include "engine/ranking.h"
@@ -23,9 +25,13 @@ namespace pelunda {
 
 namespace {
 
-QAction* AddAction(QWidget* window, QWidget* otherWindow, const QString& text,
+// text: a source text of the context "pelunda::GameEvents", set anew with the language.
+QAction* AddAction(QWidget* window, QWidget* otherWindow, const char* text,
                    const QKeySequence& keys, const QString& name) {
-    auto* action = new QAction(text, window);
+    auto* action = new QAction(window);
+    KeepTranslated(window, [action, text] {
+        action->setText(QCoreApplication::translate("pelunda::GameEvents", text));
+    });
     action->setObjectName(name);
     action->setShortcut(keys);
     // The keys work from both windows: the host may have clicked the board window last, or
@@ -53,21 +59,34 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     soundCheck_.setInterval(kSoundCheckMs);
     connect(&soundCheck_, &QTimer::timeout, this, &GameEvents::CheckSound);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
+    muteAction_ = AddAction(controlWindow_, boardWindow_,
+                            QT_TRANSLATE_NOOP("pelunda::GameEvents", "Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
     muteAction_->setCheckable(true);
     muteAction_->setChecked(sound_.Muted());
     connect(muteAction_, &QAction::toggled, this, [this](bool on) { sound_.SetMuted(on); });
     saveAction_ =
-        AddAction(controlWindow_, boardWindow_, QStringLiteral("Сохранить результаты…"),
+        AddAction(controlWindow_, boardWindow_,
+                  QT_TRANSLATE_NOOP("pelunda::GameEvents", "Сохранить результаты…"),
                   QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("SaveResults_Action"));
     saveAction_->setEnabled(false);
     connect(saveAction_, &QAction::triggered, this, &GameEvents::SaveResultsWithDialog);
     historyAction_ =
-        AddAction(controlWindow_, boardWindow_, QStringLiteral("История результатов…"),
+        AddAction(controlWindow_, boardWindow_,
+                  QT_TRANSLATE_NOOP("pelunda::GameEvents", "История результатов…"),
                   QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(false);
     connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
+    // The history window is built in the language of its day: built anew after a change.
+    OnLanguageChange(controlWindow_, [this] {
+        if (!history_)
+            return;
+        const bool shown = history_->isVisible();
+        history_->deleteLater();
+        history_ = nullptr;
+        if (shown)
+            ShowHistory();
+    });
 }
 
 void GameEvents::UseSound(std::unique_ptr<SoundCues> player) {
@@ -177,7 +196,9 @@ void GameEvents::StoreResults() {
         return;
     QString fault;
     if (!store_->Save(*unstored_, &fault)) {
-        ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
+        ReportStoreFault(QCoreApplication::translate("pelunda::GameEvents",
+                                                     "Результаты игры не сохранены в историю: %1.")
+                             .arg(fault));
         // A history locked by another program, or a disk full for a moment: tried again.
         retry_.start();
         return;
@@ -185,7 +206,9 @@ void GameEvents::StoreResults() {
     unstored_.reset();
     retry_.stop();
     if (const QString notice = store_->TakeNotice(); !notice.isEmpty())
-        ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
+        ReportStoreFault(
+            QCoreApplication::translate("pelunda::GameEvents", "Результаты игры сохранены, но %1.")
+                .arg(notice));
     if (history_)
         history_->Reload();
 }
@@ -205,7 +228,7 @@ void GameEvents::ReportStoreFault(const QString& line) {
 
 bool GameEvents::SaveResultsTo(const QString& path, ResultsFormat format, QString* fault) const {
     if (!ended_) {
-        *fault = QStringLiteral("игра ещё не окончена");
+        *fault = QCoreApplication::translate("pelunda::GameEvents", "игра ещё не окончена");
         return false;
     }
     QSaveFile file(path);
@@ -230,15 +253,15 @@ void GameEvents::SaveResultsWithDialog() {
     if (!ended_)
         return;
     const QString folder = DialogStartFolder();
-    const QString suggested = folder + QStringLiteral("/Пелунда ") +
-                              ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
-                              QStringLiteral(".csv");
+    const QString suggested =
+        folder + u'/' + QCoreApplication::translate("pelunda::GameEvents", "Пелунда ") +
+        ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".csv");
     QString filter = kCsvFilter;
     // Over the window the host sees: Ctrl+S may come from the board window, the host's hidden.
     QWidget* owner = WindowInSight(controlWindow_, boardWindow_);
-    QString path =
-        QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить результаты"), suggested,
-                                     kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
+    QString path = QFileDialog::getSaveFileName(
+        owner, QCoreApplication::translate("pelunda::GameEvents", "Сохранить результаты"),
+        suggested, kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
     if (path.isEmpty())
         return;
     // The type chosen in the dialog decides; a name typed with the other ending is changed.
@@ -246,8 +269,10 @@ void GameEvents::SaveResultsWithDialog() {
     path = WithFormatSuffix(path, format);
     QString fault;
     if (!SaveResultsTo(path, format, &fault)) {
-        QMessageBox::warning(owner, kProgramName,
-                             QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
+        QMessageBox::warning(
+            owner, kProgramName,
+            QCoreApplication::translate("pelunda::GameEvents", "Файл %1 не сохранён: %2.")
+                .arg(path, fault));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/guide.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -36,10 +37,12 @@ bool OpenGuide(const QStringList& candidates, const std::function<bool(const QUr
     if (!path.isEmpty() && open(QUrl::fromLocalFile(path)))
         return true;
     const QString text =
-        path.isEmpty()
-            ? QStringLiteral("Памятка ведущему не установлена (нет файла %1).")
-                  .arg(candidates.value(0))
-            : QStringLiteral("Памятку ведущему %1 не удалось открыть в браузере.").arg(path);
+        path.isEmpty() ? QCoreApplication::translate(
+                             "pelunda::Guide", "Памятка ведущему не установлена (нет файла %1).")
+                             .arg(candidates.value(0))
+                       : QCoreApplication::translate(
+                             "pelunda::Guide", "Памятку ведущему %1 не удалось открыть в браузере.")
+                             .arg(path);
     auto* box = new QMessageBox(QMessageBox::Warning, kProgramName, text, QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("Guide_Box"));
     box->setAttribute(Qt::WA_DeleteOnClose);

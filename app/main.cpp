@@ -41,10 +41,11 @@ int main(int, char** argv) {
     if (!instance.Claim())
         return 0;
     pelunda::InstallFontSubstitutes();
-    const std::unique_ptr<QTranslator> qtTexts = pelunda::InstallQtRussianTexts();
 
     pelunda::GameState state;
+    // The interface's language comes first, from the settings: the windows are built in it.
     pelunda::Program program(state);
+    program.UseQtTexts();
     program.Keeper().UseSaveFolder(pelunda::SaveFile::DefaultFolder());
     QObject::connect(&instance, &pelunda::SingleInstance::raiseRequested, &program,
                      &pelunda::Program::Raise);

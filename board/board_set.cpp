@@ -1,5 +1,6 @@
 #include "board/board_set.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QResource>
 #include <future>
@@ -13,11 +14,12 @@ namespace pelunda {
 namespace {
 
 QString SetFault(const QString& detail) {
-    return QStringLiteral("Набор полей повреждён: %1.").arg(detail);
+    return QCoreApplication::translate("pelunda::BoardSet", "Набор полей повреждён: %1.")
+        .arg(detail);
 }
 
 QString MissingKey(const QString& key) {
-    return SetFault(QStringLiteral("нет ключа «%1»").arg(key));
+    return SetFault(QCoreApplication::translate("pelunda::BoardSet", "нет ключа «%1»").arg(key));
 }
 
 QString PictureKey(int boardNumber) {
@@ -105,9 +107,10 @@ std::optional<int> ReadBoardCount(const BoardSet& set, QString* fault) {
     }
     const std::optional<uint8_t> count = ParseUInt8(*countText);
     if (!count || *count < 1) {
-        Report(fault,
-               SetFault(QStringLiteral("под ключом «%1» записано «%2», а не число от 1 до 255")
-                            .arg(countKey, countText->trimmed())));
+        Report(fault, SetFault(QCoreApplication::translate(
+                                   "pelunda::BoardSet",
+                                   "под ключом «%1» записано «%2», а не число от 1 до 255")
+                                   .arg(countKey, countText->trimmed())));
         return std::nullopt;
     }
     return *count;
@@ -141,9 +144,11 @@ std::optional<QString> FirstDescriptionFault(const BoardSet& set, int count) {
         const std::optional<DescriptionFault> broken = CheckDescription(SplitDescription(*text));
         if (!broken)
             continue;
-        const QString where = broken->line < 0
-                                  ? QStringLiteral("«%1»").arg(key)
-                                  : QStringLiteral("«%1», строка %2").arg(key).arg(broken->line);
+        const QString where =
+            broken->line < 0 ? QStringLiteral("«%1»").arg(key)
+                             : QCoreApplication::translate("pelunda::BoardSet", "«%1», строка %2")
+                                   .arg(key)
+                                   .arg(broken->line);
         return SetFault(where + QStringLiteral(": ") + broken->reason);
     }
     return std::nullopt;
@@ -157,7 +162,9 @@ std::optional<QString> FirstPictureFault(const std::vector<Picture>& pictures,
         if (!picture.present)
             return MissingKey(keys[i]);
         if (picture.size.isEmpty())
-            return SetFault(QStringLiteral("картинка «%1» не читается").arg(keys[i]));
+            return SetFault(
+                QCoreApplication::translate("pelunda::BoardSet", "картинка «%1» не читается")
+                    .arg(keys[i]));
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "board/disk_boards_in_game.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -7,12 +9,14 @@
 #include <utility>
 
 #include "board/board_set.h"
+#include "engine/caption.h"
 
 namespace pelunda {
 namespace {
 
-inline const QString kPreviousBoard = QStringLiteral("Предыдущее поле");
-inline const QString kNextBoard = QStringLiteral("Следующее поле");
+// The arrows' captions of the console (app/captions.h), with the board's name added.
+inline constexpr Caption kPreviousBoard{QT_TRANSLATE_NOOP("pelunda::Captions", "Предыдущее поле")};
+inline constexpr Caption kNextBoard{QT_TRANSLATE_NOOP("pelunda::Captions", "Следующее поле")};
 constexpr int kFaultLinesShown = 3;
 
 QString Canonical(const QString& path) {
@@ -102,7 +106,8 @@ void DiskBoardsInGame::ReportFaults(const ShowFaults& show) const {
 
     QStringList shown = faults_.mid(0, kFaultLinesShown);
     if (faults_.size() > kFaultLinesShown) {
-        shown << QStringLiteral("И ещё пропущено полей: %1 (список — в подсказке).")
+        shown << QCoreApplication::translate("pelunda::DiskBoardsInGame",
+                                             "И ещё пропущено полей: %1 (список — в подсказке).")
                      .arg(faults_.size() - kFaultLinesShown);
     }
     if (show)

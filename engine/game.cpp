@@ -2,6 +2,11 @@
 
 #include "engine/game.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+#include <limits>
+
+#include "engine/slot_colours.h"
 #include "host/clock_text.h"
 #include "host/time_change.h"
 
@@ -9,9 +14,23 @@ namespace pelunda {
 
 namespace {
 
+// Stored in the results history and sent to the phones as they are; translated where shown.
 const std::array<const char*, kTeamSlots> kSlotColourNames = {
-    "Серый",         "Коричневый", "Красный", "Оранжевый",  "Зеленый",
-    "Темно-зеленый", "Синий",      "Голубой", "Фиолетовый", "Розовый"};
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Серый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Коричневый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Красный"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Оранжевый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Зеленый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Темно-зеленый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Синий"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Голубой"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Фиолетовый"),
+    QT_TRANSLATE_NOOP("pelunda::SlotColours", "Розовый")};
+
+// The minutes of a held time change, as a count for the plural forms.
+int HeldCount(int64_t minutes) {
+    return static_cast<int>(std::min<int64_t>(minutes, std::numeric_limits<int>::max()));
+}
 
 StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
     if (teamsPresent && durationSet)
@@ -26,7 +45,7 @@ StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
 }  // namespace
 
 Game::Game(GameState& state, QObject* parent)
-    : QObject(parent), state_(state), notice_(QStringLiteral("Пелунда")) {
+    : QObject(parent), state_(state), notice_(SetUpNotice()) {
     for (int t = 0; t < kTeamSlots; ++t)
         state_.Teams_Places[static_cast<size_t>(t)] = TeamPlace{t, kNoPlace};
     clock_.setObjectName(QStringLiteral("GameTimer"));
@@ -37,6 +56,10 @@ Game::Game(GameState& state, QObject* parent)
     // The animation keeps its pace only on a precise timer.
     animation_.setTimerType(Qt::PreciseTimer);
     connect(&animation_, &QTimer::timeout, this, &Game::AnimationTick);
+}
+
+QString Game::ColourTitle(int t) {
+    return SlotColourTitle(ColourName(t));
 }
 
 QString Game::ColourName(int t) {
@@ -140,7 +163,8 @@ std::array<bool, kTeamSlots> Game::TeamsShown() const {
 
 namespace {
 QString PlaceText(int32_t place) {
-    return QStringLiteral("\n") + QString::number(place) + QStringLiteral(" место");
+    return QStringLiteral("\n") +
+           QCoreApplication::translate("pelunda::Game", "%1 место").arg(place);
 }
 }  // namespace
 
@@ -151,20 +175,20 @@ QString Game::PanelText(int t) const {
 
 QString Game::ResultText(int t) const {
     if (!IsRegistered(t))
-        return ColourName(t);
+        return ColourTitle(t);
     const int32_t place = state_.PlaceOf(t);
     return Slot(t).name + (place != kNoPlace ? PlaceText(place) : QString());
 }
 
-QString Game::TeamNotice(int t, const QString& tail) const {
-    return QStringLiteral("Команда «") + TeamName(t) + tail;
+QString Game::TeamNotice(int t, const QString& text) const {
+    return text.arg(TeamName(t));
 }
 
 QString Game::ClockText() const {
     if (InSetUp())
-        return QStringLiteral("Команды");
+        return QCoreApplication::translate("pelunda::Game", "Команды");
     if (Finished())
-        return QStringLiteral("Результаты");
+        return QCoreApplication::translate("pelunda::Game", "Результаты");
     return state_.Time > 0 ? pelunda::ClockText(state_.Time) : QStringLiteral("0:00");
 }
 
@@ -186,6 +210,23 @@ void Game::SetPhase(GamePhase phase) {
     phase_ = phase;
     emit phaseChanged(phase);
     UpdateUndoPossible();
+}
+
+QString Game::SetUpNotice() {
+    return QCoreApplication::translate("pelunda::Game", "Пелунда");
+}
+
+QString Game::GameOverNotice() {
+    return QCoreApplication::translate("pelunda::Game",
+                                       "Игра окончена! Всем спасибо за участие :)");
+}
+
+// Between games the line holds the game's own text, never a message: it is set anew.
+void Game::Retranslate() {
+    if (InSetUp())
+        SetNotice(SetUpNotice());
+    else if (Finished())
+        SetNotice(GameOverNotice());
 }
 
 void Game::SetNotice(const QString& text) {
@@ -212,11 +253,12 @@ void Game::AnnounceOrHold(const QString& message) {
 void Game::QueueHeldAnnouncements() {
     // The time as it now stands, once, whatever the host changed back and forth.
     if (heldMinutes_ > 0) {
-        queued_.append(QStringLiteral("Игра продлена на ") + QString::number(heldMinutes_) +
-                       QStringLiteral(" минут"));
+        queued_.append(QCoreApplication::translate("pelunda::Game", "Игра продлена на %n минут",
+                                                   nullptr, HeldCount(heldMinutes_)));
     } else if (heldMinutes_ < 0) {
-        queued_.append(QStringLiteral("Игра закончится раньше на ") +
-                       QString::number(-heldMinutes_) + QStringLiteral(" минут"));
+        queued_.append(QCoreApplication::translate("pelunda::Game",
+                                                   "Игра закончится раньше на %n минут", nullptr,
+                                                   HeldCount(-heldMinutes_)));
     }
     queued_.append(heldMessages_);
     heldMessages_.clear();
@@ -294,7 +336,7 @@ Verdict Game::NewGameWithSameTeams() {
     subtractOffered_ = true;
     SetPhase(GamePhase::SetUp);
     SetRules(RulesView::BoardShown);
-    SetNotice(QStringLiteral("Пелунда"));
+    SetNotice(SetUpNotice());
     RefreshTimeOffers();
     for (int t = 0; t < kTeamSlots; ++t)
         emit teamChanged(t);

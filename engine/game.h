@@ -101,6 +101,8 @@ class Game : public QObject {
     void Announce(const QString& message);
     // The clock shown anew, which counts the line's seconds down.
     void PrintTime();
+    // The interface's language has changed: the game's own texts on show are set anew.
+    void Retranslate();
 
     // The game as a record (for saving), and putting one back (resume, undo). A record never
     // holds a token in motion. False when it cannot be put back (to set-up from a game, a
@@ -151,8 +153,9 @@ class Game : public QObject {
     QTimer& ClockTimer() { return clock_; }
     QTimer& AnimationTimer() { return animation_; }
 
-    // The slots' colour names, as the room reads them.
+    // The slots' colour names as the history stores them, and in the interface's language.
     static QString ColourName(int t);
+    static QString ColourTitle(int t);
 
   signals:
     void phaseChanged(GamePhase phase);
@@ -196,7 +199,9 @@ class Game : public QObject {
     void QueueHeldAnnouncements();  // at the resume: the held ones, after the resume's line
     void ShowNextQueued();          // once the line is free
     void DropHeldAnnouncements();
-    QString TeamNotice(int t, const QString& tail) const;
+    static QString SetUpNotice();
+    static QString GameOverNotice();
+    QString TeamNotice(int t, const QString& text) const;  // "%1" is the name
     void RefreshTimeOffers();
     void RefreshTeam(int t);  // a team coming to rest: its moves, a lead, a place
     void RefreshTeams();

@@ -1,6 +1,7 @@
 // The game from the start to the end: moves and their animation, the clock and its changes,
 // the pause, the places and the final ranking.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QUuid>
 
@@ -58,7 +59,7 @@ Verdict Game::Start() {
     play_.boardHash = BoardHash(*description);
     PrintTime();
     clock_.start();
-    Announce(QStringLiteral("Игра началась! Всем удачи :)"));
+    Announce(QCoreApplication::translate("pelunda::Game", "Игра началась! Всем удачи :)"));
     // The spinner now counts the minutes of a time change.
     minutes_ = 0;
     RefreshTimeOffers();
@@ -81,7 +82,8 @@ Verdict Game::Move(int t, int steps) {
     // The leader mark is taken from the scores before the move; the shortcut message names the
     // team before its token leaves.
     if (BeginMove(state_, t, *button, TicksPerStep())) {
-        Announce(TeamNotice(t, QStringLiteral("» срезает путь!")));
+        Announce(TeamNotice(
+            t, QCoreApplication::translate("pelunda::Game", "Команда «%1» срезает путь!")));
         emit shortcutTaken(t);
     }
     HideMoves(t);
@@ -116,7 +118,8 @@ void Game::AnimationTick() {
             } else {
                 nothingMoved = false;
                 BeginExplosion(state_, t, ticksPerStep);
-                Announce(TeamNotice(t, QStringLiteral("» взорвалась на бомбе!")));
+                Announce(TeamNotice(t, QCoreApplication::translate(
+                                           "pelunda::Game", "Команда «%1» взорвалась на бомбе!")));
                 emit bombHit(t);
             }
         }
@@ -151,8 +154,11 @@ void Game::RefreshTeam(int t) {
         }
         const LeaderScan scan = ScanLeader(state_.Teams_Scores);
         if (score == scan.highest && moves.leaderMark >= 0) {
-            Announce(TeamNotice(t, scan.count == 1 ? QStringLiteral("» вырывается вперед!")
-                                                   : QStringLiteral("» догоняет лидера!")));
+            Announce(TeamNotice(t, scan.count == 1
+                                       ? QCoreApplication::translate(
+                                             "pelunda::Game", "Команда «%1» вырывается вперед!")
+                                       : QCoreApplication::translate(
+                                             "pelunda::Game", "Команда «%1» догоняет лидера!")));
         }
         return;
     }
@@ -163,7 +169,8 @@ void Game::RefreshTeam(int t) {
     const bool onLastPoint = score >= state_.PointsAmount;
     if (onLastPoint && state_.PlaceOf(t) == kNoPlace && !Paused()) {
         state_.PlaceEntryOf(t).place = state_.Team_Place;
-        Announce(TeamNotice(t, QStringLiteral("» финишировала!")));
+        Announce(TeamNotice(
+            t, QCoreApplication::translate("pelunda::Game", "Команда «%1» финишировала!")));
         state_.Team_Place += 1;
         play_.finishedAfter[static_cast<size_t>(t)] = play_.secondsPlayed;
         emit teamChanged(t);
@@ -182,7 +189,7 @@ void Game::RefreshTeams() {
 
 void Game::PrintTime() {
     if (state_.Time <= 0) {
-        SetNotice(QStringLiteral("Игра заканчивается..."));
+        SetNotice(QCoreApplication::translate("pelunda::Game", "Игра заканчивается..."));
         emit clockShown();
         return;
     }
@@ -221,7 +228,7 @@ Verdict Game::Pause() {
     // The phase first: the refresh reads it.
     SetPhase(GamePhase::Paused);
     RefreshTeams();
-    SetNotice(QStringLiteral("Игра поставлена на паузу"));
+    SetNotice(QCoreApplication::translate("pelunda::Game", "Игра поставлена на паузу"));
     Changed();
     return Verdict::Done;
 }
@@ -233,7 +240,7 @@ Verdict Game::Resume() {
     state_.GamePaused = false;
     SetPhase(GamePhase::Running);
     RefreshTeams();
-    Announce(QStringLiteral("Игра возобновлена! Всем удачи :)"));
+    Announce(QCoreApplication::translate("pelunda::Game", "Игра возобновлена! Всем удачи :)"));
     QueueHeldAnnouncements();
     Changed();
     return Verdict::Done;
@@ -253,8 +260,8 @@ Verdict Game::AddTime(int minutes) {
     if (Paused()) {
         heldMinutes_ += minutes;
     } else {
-        Announce(QStringLiteral("Игра продлена на ") + QString::number(minutes) +
-                 QStringLiteral(" минут"));
+        Announce(QCoreApplication::translate("pelunda::Game", "Игра продлена на %n минут", nullptr,
+                                             minutes));
     }
     subtractOffered_ = true;
     emit setUpChanged();
@@ -272,8 +279,8 @@ Verdict Game::TakeAwayTime(int minutes) {
     if (Paused()) {
         heldMinutes_ -= minutes;
     } else {
-        Announce(QStringLiteral("Игра закончится раньше на ") + QString::number(minutes) +
-                 QStringLiteral(" минут"));
+        Announce(QCoreApplication::translate("pelunda::Game", "Игра закончится раньше на %n минут",
+                                             nullptr, minutes));
     }
     if (!CanTakeAway(state_.Time, minutes))
         subtractOffered_ = false;
@@ -288,10 +295,11 @@ Verdict Game::End() {
     PushUndo(kEndOfGame);
     clock_.stop();
     DropHeldAnnouncements();
-    SetNotice(QStringLiteral("Игра окончена! Всем спасибо за участие :)"));
+    SetNotice(GameOverNotice());
     for (int t : RankRemainingTeams(state_)) {
         Slot(t).offered = {};
-        Announce(TeamNotice(t, QStringLiteral("» финишировала!")));
+        Announce(TeamNotice(
+            t, QCoreApplication::translate("pelunda::Game", "Команда «%1» финишировала!")));
         emit teamChanged(t);
     }
     SortPlaces(state_.Teams_Places);

@@ -1,5 +1,6 @@
 #include "engine/game_record.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <algorithm>
 #include <cmath>
@@ -106,38 +107,46 @@ std::optional<QString> CheckWholeGame(const GameRecord& record, const BoardFacts
     const GameState& s = record.state;
     const int boards = static_cast<int>(facts.pointsPerBoard.size());
     if (s.fieldChosen < 0 || s.fieldChosen >= boards)
-        return QStringLiteral("неизвестное поле %1").arg(static_cast<qint64>(s.fieldChosen) + 1);
+        return QCoreApplication::translate("pelunda::GameRecord", "неизвестное поле %1")
+            .arg(static_cast<qint64>(s.fieldChosen) + 1);
     const bool inGame = record.phase != GamePhase::SetUp;
     const int points = facts.pointsPerBoard[static_cast<size_t>(s.fieldChosen)];
     if (inGame && s.PointsAmount != points) {
-        return QStringLiteral("у поля %1 %2 пунктов, а в файле %3")
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "у поля %1 %2 пунктов, а в файле %3")
             .arg(s.fieldChosen + 1)
             .arg(points)
             .arg(s.PointsAmount);
     }
     if (!inGame && s.PointsAmount != 0)
-        return QStringLiteral("до начала игры у поля нет пунктов");
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "до начала игры у поля нет пунктов");
     if (!Finite(s.EllipseRad) || s.EllipseRad <= 0.0f || s.EllipseRad > 10000.0f)
-        return QStringLiteral("неверный размер фишки");
+        return QCoreApplication::translate("pelunda::GameRecord", "неверный размер фишки");
     if (record.minutes < 0 || record.minutes > 180)
-        return QStringLiteral("длительность %1 минут вне пределов 0–180").arg(record.minutes);
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "длительность %1 минут вне пределов 0–180")
+            .arg(record.minutes);
     if (s.Time < -kMaxSeconds || s.Time > kMaxSeconds)
-        return QStringLiteral("неверное время игры");
+        return QCoreApplication::translate("pelunda::GameRecord", "неверное время игры");
     if (s.ShowNotice < 0 || s.ShowNotice > 5)
-        return QStringLiteral("неверный отсчёт строки сообщений");
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "неверный отсчёт строки сообщений");
     if (s.Team_Place < 1 || s.Team_Place > kNoPlace)
-        return QStringLiteral("неверный номер следующего места");
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "неверный номер следующего места");
     // A game ended during a pause keeps the pause's flag; only a game under way must agree.
     const bool underWay = record.phase == GamePhase::Running || record.phase == GamePhase::Paused;
     if (underWay && s.GamePaused != (record.phase == GamePhase::Paused))
-        return QStringLiteral("пауза не совпадает с ходом игры");
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "пауза не совпадает с ходом игры");
     const PlayFacts& play = record.play;
     if (play.secondsPlayed < 0 || play.secondsPlayed > kMaxSeconds || play.lengthMinutes < 0 ||
         play.lengthMinutes > 180 || play.id.size() > 64 || play.boardHash.size() > 64)
-        return QStringLiteral("неверные сведения о ходе игры");
+        return QCoreApplication::translate("pelunda::GameRecord", "неверные сведения о ходе игры");
     for (const std::optional<int64_t>& after : play.finishedAfter) {
         if (after && (*after < 0 || *after > play.secondsPlayed))
-            return QStringLiteral("неверное время финиша");
+            return QCoreApplication::translate("pelunda::GameRecord", "неверное время финиша");
     }
     return std::nullopt;
 }
@@ -152,36 +161,49 @@ std::optional<QString> CheckSlot(const GameRecord& record, int t, int points,
     const SlotRecord& r = record.teams[slot];
     const TeamPlace& entry = s.Teams_Places[slot];
     if (entry.team < 0 || entry.team >= kTeamSlots)
-        return QStringLiteral("команда %1 вне слотов 1–10")
+        return QCoreApplication::translate("pelunda::GameRecord", "команда %1 вне слотов 1–10")
             .arg(static_cast<qint64>(entry.team) + 1);
     if (listed[static_cast<size_t>(entry.team)])
-        return QStringLiteral("команда %1 дважды в списке мест").arg(entry.team + 1);
+        return QCoreApplication::translate("pelunda::GameRecord", "команда %1 дважды в списке мест")
+            .arg(entry.team + 1);
     listed[static_cast<size_t>(entry.team)] = true;
     if (entry.place < 1 || entry.place > kNoPlace)
-        return QStringLiteral("неверное место команды %1").arg(entry.team + 1);
+        return QCoreApplication::translate("pelunda::GameRecord", "неверное место команды %1")
+            .arg(entry.team + 1);
     if (r.nameBox.size() > kMaxText || r.nameLabel.size() > kMaxText ||
         r.resultLabel.size() > kMaxText)
-        return QStringLiteral("слишком длинное название команды %1").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "слишком длинное название команды %1")
+            .arg(Slot(t));
     const int32_t score = s.Teams_Scores[slot];
     if (score < 0)
-        return QStringLiteral("отрицательные очки команды %1").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord", "отрицательные очки команды %1")
+            .arg(Slot(t));
     if (inGame && score > points)
-        return QStringLiteral("очки команды %1 за последним пунктом поля").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "очки команды %1 за последним пунктом поля")
+            .arg(Slot(t));
     if (!inGame && score != 0)
-        return QStringLiteral("очки команды %1 до начала игры").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord", "очки команды %1 до начала игры")
+            .arg(Slot(t));
     if (inGame && (score >= 1) != r.registered)
-        return QStringLiteral("команда %1 в игре без регистрации").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "команда %1 в игре без регистрации")
+            .arg(Slot(t));
     const TeamMoves& moves = s.Moves[slot];
     if (moves.ticksLeft != 0 || moves.jump != 0 || moves.leaderMark < -1 ||
         moves.leaderMark > kMaxPoints)
-        return QStringLiteral("неверный ход команды %1").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord", "неверный ход команды %1")
+            .arg(Slot(t));
     const TeamCircle& box = s.Teams_Circles[slot];
     if (!Finite(box.left) || !Finite(box.top) || !Finite(box.diameter) ||
         std::fabs(box.left) > 1e6f || std::fabs(box.top) > 1e6f || box.diameter < 0.0f ||
         box.diameter > 1e5f)
-        return QStringLiteral("неверное положение фишки команды %1").arg(Slot(t));
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "неверное положение фишки команды %1")
+            .arg(Slot(t));
     if (!inGame && r.buttonsShown != std::array<bool, 5>{})
-        return QStringLiteral("кнопки ходов до начала игры");
+        return QCoreApplication::translate("pelunda::GameRecord", "кнопки ходов до начала игры");
     return std::nullopt;
 }
 
@@ -203,12 +225,16 @@ std::optional<QString> CheckRecord(const GameRecord& record, const BoardFacts& f
     }
     for (const TeamPlace& entry : s.Teams_Places) {
         if (entry.place < kNoPlace && s.Teams_Scores[static_cast<size_t>(entry.team)] < 1)
-            return QStringLiteral("место у команды %1, которой нет в игре").arg(entry.team + 1);
+            return QCoreApplication::translate("pelunda::GameRecord",
+                                               "место у команды %1, которой нет в игре")
+                .arg(entry.team + 1);
     }
     if (s.TeamsInGame != registered)
-        return QStringLiteral("число команд %1 не совпадает с регистрацией").arg(s.TeamsInGame);
+        return QCoreApplication::translate("pelunda::GameRecord",
+                                           "число команд %1 не совпадает с регистрацией")
+            .arg(s.TeamsInGame);
     if (inGame && registered == 0)
-        return QStringLiteral("игра без команд");
+        return QCoreApplication::translate("pelunda::GameRecord", "игра без команд");
     return std::nullopt;
 }
 
@@ -228,7 +254,9 @@ std::optional<QString> FindSavedBoard(SavedGame& saved, const BoardFacts& facts)
         return std::nullopt;
     const auto found = std::find(hashes.begin(), hashes.end(), hash);
     if (found == hashes.end()) {
-        return QStringLiteral("поля %1 этой игры больше нет или его описание изменилось")
+        return QCoreApplication::translate(
+                   "pelunda::GameRecord",
+                   "поля %1 этой игры больше нет или его описание изменилось")
             .arg(static_cast<qint64>(field) + 1);
     }
     const int32_t now = static_cast<int32_t>(found - hashes.begin());
@@ -243,26 +271,31 @@ std::optional<QString> CheckSavedGame(const SavedGame& saved, const BoardFacts& 
         return fault;
     for (size_t i = 0; i < saved.history.size(); ++i) {
         const UndoEntry& entry = saved.history[i];
-        const QString where = QStringLiteral("история отмены, запись %1: ").arg(i + 1);
+        const QString where =
+            QCoreApplication::translate("pelunda::GameRecord", "история отмены, запись %1: ")
+                .arg(i + 1);
         if (entry.slot != kEndOfGame && (entry.slot < 0 || entry.slot >= kTeamSlots))
-            return where + QStringLiteral("слот %1 вне слотов 1–10")
-                               .arg(static_cast<qint64>(entry.slot) + 1);
+            return where +
+                   QCoreApplication::translate("pelunda::GameRecord", "слот %1 вне слотов 1–10")
+                       .arg(static_cast<qint64>(entry.slot) + 1);
         if (entry.before.phase != GamePhase::Running && entry.before.phase != GamePhase::Paused)
-            return where + QStringLiteral("запись не из идущей игры");
+            return where +
+                   QCoreApplication::translate("pelunda::GameRecord", "запись не из идущей игры");
         if (std::optional<QString> fault = CheckRecord(entry.before, facts))
             return where + *fault;
         if (entry.slot != kEndOfGame &&
             entry.before.state.Teams_Scores[static_cast<size_t>(entry.slot)] < 1)
-            return where + QStringLiteral("ход команды, которой нет в игре");
+            return where + QCoreApplication::translate("pelunda::GameRecord",
+                                                       "ход команды, которой нет в игре");
         if (entry.before.state.fieldChosen != saved.game.state.fieldChosen)
-            return where + QStringLiteral("другое поле");
+            return where + QCoreApplication::translate("pelunda::GameRecord", "другое поле");
         for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
             if (entry.before.teams[t].registered != saved.game.teams[t].registered)
-                return where + QStringLiteral("другие команды");
+                return where + QCoreApplication::translate("pelunda::GameRecord", "другие команды");
         }
     }
     if (!saved.history.empty() && saved.game.phase == GamePhase::SetUp)
-        return QStringLiteral("история отмены до начала игры");
+        return QCoreApplication::translate("pelunda::GameRecord", "история отмены до начала игры");
     return std::nullopt;
 }
 

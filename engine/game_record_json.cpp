@@ -1,5 +1,6 @@
 #include "engine/game_record_json.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,26 +39,30 @@ class Reader {
     QJsonValue Field(const QJsonObject& object, const QString& key) {
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
-            Fail(QStringLiteral("нет поля «%1»").arg(key));
+            Fail(QCoreApplication::translate("pelunda::GameRecord", "нет поля «%1»").arg(key));
         return value;
     }
     bool Bool(const QJsonObject& object, const QString& key) {
         const QJsonValue value = Field(object, key);
         if (!value.isUndefined() && !value.isBool())
-            Fail(QStringLiteral("поле «%1» не логическое").arg(key));
+            Fail(QCoreApplication::translate("pelunda::GameRecord", "поле «%1» не логическое")
+                     .arg(key));
         return value.toBool();
     }
     QString String(const QJsonObject& object, const QString& key) {
         const QJsonValue value = Field(object, key);
         if (!value.isUndefined() && !value.isString())
-            Fail(QStringLiteral("поле «%1» не строка").arg(key));
+            Fail(
+                QCoreApplication::translate("pelunda::GameRecord", "поле «%1» не строка").arg(key));
         return value.toString();
     }
     int64_t Integer(const QJsonValue& value, const QString& key, int64_t low, int64_t high) {
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || !std::isfinite(number) || number != std::floor(number) ||
             number < static_cast<double>(low) || number > static_cast<double>(high)) {
-            Fail(QStringLiteral("поле «%1» не целое число в допустимых пределах").arg(key));
+            Fail(QCoreApplication::translate("pelunda::GameRecord",
+                                             "поле «%1» не целое число в допустимых пределах")
+                     .arg(key));
             return 0;
         }
         return static_cast<int64_t>(number);
@@ -70,15 +75,20 @@ class Reader {
     float Float(const QJsonValue& value, const QString& key) {
         const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
         if (!value.isDouble() || !std::isfinite(number) || std::fabs(number) > 1e30) {
-            Fail(QStringLiteral("поле «%1» не число").arg(key));
+            Fail(QCoreApplication::translate("pelunda::GameRecord", "поле «%1» не число").arg(key));
             return 0.0f;
         }
         return static_cast<float>(number);
     }
     QJsonArray Array(const QJsonValue& value, const QString& key, qsizetype size) {
         if (!value.isArray() || (size >= 0 && value.toArray().size() != size)) {
-            Fail(size >= 0 ? QStringLiteral("поле «%1» не список из %2").arg(key).arg(size)
-                           : QStringLiteral("поле «%1» не список").arg(key));
+            Fail(size >= 0
+                     ? QCoreApplication::translate("pelunda::GameRecord",
+                                                   "поле «%1» не список из %2")
+                           .arg(key)
+                           .arg(size)
+                     : QCoreApplication::translate("pelunda::GameRecord", "поле «%1» не список")
+                           .arg(key));
             return QJsonArray();
         }
         return value.toArray();
@@ -95,7 +105,7 @@ PlayFacts PlayFromJson(const QJsonValue& value, Reader& in) {
     if (value.isUndefined())
         return play;
     if (!value.isObject()) {
-        in.Fail(QStringLiteral("поле «play» не объект"));
+        in.Fail(QCoreApplication::translate("pelunda::GameRecord", "поле «play» не объект"));
         return play;
     }
     const QJsonObject object = value.toObject();
@@ -142,7 +152,8 @@ void SlotFromJson(const QJsonObject& slot, size_t t, Reader& in, GameRecord& rec
     r.resultLabel = in.String(slot, QStringLiteral("resultLabel"));
     const QString buttons = in.String(slot, QStringLiteral("buttons"));
     if (!in.Failed() && (buttons.size() != 5 || buttons.count(u'0') + buttons.count(u'1') != 5))
-        in.Fail(QStringLiteral("поле «buttons» не из пяти знаков 0 и 1"));
+        in.Fail(QCoreApplication::translate("pelunda::GameRecord",
+                                            "поле «buttons» не из пяти знаков 0 и 1"));
     for (int k = 0; k < 5 && !in.Failed(); ++k)
         r.buttonsShown[static_cast<size_t>(k)] = buttons[k] == u'1';
     s.Teams_Scores[t] = in.Int32(slot, QStringLiteral("score"));
@@ -171,7 +182,8 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
     if (std::optional<GamePhase> known = PhaseFromName(phase)) {
         record.phase = *known;
     } else if (!in.Failed()) {
-        in.Fail(QStringLiteral("неизвестная фаза игры «%1»").arg(phase.left(40)));
+        in.Fail(QCoreApplication::translate("pelunda::GameRecord", "неизвестная фаза игры «%1»")
+                    .arg(phase.left(40)));
     }
     s.fieldChosen = in.Int32(object, QStringLiteral("board"));
     s.PointsAmount = in.Int32(object, QStringLiteral("points"));
@@ -192,7 +204,8 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
         in.Array(in.Field(object, QStringLiteral("slots")), QStringLiteral("slots"), kTeamSlots);
     for (qsizetype i = 0; i < teams.size() && !in.Failed(); ++i) {
         if (!teams[i].isObject()) {
-            in.Fail(QStringLiteral("слот %1 не объект").arg(i + 1));
+            in.Fail(
+                QCoreApplication::translate("pelunda::GameRecord", "слот %1 не объект").arg(i + 1));
             break;
         }
         SlotFromJson(teams[i].toObject(), static_cast<size_t>(i), in, record);
@@ -209,7 +222,7 @@ namespace {
 // The file's root object once its bytes parse, its format and version checked; or the fault.
 std::variant<QJsonObject, QString> SavedRoot(const QByteArray& bytes) {
     if (bytes.trimmed().isEmpty())
-        return QStringLiteral("файл пуст");
+        return QCoreApplication::translate("pelunda::GameRecord", "файл пуст");
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -219,20 +232,22 @@ std::variant<QJsonObject, QString> SavedRoot(const QByteArray& bytes) {
                               error.error == QJsonParseError::UnterminatedArray ||
                               error.error == QJsonParseError::UnterminatedString;
         if (cutShort && bytes.trimmed().startsWith('{'))
-            return QStringLiteral("файл оборван (запись не завершена)");
-        return QStringLiteral("файл не в формате JSON");
+            return QCoreApplication::translate("pelunda::GameRecord",
+                                               "файл оборван (запись не завершена)");
+        return QCoreApplication::translate("pelunda::GameRecord", "файл не в формате JSON");
     }
     if (!document.isObject())
-        return QStringLiteral("в файле нет описания игры");
+        return QCoreApplication::translate("pelunda::GameRecord", "в файле нет описания игры");
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != kSaveFormatName)
-        return QStringLiteral("это не файл сохранённой игры");
+        return QCoreApplication::translate("pelunda::GameRecord", "это не файл сохранённой игры");
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1)
-        return QStringLiteral("неверная версия формата");
+        return QCoreApplication::translate("pelunda::GameRecord", "неверная версия формата");
     if (version.toDouble() > kSaveFormatVersion) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "pelunda::GameRecord",
                    "файл записан более новой версией программы (формат %1, а эта "
                    "программа читает формат %2)")
             .arg(version.toDouble())
@@ -245,9 +260,12 @@ std::variant<QJsonObject, QString> SavedRoot(const QByteArray& bytes) {
 std::optional<QString> HistoryFromJson(const QJsonArray& history, SavedGame& saved) {
     QJsonObject previous;
     for (qsizetype i = 0; i < history.size(); ++i) {
-        Reader in(QStringLiteral("история отмены, запись %1: ").arg(i + 1));
+        Reader in(QCoreApplication::translate("pelunda::GameRecord", "история отмены, запись %1: ")
+                      .arg(i + 1));
         if (!history[i].isObject())
-            return QStringLiteral("история отмены, запись %1: не объект").arg(i + 1);
+            return QCoreApplication::translate("pelunda::GameRecord",
+                                               "история отмены, запись %1: не объект")
+                .arg(i + 1);
         const QJsonObject entry = history[i].toObject();
         UndoEntry undoEntry;
         undoEntry.slot = in.Int32(entry, QStringLiteral("slot"));
@@ -255,14 +273,16 @@ std::optional<QString> HistoryFromJson(const QJsonArray& history, SavedGame& sav
         const QString key = changed ? QStringLiteral("change") : QStringLiteral("before");
         const QJsonValue value = in.Field(entry, key);
         if (!in.Failed() && !value.isObject())
-            in.Fail(QStringLiteral("поле «%1» не объект").arg(key));
+            in.Fail(
+                QCoreApplication::translate("pelunda::GameRecord", "поле «%1» не объект").arg(key));
         if (in.Failed())
             return in.Fault();
         std::optional<QJsonObject> before = value.toObject();
         if (changed)
             before = ApplyJsonPatch(previous, value.toObject());
         if (!before)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "pelunda::GameRecord",
                        "история отмены, запись %1: изменение не подходит к записи "
                        "перед ним")
                 .arg(i + 1);
@@ -288,13 +308,13 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
     Reader game(QString{});
     const QJsonValue gameValue = root.value(QStringLiteral("game"));
     if (!gameValue.isObject())
-        return QStringLiteral("нет поля «game»");
+        return QCoreApplication::translate("pelunda::GameRecord", "нет поля «game»");
     saved.game = RecordFromJson(gameValue.toObject(), game);
     if (game.Failed())
         return game.Fault();
     const QJsonValue undo = root.value(QStringLiteral("undo"));
     if (!undo.isArray())
-        return QStringLiteral("нет поля «undo»");
+        return QCoreApplication::translate("pelunda::GameRecord", "нет поля «undo»");
     if (std::optional<QString> fault = HistoryFromJson(undo.toArray(), saved))
         return *fault;
     if (std::optional<QString> fault = FindSavedBoard(saved, facts))

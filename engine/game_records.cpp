@@ -4,6 +4,8 @@
 
 #include "engine/game.h"
 
+#include <QCoreApplication>
+
 namespace pelunda {
 
 namespace {
@@ -13,7 +15,7 @@ QString WithoutPlace(QString text, int32_t place) {
     if (place == kNoPlace)
         return text;
     const QString placeText =
-        QStringLiteral("\n") + QString::number(place) + QStringLiteral(" место");
+        QStringLiteral("\n") + QCoreApplication::translate("pelunda::Game", "%1 место").arg(place);
     if (text.endsWith(placeText))
         text.chop(placeText.size());
     return text;
@@ -120,7 +122,7 @@ void Game::ApplyInGame(const GameRecord& record) {
     state_.ShowNotice = from.ShowNotice;
     if (paused) {
         Pause();
-        SetNotice(QStringLiteral("Игра поставлена на паузу"));
+        SetNotice(QCoreApplication::translate("pelunda::Game", "Игра поставлена на паузу"));
     } else {
         // A team that the record left on its way to the last point has arrived by now.
         for (int t = 0; t < kTeamSlots; ++t) {
@@ -163,7 +165,8 @@ Verdict Game::Undo() {
     ApplyRecord(target);
     if (entry.slot != kEndOfGame) {
         const QString text =
-            QStringLiteral("Ход команды «") + PanelText(entry.slot) + QStringLiteral("» отменён");
+            QCoreApplication::translate("pelunda::Game", "Ход команды «%1» отменён")
+                .arg(PanelText(entry.slot));
         if (target.phase == GamePhase::Running) {
             Announce(text);
         } else {

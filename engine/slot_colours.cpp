@@ -1,5 +1,7 @@
 #include "engine/slot_colours.h"
 
+#include <QCoreApplication>
+
 #include <QLatin1StringView>
 
 namespace pelunda {
@@ -21,6 +23,10 @@ std::array<QColor, kTeamSlots> SlotColours() {
     for (int t = 0; t < kTeamSlots; ++t)
         colours[static_cast<size_t>(t)] = SlotColour(t);
     return colours;
+}
+
+QString SlotColourTitle(const QString& colourName) {
+    return QCoreApplication::translate("pelunda::SlotColours", colourName.toUtf8().constData());
 }
 
 }  // namespace pelunda

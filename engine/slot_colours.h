@@ -3,6 +3,7 @@
 // board. Named colours of the web palette; the room reads their names (Game::ColourName).
 
 #include <QColor>
+#include <QString>
 #include <array>
 
 #include "engine/game_state.h"
@@ -11,5 +12,8 @@ namespace pelunda {
 
 QColor SlotColour(int t);
 std::array<QColor, kTeamSlots> SlotColours();
+
+// A stored colour name (Game::ColourName) in the interface's language.
+QString SlotColourTitle(const QString& colourName);
 
 }  // namespace pelunda

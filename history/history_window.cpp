@@ -1,5 +1,6 @@
 #include "history/history_window.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,7 +16,9 @@
 #include "app/captions.h"
 #include "app/looks.h"
 #include "app/qt_texts.h"
+#include "engine/slot_colours.h"
 #include "history/results_csv.h"
+#include "history/results_file.h"
 #include "history/team_totals.h"
 
 namespace pelunda {
@@ -76,7 +79,7 @@ QTableWidgetItem* ColourCell(const TeamResult& team) {
     QPainter painter(&swatch);
     painter.fillRect(swatch.rect().adjusted(1, 1, -1, -1), team.colour);
     painter.end();
-    QTableWidgetItem* item = Cell(team.colourName);
+    QTableWidgetItem* item = Cell(SlotColourTitle(team.colourName));
     item->setIcon(QIcon(swatch));
     return item;
 }
@@ -100,7 +103,8 @@ QString OneLine(QString text) {
 HistoryWindow::HistoryWindow(ResultsStore& store, QWidget* owner)
     : QWidget(owner, Qt::Window), store_(store) {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("Пелунда — история результатов"));
+    setWindowTitle(
+        QCoreApplication::translate("pelunda::HistoryWindow", "Пелунда — история результатов"));
     PaintBackground(this, kDesktopColor);
     setFont(ControlWindowDefaultFont());
     resize(1200, 760);
@@ -111,7 +115,8 @@ HistoryWindow::HistoryWindow(ResultsStore& store, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
-    layout->addWidget(Heading(QStringLiteral("История результатов"), this, 18));
+    layout->addWidget(Heading(
+        QCoreApplication::translate("pelunda::HistoryWindow", "История результатов"), this, 18));
     status_ = Heading(QString(), this, 12);
     status_->setObjectName(QStringLiteral("HistoryStatus_Label"));
     status_->setWordWrap(true);
@@ -136,43 +141,58 @@ void HistoryWindow::BuildTables(QVBoxLayout* layout) {
     auto* upper = new QHBoxLayout;
     auto* gamesColumn = new QVBoxLayout;
     gamesColumn->addWidget(
-        Heading(QStringLiteral("Прошедшие игры (отмеченные входят в итоги)"), this, 13));
-    gamesTable_ =
-        Table(QStringLiteral("HistoryGames_Table"),
-              {QStringLiteral("Дата и время"), QStringLiteral("Поле"), QStringLiteral("Минут"),
-               QStringLiteral("Сыграно"), QStringLiteral("Первое место")},
-              this);
+        Heading(QCoreApplication::translate("pelunda::HistoryWindow",
+                                            "Прошедшие игры (отмеченные входят в итоги)"),
+                this, 13));
+    gamesTable_ = Table(QStringLiteral("HistoryGames_Table"),
+                        {QCoreApplication::translate("pelunda::HistoryWindow", "Дата и время"),
+                         QCoreApplication::translate("pelunda::HistoryWindow", "Поле"),
+                         QCoreApplication::translate("pelunda::HistoryWindow", "Минут"),
+                         QCoreApplication::translate("pelunda::HistoryWindow", "Сыграно"),
+                         QCoreApplication::translate("pelunda::HistoryWindow", "Первое место")},
+                        this);
     gamesColumn->addWidget(gamesTable_);
     auto* resultsColumn = new QVBoxLayout;
-    resultsColumn->addWidget(Heading(QStringLiteral("Результаты выбранной игры"), this, 13));
-    resultsTable_ =
-        Table(QStringLiteral("HistoryResults_Table"),
-              {QStringLiteral("Место"), QStringLiteral("Команда"), QStringLiteral("Цвет"),
-               QStringLiteral("Точка"), QStringLiteral("Финиш через")},
-              this);
+    resultsColumn->addWidget(
+        Heading(QCoreApplication::translate("pelunda::HistoryWindow", "Результаты выбранной игры"),
+                this, 13));
+    resultsTable_ = Table(QStringLiteral("HistoryResults_Table"),
+                          {QCoreApplication::translate("pelunda::HistoryWindow", "Место"),
+                           QCoreApplication::translate("pelunda::HistoryWindow", "Команда"),
+                           QCoreApplication::translate("pelunda::HistoryWindow", "Цвет"),
+                           QCoreApplication::translate("pelunda::HistoryWindow", "Точка"),
+                           QCoreApplication::translate("pelunda::HistoryWindow", "Финиш через")},
+                          this);
     resultsTable_->setSelectionMode(QAbstractItemView::NoSelection);
     resultsColumn->addWidget(resultsTable_);
     upper->addLayout(gamesColumn, 55);
     upper->addLayout(resultsColumn, 45);
     layout->addLayout(upper, 3);
 
-    layout->addWidget(Heading(QStringLiteral("Итоги по командам за отмеченные игры"), this, 13));
-    totalsTable_ =
-        Table(QStringLiteral("HistoryTotals_Table"),
-              {QStringLiteral("Команда"), QStringLiteral("Игр"), QStringLiteral("Первых мест"),
-               QStringLiteral("Сумма точек"), QStringLiteral("Среднее место")},
-              this);
+    layout->addWidget(Heading(QCoreApplication::translate("pelunda::HistoryWindow",
+                                                          "Итоги по командам за отмеченные игры"),
+                              this, 13));
+    totalsTable_ = Table(QStringLiteral("HistoryTotals_Table"),
+                         {QCoreApplication::translate("pelunda::HistoryWindow", "Команда"),
+                          QCoreApplication::translate("pelunda::HistoryWindow", "Игр"),
+                          QCoreApplication::translate("pelunda::HistoryWindow", "Первых мест"),
+                          QCoreApplication::translate("pelunda::HistoryWindow", "Сумма точек"),
+                          QCoreApplication::translate("pelunda::HistoryWindow", "Среднее место")},
+                         this);
     totalsTable_->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(totalsTable_, 2);
 }
 
 void HistoryWindow::BuildButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
-    deleteButton_ =
-        Button(QStringLiteral("HistoryDelete_Btn"), QStringLiteral("Удалить выбранную игру"), this);
-    exportButton_ = Button(QStringLiteral("HistoryExport_Btn"),
-                           QStringLiteral("Сохранить всю историю в CSV"), this);
-    auto* close = Button(QStringLiteral("HistoryClose_Btn"), QStringLiteral("Закрыть"), this);
+    deleteButton_ = Button(
+        QStringLiteral("HistoryDelete_Btn"),
+        QCoreApplication::translate("pelunda::HistoryWindow", "Удалить выбранную игру"), this);
+    exportButton_ = Button(
+        QStringLiteral("HistoryExport_Btn"),
+        QCoreApplication::translate("pelunda::HistoryWindow", "Сохранить всю историю в CSV"), this);
+    auto* close = Button(QStringLiteral("HistoryClose_Btn"),
+                         QCoreApplication::translate("pelunda::HistoryWindow", "Закрыть"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(deleteButton_);
     buttons->addWidget(exportButton_);
@@ -184,7 +204,9 @@ void HistoryWindow::Reload() {
     QString fault;
     games_ = store_.Games(&fault);
     status_->setText(fault.isEmpty() ? QString()
-                                     : QStringLiteral("История не читается: %1.").arg(fault));
+                                     : QCoreApplication::translate("pelunda::HistoryWindow",
+                                                                   "История не читается: %1.")
+                                           .arg(fault));
     status_->setVisible(!fault.isEmpty());
     filling_ = true;
     gamesTable_->clearContents();
@@ -265,7 +287,8 @@ bool HistoryWindow::DeleteSelected() {
     if (row < 0 || row >= static_cast<int>(games_.size()))
         return false;
     const GameResult& game = games_[static_cast<size_t>(row)].result;
-    const QString question = QStringLiteral("Удалить из истории игру %1 на поле %2?")
+    const QString question = QCoreApplication::translate("pelunda::HistoryWindow",
+                                                         "Удалить из истории игру %1 на поле %2?")
                                  .arg(game.startedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
                                  .arg(game.board);
     if (!confirm_(question))
@@ -274,7 +297,9 @@ bool HistoryWindow::DeleteSelected() {
     const bool deleted = store_.Delete(games_[static_cast<size_t>(row)].id, &fault);
     Reload();
     if (!deleted) {
-        status_->setText(QStringLiteral("Игра не удалена: %1.").arg(fault));
+        status_->setText(
+            QCoreApplication::translate("pelunda::HistoryWindow", "Игра не удалена: %1.")
+                .arg(fault));
         status_->show();
     }
     return deleted;
@@ -291,16 +316,20 @@ bool HistoryWindow::ExportTo(const QString& path, QString* fault) const {
 
 void HistoryWindow::ExportWithDialog() {
     const QString folder = DialogStartFolder();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить историю"),
-                                                folder + QStringLiteral("/История Пелунды.csv"),
-                                                QStringLiteral("Таблица CSV (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("pelunda::HistoryWindow", "Сохранить историю"),
+        folder + u'/' +
+            QCoreApplication::translate("pelunda::HistoryWindow", "История Пелунды.csv"),
+        kCsvFilter);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
     QString fault;
     if (!ExportTo(path, &fault)) {
-        status_->setText(QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
+        status_->setText(
+            QCoreApplication::translate("pelunda::HistoryWindow", "Файл %1 не сохранён: %2.")
+                .arg(path, fault));
         status_->show();
     }
 }

@@ -1,5 +1,9 @@
 #include "history/results_csv.h"
 
+#include <QCoreApplication>
+
+#include "engine/slot_colours.h"
+
 namespace pelunda {
 
 namespace {
@@ -12,13 +16,17 @@ QString FinishText(const TeamResult& team) {
 }
 
 QStringList TeamFields(const TeamResult& team) {
-    return {QString::number(team.place), team.name, team.colourName,
+    return {QString::number(team.place), team.name, SlotColourTitle(team.colourName),
             QString::number(team.finalPoint), FinishText(team)};
 }
 
-const QStringList kTeamHeader = {QStringLiteral("Место"), QStringLiteral("Команда"),
-                                 QStringLiteral("Цвет"), QStringLiteral("Точка"),
-                                 QStringLiteral("Финиш через")};
+QStringList TeamHeader() {
+    return {QCoreApplication::translate("pelunda::ResultsCsv", "Место"),
+            QCoreApplication::translate("pelunda::ResultsCsv", "Команда"),
+            QCoreApplication::translate("pelunda::ResultsCsv", "Цвет"),
+            QCoreApplication::translate("pelunda::ResultsCsv", "Точка"),
+            QCoreApplication::translate("pelunda::ResultsCsv", "Финиш через")};
+}
 
 QString DateText(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -47,16 +55,19 @@ QString CsvRecord(const QStringList& fields) {
 }
 
 QByteArray GameResultsCsv(const GameResult& game) {
-    QString text = CsvRecord(kTeamHeader) + kLineEnd;
+    QString text = CsvRecord(TeamHeader()) + kLineEnd;
     for (const TeamResult& team : game.teams)
         text += CsvRecord(TeamFields(team)) + kLineEnd;
     return kByteOrderMark + text.toUtf8();
 }
 
 QByteArray HistoryCsv(const std::vector<StoredGame>& games) {
-    const QStringList header = QStringList{QStringLiteral("Начало"), QStringLiteral("Поле"),
-                                           QStringLiteral("Минут"), QStringLiteral("Сыграно")} +
-                               kTeamHeader;
+    const QStringList header =
+        QStringList{QCoreApplication::translate("pelunda::ResultsCsv", "Начало"),
+                    QCoreApplication::translate("pelunda::ResultsCsv", "Поле"),
+                    QCoreApplication::translate("pelunda::ResultsCsv", "Минут"),
+                    QCoreApplication::translate("pelunda::ResultsCsv", "Сыграно")} +
+        TeamHeader();
     QString text = CsvRecord(header) + kLineEnd;
     for (const StoredGame& stored : games) {
         const GameResult& game = stored.result;

@@ -4,12 +4,15 @@
 
 #include <QString>
 
+#include "engine/caption.h"
+
 namespace pelunda {
 
 enum class ResultsFormat { Csv, Png };
 
-inline const QString kCsvFilter = QStringLiteral("Таблица CSV (*.csv)");
-inline const QString kPngFilter = QStringLiteral("Изображение PNG (*.png)");
+inline constexpr Caption kCsvFilter{QT_TRANSLATE_NOOP("pelunda::Captions", "Таблица CSV (*.csv)")};
+inline constexpr Caption kPngFilter{
+    QT_TRANSLATE_NOOP("pelunda::Captions", "Изображение PNG (*.png)")};
 
 // The format the dialog's chosen filter stands for; CSV unless the picture was chosen.
 ResultsFormat FormatOfFilter(const QString& filter);

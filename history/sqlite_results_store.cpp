@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,9 +63,20 @@ bool Fail(QString* fault, const QString& what) {
     return false;
 }
 
+QString WriteFault(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("SqliteResultsStore", "в файл %1 нельзя записать: %2")
+        .arg(path, reason);
+}
+
+QString ReadFault(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("SqliteResultsStore", "файл %1 не читается: %2")
+        .arg(path, reason);
+}
+
 QString Reason(const QSqlError& error) {
     const QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("неизвестная ошибка") : text;
+    return text.isEmpty() ? QCoreApplication::translate("SqliteResultsStore", "неизвестная ошибка")
+                          : text;
 }
 
 }  // namespace
@@ -91,15 +103,13 @@ bool SqliteResultsStore::Open(bool create, QString* fault) {
     const QFileInfo file(path_);
     // A link, a FIFO or a device in the file's place is never opened through.
     if (std::optional<QString> why = data_files::NotRegular(path_)) {
-        return Fail(
-            fault,
-            QStringLiteral("файл %1 не открывается: %2; он оставлен как есть").arg(path_, *why));
+        return Fail(fault, tr("файл %1 не открывается: %2; он оставлен как есть").arg(path_, *why));
     }
     const bool exists = data_files::Exists(path_);
     if (!create && !exists)
         return true;  // nothing kept yet; the caller sees no games
     if (!QDir().mkpath(file.absolutePath())) {
-        return Fail(fault, QStringLiteral("не удалось создать папку %1").arg(file.absolutePath()));
+        return Fail(fault, tr("не удалось создать папку %1").arg(file.absolutePath()));
     }
     // Created for its owner only: SQLite gives its journal the file's own permissions.
     if (!exists) {
@@ -126,14 +136,13 @@ bool SqliteResultsStore::OpenConnection(QString* fault) {
                           ? QSqlDatabase::database(connection_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db.isValid())
-        return Fail(fault, QStringLiteral("нет драйвера SQLite (пакет libqt6sql6-sqlite)"));
+        return Fail(fault, tr("нет драйвера SQLite (пакет libqt6sql6-sqlite)"));
     db.setDatabaseName(path_);
     // A history locked by another program holds up the windows for this long at most; the
     // game's results are tried again later.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
     if (!db.open())
-        return Fail(
-            fault, QStringLiteral("файл %1 не открывается: %2").arg(path_, Reason(db.lastError())));
+        return Fail(fault, tr("файл %1 не открывается: %2").arg(path_, Reason(db.lastError())));
     return true;
 }
 
@@ -150,15 +159,15 @@ std::optional<int> SqliteResultsStore::SchemaVersion(QSqlDatabase& db, bool* set
         // Every later game would be lost too: the damaged file goes aside, a new one starts.
         *setAside = damaged && SetAside(reason);
         if (!*setAside)
-            Fail(fault, QStringLiteral("файл %1 не читается: %2").arg(path_, reason));
+            Fail(fault, ReadFault(path_, reason));
         return std::nullopt;
     }
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
         db.close();
-        Fail(fault, QStringLiteral("файл %1 записан более новой версией Пелунды (версия "
-                                   "%2, эта программа знает версию %3); он оставлен как "
-                                   "есть")
+        Fail(fault, tr("файл %1 записан более новой версией Пелунды (версия "
+                       "%2, эта программа знает версию %3); он оставлен как "
+                       "есть")
                         .arg(path_)
                         .arg(version)
                         .arg(kSchemaVersion));
@@ -168,8 +177,8 @@ std::optional<int> SqliteResultsStore::SchemaVersion(QSqlDatabase& db, bool* set
     if (version == 0 && (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
                          !query.next() || query.value(0).toInt() != 0)) {
         db.close();
-        Fail(fault, QStringLiteral("файл %1 не является историей результатов Пелунды; он "
-                                   "оставлен как есть")
+        Fail(fault, tr("файл %1 не является историей результатов Пелунды; он "
+                       "оставлен как есть")
                         .arg(path_));
         return std::nullopt;
     }
@@ -191,7 +200,8 @@ bool SqliteResultsStore::SetAside(const QString& reason) {
             data_files::MoveEntry(path_ + suffix, aside + suffix);
     }
     QFile::remove(path_ + QStringLiteral("-shm"));
-    notice_ = QStringLiteral(
+    notice_ = QCoreApplication::translate(
+                  "SqliteResultsStore",
                   "файл %1 повреждён (%2); он отложен как %3, история результатов "
                   "начата заново")
                   .arg(path_, reason, aside);
@@ -221,7 +231,7 @@ bool SqliteResultsStore::Upgrade(int version, QString* fault) {
         const QString reason = Reason(query.lastError());
         db.rollback();
         db.close();
-        return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+        return Fail(fault, WriteFault(path_, reason));
     }
     return true;
 }
@@ -259,14 +269,12 @@ bool SqliteResultsStore::Save(const GameResult& game, QString* fault) {
         return false;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
-        return Fail(
-            fault,
-            QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, Reason(db.lastError())));
+        return Fail(fault, WriteFault(path_, Reason(db.lastError())));
     QSqlQuery query(db);
     auto rollback = [&](const QSqlQuery& failed) {
         const QString reason = Reason(failed.lastError());
         db.rollback();
-        return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+        return Fail(fault, WriteFault(path_, reason));
     };
     const QVariant key =
         game.gameKey.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(game.gameKey);
@@ -311,8 +319,7 @@ std::vector<StoredGame> SqliteResultsStore::Games(QString* fault) {
     if (!query.exec(QStringLiteral("SELECT id, started_at, ended_at, board, minutes, "
                                    "seconds_played, game_key FROM games "
                                    "ORDER BY ended_at DESC, id DESC"))) {
-        Fail(fault,
-             QStringLiteral("файл %1 не читается: %2").arg(path_, Reason(query.lastError())));
+        Fail(fault, ReadFault(path_, Reason(query.lastError())));
         return games;
     }
     while (query.next()) {
@@ -334,8 +341,7 @@ std::vector<StoredGame> SqliteResultsStore::Games(QString* fault) {
     for (StoredGame& stored : games) {
         teams.addBindValue(static_cast<qlonglong>(stored.id));
         if (!teams.exec()) {
-            Fail(fault,
-                 QStringLiteral("файл %1 не читается: %2").arg(path_, Reason(teams.lastError())));
+            Fail(fault, ReadFault(path_, Reason(teams.lastError())));
             return {};
         }
         while (teams.next()) {
@@ -373,7 +379,7 @@ bool SqliteResultsStore::Delete(int64_t id, QString* fault) {
     if (!deleted || !db.commit()) {
         const QString reason = Reason(query.lastError());
         db.rollback();
-        return Fail(fault, QStringLiteral("в файл %1 нельзя записать: %2").arg(path_, reason));
+        return Fail(fault, WriteFault(path_, reason));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 // history is started; the host is told once. A file written by a newer version
 // of the program (a higher schema version) is refused and never changed.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -16,6 +17,8 @@ class QSqlDatabase;
 namespace pelunda {
 
 class SqliteResultsStore : public ResultsStore {
+    Q_DECLARE_TR_FUNCTIONS(SqliteResultsStore)
+
   public:
     // The schema this program writes; recorded in the file's user_version.
     static constexpr int kSchemaVersion = 2;

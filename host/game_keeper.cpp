@@ -1,5 +1,6 @@
 #include "host/game_keeper.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -16,8 +17,14 @@
 namespace pelunda {
 
 namespace {
-const QString kResumeQuestion = QStringLiteral("Продолжить прерванную игру?");
-const QString kReadFault = QStringLiteral("Сохранённую игру прочитать не удалось: ");
+QString ResumeQuestion() {
+    return QCoreApplication::translate("pelunda::GameKeeper", "Продолжить прерванную игру?");
+}
+
+QString ReadFault() {
+    return QCoreApplication::translate("pelunda::GameKeeper",
+                                       "Сохранённую игру прочитать не удалось: ");
+}
 
 QString TimeLeftText(int64_t seconds) {
     return seconds > 0 ? ClockText(seconds) : QStringLiteral("0:00");
@@ -104,11 +111,13 @@ void GameKeeper::ReportWriteFailure(const QString& fault) {
     if (writeFailureReported_)
         return;
     writeFailureReported_ = true;
-    ShowNotice(QStringLiteral("SaveFailed_Notice"),
-               QStringLiteral("Игру не удаётся сохранить в %1: %2. Игра идёт дальше без "
-                              "сохранения.")
-                   .arg(file_->Path(), fault),
-               false);
+    ShowNotice(
+        QStringLiteral("SaveFailed_Notice"),
+        QCoreApplication::translate("pelunda::GameKeeper",
+                                    "Игру не удаётся сохранить в %1: %2. Игра идёт дальше без "
+                                    "сохранения.")
+            .arg(file_->Path(), fault),
+        false);
 }
 
 void GameKeeper::AfterLoad() {
@@ -125,7 +134,7 @@ void GameKeeper::AfterLoad() {
         read = SavedGameFromJson(*bytes, FactsOfBoardSet());
     if (const QString* fault = std::get_if<QString>(&read)) {
         file_->KeepAsFaulty();
-        ShowNotice(QStringLiteral("SaveFault_Notice"), kReadFault + *fault + u'.', false);
+        ShowNotice(QStringLiteral("SaveFault_Notice"), ReadFault() + *fault + u'.', false);
         StartSaving();
         return;
     }
@@ -142,15 +151,18 @@ void GameKeeper::OfferResume(SavedGame saved) {
     int teams = 0;
     for (const SlotRecord& slot : saved.game.teams)
         teams += slot.registered ? 1 : 0;
-    const QString text =
-        kResumeQuestion + QStringLiteral("\n\nПоле: %1\nКоманд: %2\nОсталось времени: %3")
-                              .arg(saved.game.state.fieldChosen + 1)
-                              .arg(teams)
-                              .arg(TimeLeftText(saved.game.state.Time));
+    const QString text = ResumeQuestion() + QCoreApplication::translate(
+                                                "pelunda::GameKeeper",
+                                                "\n\nПоле: %1\nКоманд: %2\nОсталось времени: %3")
+                                                .arg(saved.game.state.fieldChosen + 1)
+                                                .arg(teams)
+                                                .arg(TimeLeftText(saved.game.state.Time));
     ShowNotice(QStringLiteral("Resume_Question"), text, true);
-    auto* resume = notice_->addButton(QStringLiteral("Продолжить"), QMessageBox::AcceptRole);
+    auto* resume = notice_->addButton(
+        QCoreApplication::translate("pelunda::GameKeeper", "Продолжить"), QMessageBox::AcceptRole);
     resume->setObjectName(QStringLiteral("Resume_Btn"));
-    auto* fresh = notice_->addButton(QStringLiteral("Новая игра"), QMessageBox::RejectRole);
+    auto* fresh = notice_->addButton(
+        QCoreApplication::translate("pelunda::GameKeeper", "Новая игра"), QMessageBox::RejectRole);
     fresh->setObjectName(QStringLiteral("NewGame_Btn"));
     notice_->setDefaultButton(resume);
     notice_->setEscapeButton(fresh);
@@ -179,9 +191,10 @@ void GameKeeper::StartSaving() {
 void GameKeeper::ShowNotice(const QString& name, const QString& text, bool question) {
     if (notice_ != nullptr)
         notice_->deleteLater();
-    notice_ = new QMessageBox(question ? QMessageBox::Question : QMessageBox::Warning,
-                              QStringLiteral("Пелунда — сохранённая игра"), text,
-                              question ? QMessageBox::NoButton : QMessageBox::Ok, console_);
+    notice_ = new QMessageBox(
+        question ? QMessageBox::Question : QMessageBox::Warning,
+        QCoreApplication::translate("pelunda::GameKeeper", "Пелунда — сохранённая игра"), text,
+        question ? QMessageBox::NoButton : QMessageBox::Ok, console_);
     notice_->setObjectName(name);
     // Read from the lectern: the size of the team names, in the middle of the host's window.
     notice_->setFont(MicrosoftSansSerif(14));

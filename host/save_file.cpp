@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -56,12 +57,13 @@ std::optional<QString> NotRegular(const QString& path) {
     if (::lstat(Native(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
         return std::nullopt;
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("это ссылка, а не файл; по ссылкам программа не читает");
+        return QCoreApplication::translate("pelunda::SaveFile",
+                                           "это ссылка, а не файл; по ссылкам программа не читает");
     if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("это канал (FIFO), а не файл");
+        return QCoreApplication::translate("pelunda::SaveFile", "это канал (FIFO), а не файл");
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("это папка, а не файл");
-    return QStringLiteral("это устройство или сокет, а не файл");
+        return QCoreApplication::translate("pelunda::SaveFile", "это папка, а не файл");
+    return QCoreApplication::translate("pelunda::SaveFile", "это устройство или сокет, а не файл");
 }
 
 std::optional<QByteArray> ReadRegular(const QString& path, qint64 limit, QString* refusal) {
@@ -83,11 +85,12 @@ std::optional<QByteArray> ReadRegular(const QString& path, qint64 limit, QString
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return refuse(QStringLiteral("это не обычный файл"));
+        return refuse(QCoreApplication::translate("pelunda::SaveFile", "это не обычный файл"));
     }
     if (info.st_size > limit) {
         ::close(fd);
-        return refuse(QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)));
+        return refuse(QCoreApplication::translate("pelunda::SaveFile", "файл больше %1 МБ")
+                          .arg(limit / (1024 * 1024)));
     }
     QByteArray bytes;
     char chunk[65536];
@@ -105,7 +108,8 @@ std::optional<QByteArray> ReadRegular(const QString& path, qint64 limit, QString
         bytes.append(chunk, got);
         if (bytes.size() > limit) {
             ::close(fd);
-            return refuse(QStringLiteral("файл больше %1 МБ").arg(limit / (1024 * 1024)));
+            return refuse(QCoreApplication::translate("pelunda::SaveFile", "файл больше %1 МБ")
+                              .arg(limit / (1024 * 1024)));
         }
     }
     ::close(fd);
@@ -142,7 +146,8 @@ std::optional<QByteArray> SaveFile::Read(QString* refusal) const {
 
 bool SaveFile::Write(const QByteArray& bytes, QString* fault, bool durable) {
     if (!QDir().mkpath(folder_)) {
-        *fault = QStringLiteral("папку %1 не удаётся создать").arg(folder_);
+        *fault = QCoreApplication::translate("pelunda::SaveFile", "папку %1 не удаётся создать")
+                     .arg(folder_);
         return false;
     }
     // mkostemp creates the file itself (never through a link), readable by its owner only.

@@ -1,12 +1,14 @@
 #include "remote/remote_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/retranslation.h"
 #include "remote/pairing.h"
 #include "remote/qr_code.h"
 
@@ -42,19 +44,14 @@ void ClearLayout(QLayout* layout) {
 RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     : QWidget(console, Qt::Window), pairing_(pairing) {
     setObjectName(QStringLiteral("Remote_Window"));
-    setWindowTitle(QStringLiteral("Пульт с телефона"));
     // A request arriving mid-game shows the window without taking the host's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        Text(QStringLiteral("Откройте на телефоне адрес или наведите камеру на код:"), 12, this));
+    open_ = Text(QString(), 12, this);
+    layout->addWidget(open_);
     addresses_ = new QVBoxLayout;
     layout->addLayout(addresses_);
-    hint_ = Text(QStringLiteral("Телефон должен быть в той же сети Wi-Fi, что и этот компьютер. "
-                                "Если страница не открывается, школьная сеть может не пускать "
-                                "устройства друг к другу: подключите компьютер и телефон к одной "
-                                "точке доступа, например к раздаче интернета с телефона."),
-                 10, this);
+    hint_ = Text(QString(), 10, this);
     hint_->setObjectName(QStringLiteral("RemoteHint_Label"));
     layout->addWidget(hint_);
 
@@ -63,9 +60,9 @@ RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     auto* requestLayout = new QHBoxLayout(request_);
     requestText_ = Text(QString(), 12, request_);
     requestText_->setObjectName(QStringLiteral("RemoteRequest_Label"));
-    allow_ = new QPushButton(QStringLiteral("&Разрешить"), request_);
+    allow_ = new QPushButton(request_);
     allow_->setObjectName(QStringLiteral("RemoteAllow_Btn"));
-    refuse_ = new QPushButton(QStringLiteral("&Отклонить"), request_);
+    refuse_ = new QPushButton(request_);
     refuse_->setObjectName(QStringLiteral("RemoteRefuse_Btn"));
     requestLayout->addWidget(requestText_, 1);
     requestLayout->addWidget(allow_);
@@ -74,34 +71,59 @@ RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     connect(allow_, &QPushButton::clicked, this, [this] { pairing_.Allow(); });
     connect(refuse_, &QPushButton::clicked, this, [this] { pairing_.Refuse(); });
 
-    layout->addWidget(Text(QStringLiteral("Телефоны-пульты:"), 12, this));
+    phonesHeading_ = Text(QString(), 12, this);
+    layout->addWidget(phonesHeading_);
     phones_ = new QVBoxLayout;
     layout->addLayout(phones_);
-    noPhones_ = Text(QStringLiteral("Пока ни одного."), 10, this);
+    noPhones_ = Text(QString(), 10, this);
     layout->addWidget(noPhones_);
-    auto* off = new QPushButton(QStringLiteral("Выключить пульт"), this);
-    off->setObjectName(QStringLiteral("RemoteOff_Btn"));
-    connect(off, &QPushButton::clicked, this, &RemoteWindow::turnOffRequested);
-    layout->addWidget(off);
+    off_ = new QPushButton(this);
+    off_->setObjectName(QStringLiteral("RemoteOff_Btn"));
+    connect(off_, &QPushButton::clicked, this, &RemoteWindow::turnOffRequested);
+    layout->addWidget(off_);
     layout->addStretch(1);
 
     connect(&pairing_, &Pairing::waitingChanged, this, &RemoteWindow::ShowRequest);
     connect(&pairing_, &Pairing::phonesChanged, this, &RemoteWindow::ShowPhones);
+    KeepTranslated(this, [this] { ShowTexts(); });
+    OnLanguageChange(this, [this] { ShowPhones(); });
     ShowRequest();
     ShowPhones();
     resize(560, 720);
+}
+
+void RemoteWindow::ShowTexts() {
+    setWindowTitle(QCoreApplication::translate("pelunda::RemoteWindow", "Пульт с телефона"));
+    open_->setText(QCoreApplication::translate(
+        "pelunda::RemoteWindow", "Откройте на телефоне адрес или наведите камеру на код:"));
+    hint_->setText(QCoreApplication::translate(
+        "pelunda::RemoteWindow",
+        "Телефон должен быть в той же сети Wi-Fi, что и этот компьютер. "
+        "Если страница не открывается, школьная сеть может не пускать "
+        "устройства друг к другу: подключите компьютер и телефон к одной "
+        "точке доступа, например к раздаче интернета с телефона."));
+    allow_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "&Разрешить"));
+    refuse_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "&Отклонить"));
+    phonesHeading_->setText(
+        QCoreApplication::translate("pelunda::RemoteWindow", "Телефоны-пульты:"));
+    noPhones_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "Пока ни одного."));
+    off_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "Выключить пульт"));
 }
 
 void RemoteWindow::ShowAddresses(const QStringList& addresses, bool on) {
     ClearLayout(addresses_);
     if (!on) {
         addresses_->addWidget(
-            Text(QStringLiteral("Пульт не включился: нет свободного порта."), 12, this));
+            Text(QCoreApplication::translate("pelunda::RemoteWindow",
+                                             "Пульт не включился: нет свободного порта."),
+                 12, this));
         return;
     }
     if (addresses.isEmpty()) {
         addresses_->addWidget(
-            Text(QStringLiteral("Компьютер не подключён к сети: телефону не к чему подключиться."),
+            Text(QCoreApplication::translate(
+                     "pelunda::RemoteWindow",
+                     "Компьютер не подключён к сети: телефону не к чему подключиться."),
                  12, this));
     }
     for (const QString& address : addresses) {
@@ -123,7 +145,9 @@ void RemoteWindow::ShowRequest() {
     request_->setVisible(waiting.has_value());
     if (!waiting)
         return;
-    requestText_->setText(QStringLiteral("Телефон «%1» просит стать пультом").arg(waiting->name));
+    requestText_->setText(
+        QCoreApplication::translate("pelunda::RemoteWindow", "Телефон «%1» просит стать пультом")
+            .arg(waiting->name));
     // The host is told, but keeps the keyboard: a key meant for the game answers nothing here.
     // Once the host comes to this window, Space allows and Tab, Space refuses.
     allow_->setFocus();
@@ -138,7 +162,8 @@ void RemoteWindow::ShowPhones() {
     for (const PairedPhone& phone : phones) {
         auto* row = new QHBoxLayout;
         auto* name = Text(QStringLiteral("«%1» (%2)").arg(phone.name, phone.address), 11, this);
-        auto* remove = new QPushButton(QStringLiteral("Убрать"), this);
+        auto* remove =
+            new QPushButton(QCoreApplication::translate("pelunda::RemoteWindow", "Убрать"), this);
         remove->setObjectName(QStringLiteral("RemoteRemove_Btn"));
         const int id = phone.id;
         connect(remove, &QPushButton::clicked, this, [this, id] { pairing_.Remove(id); });

@@ -31,10 +31,14 @@ class RemoteWindow : public QWidget {
   private:
     void ShowRequest();
     void ShowPhones();
+    void ShowTexts();  // the window's own texts, in the interface's language
 
     Pairing& pairing_;
     QVBoxLayout* addresses_ = nullptr;
     QLabel* hint_ = nullptr;
+    QLabel* open_ = nullptr;
+    QLabel* phonesHeading_ = nullptr;
+    QPushButton* off_ = nullptr;
     QWidget* request_ = nullptr;
     QLabel* requestText_ = nullptr;
     QPushButton* allow_ = nullptr;

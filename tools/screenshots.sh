@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of docs/screenshots, which the README and the host's guide (docs/guide.md)
 # both show: each scene of tools/scenes in real windows under Xvfb with openbox, one picture for
-# each phase of a game in the guide's order, and start-up and full screen at 1280 x 720 too.
+# each phase of a game in the guide's order, and start-up and full screen at 1280 x 720 too;
+# then the English interface (language=en in a settings file of the pass's own): *_en.png.
 # Usage: tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,6 +16,8 @@ fi
 cmake --build "$build" --target pelunda_scenes -j"$(nproc)" >/dev/null
 mkdir -p "$out"
 
+language=ru
+console_title="Пелунда — пульт ведущего"
 shoot() {  # shoot SCENE WIDTHxHEIGHT NAME [board]: "board" leaves the host's window out
     local scene="$1" size="$2" name="$3" only="${4:-}" work
     work="$(mktemp -d)"
@@ -25,14 +28,22 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME [board]: "board" leaves the host's wi
     openbox --sm-disable >/dev/null 2>&1 &
     local wm=$!
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+    # The English pass: its own settings file, with the language in it.
+    local config=()
+    if [ "$language" = en ]; then
+        mkdir -p "$work/config/pelunda"
+        printf '[General]\nlanguage=en\n' >"$work/config/pelunda/pelunda.conf"
+        config=(XDG_CONFIG_HOME="$work/config")
+    fi
     # The X platform on the private display, whatever the caller's environment says.
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scenes_bin" "$scene" >"$work/out" 2>"$work/err" &
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "${config[@]}" "$scenes_bin" "$scene" \
+        >"$work/out" 2>"$work/err" &
     local app=$!
     for _ in $(seq 300); do grep -q READY "$work/out" 2>/dev/null && break; sleep 0.05; done
     grep -q READY "$work/out" || { echo "scene $scene did not get ready" >&2; cat "$work/err" >&2; }
     if [ "$only" = board ]; then
         local control
-        control="$(xdotool search --name "^Пелунда — пульт ведущего\$" | head -n1)"
+        control="$(xdotool search --name "^$console_title\$" | head -n1)"
         xdotool windowunmap --sync "$control"
         sleep 0.5
     fi
@@ -66,3 +77,11 @@ shoot menu 1920x1080 16-menu
 shoot history 1920x1080 17-history
 shoot startup 1280x720 startup-1280x720
 shoot fullscreen 1280x720 full-screen-1280x720
+
+# The English interface: set-up, a game under way, the results and the menu.
+language=en
+console_title="Pelunda — host's console"
+for scene in startup registration midmove pause results menu history; do
+    shoot "$scene" 1920x1080 "$scene-1920x1080_en"
+done
+shoot midmove 1920x1080 board-1920x1080_en board

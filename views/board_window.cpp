@@ -3,12 +3,14 @@
 #include "views/board_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
 #include "app/elided_label.h"
 #include "app/looks.h"
 #include "app/picture_box.h"
+#include "app/retranslation.h"
 #include "app/table_layout.h"
 #include "app/window_hints.h"
 #include "app/window_parts.h"
@@ -41,7 +43,6 @@ BoardWindow::BoardWindow(Game& game)
     GameBoard_Grid = new TablePanel(this);
     GameBoard_Grid->setObjectName(QStringLiteral("GameBoard_Grid"));
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Пелунда — игровое поле"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     PaintBackground(this, kDesktopColor);
     setFont(SegoeUi(7.8));
@@ -50,7 +51,7 @@ BoardWindow::BoardWindow(Game& game)
     BuildGrid();
     for (int t = 0; t < kTeamSlots; ++t)
         BuildResultLabel(t);
-    GameBoard_PictureBox->setAccessibleName(QStringLiteral("Игровое поле"));
+    FollowLanguage();
     boardScale_.Follow();
     GameBoard_Grid->Table()->activate();
 
@@ -85,6 +86,22 @@ BoardWindow::BoardWindow(Game& game)
         PlaceResults();
         if (!game_.InSetUp())
             ReDrawBoard();
+    });
+}
+
+// The window's own texts in the interface's language, now and after every change of it; the
+// clock's word and the plates come from the model in the new language.
+void BoardWindow::FollowLanguage() {
+    KeepTranslated(this, [this] {
+        setWindowTitle(
+            QCoreApplication::translate("pelunda::BoardWindow", "Пелунда — игровое поле"));
+        GameBoard_PictureBox->setAccessibleName(
+            QCoreApplication::translate("pelunda::BoardWindow", "Игровое поле"));
+    });
+    OnLanguageChange(this, [this] {
+        ShowClock();
+        for (int t = 0; t < kTeamSlots; ++t)
+            ShowTeam(t);
     });
 }
 
@@ -183,8 +200,10 @@ void BoardWindow::StartFrames() {
     QImage picture = Background.Take(chosen);
     // The picture was checked whole at the load; if it does not decode now, it changed under us.
     if (picture.isNull()) {
-        ReportFaultAndExit(QStringLiteral("Набор полей повреждён: картинка поля %1 не читается.")
-                               .arg(game_.BoardChosen() + 1));
+        ReportFaultAndExit(
+            QCoreApplication::translate("pelunda::BoardWindow",
+                                        "Набор полей повреждён: картинка поля %1 не читается.")
+                .arg(game_.BoardChosen() + 1));
     }
     boardFrames_->Prepare(std::move(picture), Background[chosen].Decoder());
     if (boardOnShow)

@@ -83,6 +83,7 @@ class BoardWindow : public QWidget {
     QString PlateText(int t) const;
     void ApplyBackRowView();
     void ShowClock();
+    void FollowLanguage();
     void ShowRules();
     void ShowBoardPicture();
     void ShowFrame();

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "app/captions.h"
 #include "app/click_guard.h"
 #include "app/looks.h"
+#include "app/retranslation.h"
 #include "app/table_layout.h"
 #include "app/window_parts.h"
 #include "engine/game.h"
@@ -30,7 +32,8 @@ ControlWindow::ControlWindow(Game& game, QWidget* boardWindow)
     setObjectName(QStringLiteral("ControlForm"));
     PaintBackground(this, kDesktopColor);
     setFont(ControlWindowDefaultFont());
-    setWindowTitle(QStringLiteral("Пелунда — пульт ведущего"));
+    setWindowTitle(
+        QCoreApplication::translate("pelunda::ControlWindow", "Пелунда — пульт ведущего"));
     resize(1000, 550);
     setMinimumSize(970, 500);
     ControlForm_Grid = new TablePanel(this);
@@ -49,6 +52,7 @@ ControlWindow::ControlWindow(Game& game, QWidget* boardWindow)
     ShowSetUp();
     ShowArrows();
     ControlForm_Grid->Table()->activate();
+    OnLanguageChange(this, [this] { ShowTexts(); });
 }
 
 ControlWindow::~ControlWindow() {
@@ -100,8 +104,9 @@ void ControlWindow::BuildChooseFieldGrid(const QFont& buttonFont) {
                         {TrackStyle::Share(100)});
     PrevField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("PrevField_Btn"),
                                      ArrowFont(28), QStringLiteral("\u276E"));
-    ChooseField_Label = MakeLabel(ChooseField_Grid, QStringLiteral("ChooseField_Label"), buttonFont,
-                                  QStringLiteral("Выбор\nполя"));
+    ChooseField_Label =
+        MakeLabel(ChooseField_Grid, QStringLiteral("ChooseField_Label"), buttonFont,
+                  QCoreApplication::translate("pelunda::ControlWindow", "Выбор\nполя"));
     NextField_Btn = MakeWindowButton(ChooseField_Grid, QStringLiteral("NextField_Btn"),
                                      ArrowFont(28), QStringLiteral("\u276F"));
     // The arrows show only a chevron.
@@ -121,8 +126,9 @@ void ControlWindow::BuildTimeManageGrid(const QFont& buttonFont) {
     TableLayout* time = TableWithTracks(
         TimeManage_Grid, {TrackStyle::Share(50), TrackStyle::Share(50), TrackStyle::Pixels(120)},
         {TrackStyle::Share(100)});
-    TimeManage_Label = MakeLabel(TimeManage_Grid, QStringLiteral("TimeManage_Label"), buttonFont,
-                                 QStringLiteral("Длительность\n(в минутах)"));
+    TimeManage_Label = MakeLabel(
+        TimeManage_Grid, QStringLiteral("TimeManage_Label"), buttonFont,
+        QCoreApplication::translate("pelunda::ControlWindow", "Длительность\n(в минутах)"));
     IncTime_Btn = MakeWindowButton(TimeManage_Grid, QStringLiteral("IncTime"), buttonFont, kCanAdd);
     DecTime_Btn =
         MakeWindowButton(TimeManage_Grid, QStringLiteral("DecTime"), buttonFont, kCanSubtract);
@@ -139,7 +145,8 @@ void ControlWindow::BuildTimeManageGrid(const QFont& buttonFont) {
     TimeManage_UpDown->setMaximum(180);
     TimeManage_UpDown->setMinimum(0);
     TimeManage_UpDown->setValue(0);
-    TimeManage_UpDown->setAccessibleName(QStringLiteral("Длительность в минутах"));
+    TimeManage_UpDown->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Длительность в минутах"));
     time->Place(TimeManage_Label, 0, 0);
     time->SetColumnSpan(TimeManage_Label, 2);
     time->SetItemMargins(TimeManage_Label, kLabelMargins);
@@ -160,7 +167,8 @@ void ControlWindow::BuildCustomMsgGrid() {
     CustomMsg_TextBox->setObjectName(QStringLiteral("CustomMsg_TextBox"));
     CustomMsg_TextBox->setFont(MicrosoftSansSerif(14));
     CustomMsg_TextBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    CustomMsg_TextBox->setAccessibleName(QStringLiteral("Текст сообщения"));
+    CustomMsg_TextBox->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Текст сообщения"));
     message->Place(CustomMsg_Btn, 0, 0);
     message->Place(CustomMsg_TextBox, 0, 1);
     message->SetItemMargins(CustomMsg_TextBox, QMargins(10, 5, 10, 3));

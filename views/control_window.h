@@ -66,6 +66,7 @@ class ControlWindow : public QWidget {
     void ShowSetUpForm();
     void ShowSetUp();
     void ShowArrows();
+    void ShowTexts();  // after a language change
     void OnGameButton();
     void OnMinutesEdited();
     void OnMessageButton();

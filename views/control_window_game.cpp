@@ -1,5 +1,6 @@
 // How the control window follows the game, and what its buttons ask of it.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QSpinBox>
 
 #include "app/captions.h"
+#include "app/click_guard.h"
 #include "app/table_layout.h"
 #include "engine/game.h"
 #include "views/control_window.h"
@@ -95,9 +97,10 @@ void ControlWindow::OnGameButton() {
             // The set was checked whole at the load, so a board that does not build now changed
             // under us.
             if (game_.Start() == Verdict::BoardUnreadable) {
-                ReportFaultAndExit(
-                    QStringLiteral("Набор полей повреждён: описание поля %1 не читается.")
-                        .arg(game_.BoardChosen() + 1));
+                ReportFaultAndExit(QCoreApplication::translate(
+                                       "pelunda::ControlWindow",
+                                       "Набор полей повреждён: описание поля %1 не читается.")
+                                       .arg(game_.BoardChosen() + 1));
             }
             break;
         case GamePhase::Running:
@@ -122,7 +125,7 @@ void ControlWindow::OnMessageButton() {
     CustomMsg_TextBox->clear();
     // The room reads that the game is paused until the resume; the host reads what comes then.
     if (held)
-        CustomMsg_TextBox->setPlaceholderText(kMessageAfterPause.arg(text));
+        CustomMsg_TextBox->setPlaceholderText(kMessageAfterPause.Text().arg(text));
 }
 
 // What carries the phase: the forms of the window and the captions of its game buttons.
@@ -154,7 +157,8 @@ void ControlWindow::ShowSetUpForm() {
         panel->show();
     }
     TimeManage_Label->show();
-    TimeManage_UpDown->setAccessibleName(QStringLiteral("Длительность в минутах"));
+    TimeManage_UpDown->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Длительность в минутах"));
     IncTime_Btn->hide();
     DecTime_Btn->hide();
     ChooseField_Grid->setEnabled(true);
@@ -176,7 +180,8 @@ void ControlWindow::ShowGameForm() {
             panel->ShowForGame();
     }
     TimeManage_Label->hide();
-    TimeManage_UpDown->setAccessibleName(QStringLiteral("Минуты для изменения времени"));
+    TimeManage_UpDown->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Минуты для изменения времени"));
     IncTime_Btn->show();
     DecTime_Btn->show();
     ChooseField_Grid->setEnabled(false);
@@ -211,6 +216,43 @@ void ControlWindow::ShowArrows() {
 
 void ControlWindow::UseArrowNamer(ArrowNamer namer) {
     arrowNamer_ = std::move(namer);
+    ShowArrows();
+}
+
+// After a language change: every text of the window anew, from the captions and the model as
+// it stands (between games: set-up or the results).
+void ControlWindow::ShowTexts() {
+    setWindowTitle(
+        QCoreApplication::translate("pelunda::ControlWindow", "Пелунда — пульт ведущего"));
+    ChooseField_Label->setText(
+        QCoreApplication::translate("pelunda::ControlWindow", "Выбор\nполя"));
+    TimeManage_Label->setText(
+        QCoreApplication::translate("pelunda::ControlWindow", "Длительность\n(в минутах)"));
+    TimeManage_UpDown->setAccessibleName(
+        game_.InSetUp()
+            ? QCoreApplication::translate("pelunda::ControlWindow", "Длительность в минутах")
+            : QCoreApplication::translate("pelunda::ControlWindow",
+                                          "Минуты для изменения времени"));
+    CustomMsg_TextBox->setAccessibleName(
+        QCoreApplication::translate("pelunda::ControlWindow", "Текст сообщения"));
+    PrevField_Btn->setToolTip(kPreviousBoard);
+    NextField_Btn->setToolTip(kNextBoard);
+    PrevField_Btn->setAccessibleName(kPreviousBoard);
+    NextField_Btn->setAccessibleName(kNextBoard);
+    const GamePhase phase = game_.Phase();
+    if (phase != GamePhase::SetUp)
+        Game_Btn->setText(phase == GamePhase::Finished ? kExit : kFinishGame);
+    PauseGame_Btn->setText(phase == GamePhase::Paused ? kResume : kPause);
+    ShowRules_Btn->setText(RulesCaption(game_.Rules()));
+    FullSize_Btn->setText(game_.FullScreen() ? kLeaveFullScreen : kEnterFullScreen);
+    CustomMsg_Btn->setText(!messageTyped_                        ? kMessagePrompt
+                           : CustomMsg_TextBox->text().isEmpty() ? kMessageEmpty
+                                                                 : kSendMessage);
+    gameButtonGuard_ =
+        std::make_unique<ClickGuard>(Game_Btn, QStringList{kStartGame, kFinishGame, kExit});
+    for (TeamPanel* panel : Teams_Grids)
+        panel->ShowTexts();
+    ShowSetUp();
     ShowArrows();
 }
 

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/captions.h"
+
 namespace pelunda {
 
 void ReportFaultAndExit(const QString& fault) {
     std::fprintf(stderr, "Pelunda: %s\n", fault.toUtf8().constData());
     std::fflush(stderr);
     if (!qEnvironmentVariableIsSet("PELUNDA_NO_DIALOGS"))
-        QMessageBox::critical(nullptr, QStringLiteral("Пелунда"), fault);
+        QMessageBox::critical(nullptr, kProgramName, fault);
     // Nothing of the game exists yet that could be kept; the set must be mended first.
     std::_Exit(1);
 }

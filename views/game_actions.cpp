@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/guide.h"
+#include "app/retranslation.h"
 #include "app/show_above.h"
 #include "engine/game.h"
 #include "sound/settings.h"
@@ -37,8 +38,8 @@ GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindo
 
 // The commands of the game: the keys of both windows, undo in the console's menu too.
 void GameActions::MakeGameKeys() {
-    undo_ = Make(QStringLiteral("Отменить последний ход"), QStringLiteral("Undo_Action"),
-                 QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Отменить последний ход"),
+                 QStringLiteral("Undo_Action"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undo_, &QAction::triggered, this, [this] { game_.Undo(); });
     // The menu item for the mouse.
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -46,29 +47,29 @@ void GameActions::MakeGameKeys() {
     undo_->setEnabled(game_.CanUndo());
     connect(&game_, &Game::undoPossibleChanged, undo_, &QAction::setEnabled);
     // Offered over the results only: in the menus of both windows then.
-    newGame_ = Make(QStringLiteral("Новая игра с теми же командами"),
+    newGame_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Новая игра с теми же командами"),
                     QStringLiteral("NewGame_Action"), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newGame_, &QAction::triggered, this, [this] { game_.NewGameWithSameTeams(); });
     controlWindow_->addAction(newGame_);
     boardWindow_->addAction(newGame_);
 
-    rules_ = Make(QStringLiteral("Правила игры"), QStringLiteral("Rules_Action"),
-                  QKeySequence(Qt::Key_F2));
+    rules_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Правила игры"),
+                  QStringLiteral("Rules_Action"), QKeySequence(Qt::Key_F2));
     connect(rules_, &QAction::triggered, this, [this] { game_.ToggleRules(); });
-    pause_ =
-        Make(QStringLiteral("Пауза"), QStringLiteral("Pause_Action"), QKeySequence(Qt::Key_F3));
+    pause_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Пауза"),
+                  QStringLiteral("Pause_Action"), QKeySequence(Qt::Key_F3));
     connect(pause_, &QAction::triggered, this, [this] { game_.TogglePause(); });
-    end_ = Make(QStringLiteral("Закончить игру"), QStringLiteral("End_Action"),
-                QKeySequence(Qt::Key_F4));
+    end_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Закончить игру"),
+                QStringLiteral("End_Action"), QKeySequence(Qt::Key_F4));
     connect(end_, &QAction::triggered, this, [this] { game_.End(); });
-    addTime_ = Make(QStringLiteral("Добавить время"), QStringLiteral("AddTime_Action"),
-                    QKeySequence(Qt::Key_F5));
+    addTime_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Добавить время"),
+                    QStringLiteral("AddTime_Action"), QKeySequence(Qt::Key_F5));
     connect(addTime_, &QAction::triggered, this, [this] { game_.AddTime(KeyMinutes()); });
-    takeAwayTime_ = Make(QStringLiteral("Отнять время"), QStringLiteral("TakeAwayTime_Action"),
-                         QKeySequence(Qt::Key_F6));
+    takeAwayTime_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Отнять время"),
+                         QStringLiteral("TakeAwayTime_Action"), QKeySequence(Qt::Key_F6));
     connect(takeAwayTime_, &QAction::triggered, this, [this] { game_.TakeAwayTime(KeyMinutes()); });
-    fullScreen_ = Make(QStringLiteral("Полноэкранный режим"), QStringLiteral("FullScreen_Action"),
-                       QKeySequence(Qt::Key_F11));
+    fullScreen_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Полноэкранный режим"),
+                       QStringLiteral("FullScreen_Action"), QKeySequence(Qt::Key_F11));
     connect(fullScreen_, &QAction::triggered, this,
             [this] { game_.SetFullScreen(!game_.FullScreen()); });
 }
@@ -76,15 +77,15 @@ void GameActions::MakeGameKeys() {
 // The items of the windows' menus beside the game: the remote, the guide, the back-row view.
 void GameActions::MakeMenuItems() {
     // Whoever runs the remote connects to it; the item shows whether it is on.
-    phoneRemote_ = Make(QStringLiteral("Пульт с телефона"), QStringLiteral("PhoneRemote_Action"),
-                        QKeySequence(Qt::Key_F10));
+    phoneRemote_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Пульт с телефона"),
+                        QStringLiteral("PhoneRemote_Action"), QKeySequence(Qt::Key_F10));
     phoneRemote_->setCheckable(true);
     controlWindow_->addAction(phoneRemote_);
     boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     boardWindow_->addAction(phoneRemote_);
 
-    guide_ = Make(QStringLiteral("Справка"), QStringLiteral("Guide_Action"),
-                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    guide_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Справка"),
+                  QStringLiteral("Guide_Action"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     controlWindow_->addAction(guide_);
     UseGuide(GuideCandidates(QCoreApplication::applicationDirPath()),
              [](const QUrl& url) { return QDesktopServices::openUrl(url); });
@@ -92,7 +93,7 @@ void GameActions::MakeMenuItems() {
         OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
     });
 
-    backRowView_ = Make(QStringLiteral("Вид для задних рядов"),
+    backRowView_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Вид для задних рядов"),
                         QStringLiteral("BackRowView_Action"), QKeySequence(Qt::Key_F9));
     backRowView_->setCheckable(true);
     backRowView_->setChecked(UserSettings().value(kBackRowViewKey, false).toBool());
@@ -103,10 +104,28 @@ void GameActions::MakeMenuItems() {
         UserSettings().setValue(kBackRowViewKey, on);
         emit backRowViewToggled(on);
     });
+    MakeLanguageItem();
 }
 
-QAction* GameActions::Make(const QString& text, const QString& name, const QKeySequence& keys) {
-    auto* action = new QAction(text, this);
+// The language of the interface, in the menus of both windows: whoever owns the language
+// switches it, between games.
+void GameActions::MakeLanguageItem() {
+    language_ = new QAction(this);
+    language_->setObjectName(QStringLiteral("Language_Action"));
+    KeepTranslated(controlWindow_, [this] {
+        language_->setText(
+            QCoreApplication::translate("pelunda::GameActions", "Язык: Русский / English"));
+    });
+    for (QWidget* window : {boardWindow_, controlWindow_})
+        window->addAction(language_);
+}
+
+QAction* GameActions::Make(const char* text, const QString& name, const QKeySequence& keys) {
+    auto* action = new QAction(this);
+    // Its text in the interface's language, now and after every change of it.
+    KeepTranslated(controlWindow_, [action, text] {
+        action->setText(QCoreApplication::translate("pelunda::GameActions", text));
+    });
     action->setObjectName(name);
     // One shortcut in each window: the host may have clicked the board window last.
     for (QWidget* window : {boardWindow_, controlWindow_}) {

@@ -12,6 +12,7 @@
 //   Shift+F1 the host's guide ("Справка", also in the menu)
 //   F9 the view for the back row, on or off (also in the menus of both windows; kept in the
 //      user's settings)
+//   "Язык: Русский / English", the interface's language (in the menus of both windows)
 //
 // A text box claims Ctrl+Z for its own text; in this program the key takes back a move.
 
@@ -45,6 +46,7 @@ class GameActions : public QObject {
     QAction* PhoneRemote() const { return phoneRemote_; }
     QAction* Guide() const { return guide_; }
     QAction* BackRowView() const { return backRowView_; }
+    QAction* LanguageSwitch() const { return language_; }
 
     // How "Справка" opens the guide, and where it looks for it (the desktop's browser and the
     // install prefix in the program; stand-ins in tests).
@@ -58,9 +60,11 @@ class GameActions : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QAction* Make(const QString& text, const QString& name, const QKeySequence& keys);
+    // text: a source text of the context "pelunda::GameActions".
+    QAction* Make(const char* text, const QString& name, const QKeySequence& keys);
     void MakeGameKeys();
     void MakeMenuItems();
+    void MakeLanguageItem();
     void ShowPhase();
     // The minutes F5 and F6 add or take away: the spinner's, at least one.
     int KeyMinutes() const;
@@ -79,6 +83,7 @@ class GameActions : public QObject {
     QAction* phoneRemote_ = nullptr;
     QAction* guide_ = nullptr;
     QAction* backRowView_ = nullptr;
+    QAction* language_ = nullptr;
     QStringList guideCandidates_;
     std::function<bool(const QUrl&)> openGuide_;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <array>
 
 #include "app/looks.h"
+#include "app/retranslation.h"
 #include "engine/game.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
@@ -22,27 +24,30 @@ namespace pelunda {
 
 namespace {
 
-const QString kKeyList = QStringLiteral(
-    "Клавиши ведущего\n\n"
-    "F1 — этот список (Esc — закрыть)\n"
-    "Shift+F1 — памятка ведущему (справка)\n"
-    "F2 — правила игры или игровое поле\n"
-    "F3 — пауза или продолжение игры\n"
-    "F4 — закончить игру\n"
-    "F5 — добавить время, F6 — отнять время\n"
-    "(на минуты пульта, на одну минуту, если там 0)\n"
-    "F8 — звук выключить или включить\n"
-    "F9 — вид для задних рядов (крупные названия, номера команд)\n"
-    "F10 — пульт с телефона (включить или выключить)\n"
-    "F11 — полноэкранный режим окна игры\n"
-    "F12 — скрыть или показать пульт\n"
-    "Ctrl+Z — отменить последний ход\n"
-    "Ctrl+S — сохранить результаты\n"
-    "Ctrl+H — история результатов\n"
-    "Ctrl+N — новая игра с теми же командами (после результатов)\n\n"
-    "1 … 9, 0 — выбрать команду (0 — десятая)\n"
-    "затем 1 … 4 — ход, «-» — шаг назад\n"
-    "Esc — отменить выбор");
+QString KeyList() {
+    return QCoreApplication::translate(
+        "pelunda::KeyboardPlay",
+        "Клавиши ведущего\n\n"
+        "F1 — этот список (Esc — закрыть)\n"
+        "Shift+F1 — памятка ведущему (справка)\n"
+        "F2 — правила игры или игровое поле\n"
+        "F3 — пауза или продолжение игры\n"
+        "F4 — закончить игру\n"
+        "F5 — добавить время, F6 — отнять время\n"
+        "(на минуты пульта, на одну минуту, если там 0)\n"
+        "F8 — звук выключить или включить\n"
+        "F9 — вид для задних рядов (крупные названия, номера команд)\n"
+        "F10 — пульт с телефона (включить или выключить)\n"
+        "F11 — полноэкранный режим окна игры\n"
+        "F12 — скрыть или показать пульт\n"
+        "Ctrl+Z — отменить последний ход\n"
+        "Ctrl+S — сохранить результаты\n"
+        "Ctrl+H — история результатов\n"
+        "Ctrl+N — новая игра с теми же командами (после результатов)\n\n"
+        "1 … 9, 0 — выбрать команду (0 — десятая)\n"
+        "затем 1 … 4 — ход, «-» — шаг назад\n"
+        "Esc — отменить выбор");
+}
 
 // A frame around the selected team's panel, over everything in it and blind to the mouse.
 class SelectionMark : public QWidget {
@@ -94,7 +99,8 @@ void KeyboardPlay::Connect() {
     selectionTimer_->setInterval(kSelectionMs);
     connect(selectionTimer_, &QTimer::timeout, this, &KeyboardPlay::DropSelection);
 
-    keyList_ = new QLabel(kKeyList, host_);
+    keyList_ = new QLabel(host_);
+    KeepTranslated(host_, [this] { keyList_->setText(KeyList()); });
     keyList_->setObjectName(QStringLiteral("KeyList_Label"));
     keyList_->setTextFormat(Qt::PlainText);
     keyList_->setAlignment(Qt::AlignCenter);

@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 
+#include "app/captions.h"
 #include "app/game_events.h"
+#include "app/language.h"
 #include "app/owned_window_show.h"
+#include "app/show_above.h"
 #include "engine/game.h"
 #include "host/game_keeper.h"
 #include "remote/phone_remote.h"
@@ -30,7 +34,8 @@ QHostAddress RemoteListenAddress() {
 }  // namespace
 
 Program::Program(GameState& state, BoardSet boardSet)
-    : QObject(nullptr), boardSet_(std::move(boardSet)) {
+    : QObject(nullptr), language_(std::make_unique<Language>()), boardSet_(std::move(boardSet)) {
+    language_->Apply(Language::Stored());
     // The pictures decode while the windows are built.
     boardSetLoading_.Start(boardSet_);
     game_ = std::make_unique<Game>(state);
@@ -61,6 +66,7 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(board_.get(), &BoardWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::exitRequested, this, &Program::Quit);
+    connect(actions_->LanguageSwitch(), &QAction::triggered, this, &Program::SwitchLanguage);
 }
 
 Program::~Program() {
@@ -116,6 +122,36 @@ void Program::Quit() {
     keeper_->SaveBeforeTheEnd();
     // Queued: a close asked for before the event loop runs still ends it once it does.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void Program::UseQtTexts() {
+    language_->UseQtTexts();
+}
+
+void Program::SwitchLanguage() {
+    const GamePhase phase = game_->Phase();
+    if (phase == GamePhase::Running || phase == GamePhase::Paused) {
+        RefuseLanguageSwitch();
+        return;
+    }
+    const UiLanguage next =
+        language_->Current() == UiLanguage::English ? UiLanguage::Russian : UiLanguage::English;
+    language_->Apply(next);
+    Language::Store(next);
+    game_->Retranslate();
+}
+
+// A game on: its texts stay as the room has read them until it is over.
+void Program::RefuseLanguageSwitch() {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, kProgramName,
+        QCoreApplication::translate("pelunda::Program",
+                                    "Язык меняется только между играми: закончите игру, и "
+                                    "тогда язык можно будет сменить."),
+        QMessageBox::Ok, control_);
+    box->setObjectName(QStringLiteral("LanguageRefused_Notice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    ShowAbove(box, WindowInSight(control_, board_.get()));
 }
 
 }  // namespace pelunda

@@ -9,6 +9,7 @@
 //   GameActions     the keys and menu items of both windows;  KeyboardPlay  the game by keys
 //   GameKeeper      the save file and the resume;  GameEvents  sound cues, results history
 //   PhoneRemote     the phone remote: off at every start, F10 turns it on
+//   Language        the interface's language, chosen in the menus between games
 
 #include <QObject>
 #include <memory>
@@ -27,6 +28,7 @@ class GameActions;
 class GameEvents;
 class GameKeeper;
 class KeyboardPlay;
+class Language;
 class OwnedWindowShow;
 class PhoneRemote;
 class WindowPlacement;
@@ -46,6 +48,7 @@ class Program : public QObject {
     GameEvents& Events() { return *events_; }
     WindowPlacement& Placement() { return *placement_; }
     PhoneRemote& Remote() { return *remote_; }
+    Language& Languages() { return *language_; }
 
     // The load: reads the board set, shows board 1, brings up the control window with the
     // focus, offers an interrupted game. A faulty set is reported and ends with status 1.
@@ -54,8 +57,16 @@ class Program : public QObject {
     void Raise();
     // Ends the run through the event loop, with status 0.
     void Quit();
+    // Qt's own texts (dialog buttons, file dialogs) in the interface's language from now on.
+    void UseQtTexts();
+    // The menu item: the other language, at once in both windows and kept in the settings;
+    // refused with a notice while a game runs or is paused.
+    void SwitchLanguage();
 
   private:
+    void RefuseLanguageSwitch();
+
+    std::unique_ptr<Language> language_;  // first in, last out: every text goes through it
     BoardSet boardSet_;
     BoardSetLoading boardSetLoading_;  // begun at construction, taken by the load
     DiskBoardsInGame diskBoards_;      // the boards from disk, after the packaged ones

@@ -1,5 +1,6 @@
 #include "views/team_panel.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,7 +18,6 @@ TeamPanel::TeamPanel(Game& game, int slot, QWidget* parent)
     : TablePanel(parent), game_(game), slot_(slot) {
     const QColor colour = SlotColour(slot);
     setObjectName(QStringLiteral("Teams_Grids_") + QString::number(slot));
-    setAccessibleName(QStringLiteral("Команда: ") + Game::ColourName(slot));
     TableLayout* table =
         TableWithTracks(this,
                         {TrackStyle::Share(20), TrackStyle::Share(20), TrackStyle::Share(20),
@@ -29,7 +29,6 @@ TeamPanel::TeamPanel(Game& game, int slot, QWidget* parent)
     nameBox_->setObjectName(QStringLiteral("Teams_TB_") + QString::number(slot));
     nameBox_->setFont(MicrosoftSansSerif(14));
     nameBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    nameBox_->setAccessibleName(QStringLiteral("Название команды, ") + Game::ColourName(slot));
     table->Place(nameBox_, 0, 0);
     table->SetColumnSpan(nameBox_, 5);
     table->SetItemMargins(nameBox_, QMargins(10, 5, 10, 3));
@@ -61,14 +60,13 @@ TeamPanel::TeamPanel(Game& game, int slot, QWidget* parent)
     }
     table->SetColumnSpan(buttons_[0], 5);
     buttons_[0]->show();
-    buttons_[3]->setText(kDelete);
     table->SetColumnSpan(buttons_[3], 2);
     // Enter in the box saves, as the button beside it does.
     connect(nameBox_, &QLineEdit::returnPressed, this, [this] {
         if (buttons_[0]->isVisible() && buttons_[0]->isEnabled())
             buttons_[0]->click();
     });
-    Refresh();
+    ShowTexts();
 }
 
 TeamPanel::~TeamPanel() {
@@ -124,6 +122,17 @@ void TeamPanel::ShowForSetUp() {
     table->SetColumnSpan(buttons_[3], 2);
     Refresh();
     table->activate();
+}
+
+void TeamPanel::ShowTexts() {
+    setAccessibleName(QCoreApplication::translate("pelunda::TeamPanel", "Команда: %1")
+                          .arg(Game::ColourTitle(slot_)));
+    nameBox_->setAccessibleName(
+        QCoreApplication::translate("pelunda::TeamPanel", "Название команды, %1")
+            .arg(Game::ColourTitle(slot_)));
+    if (!gameForm_)
+        buttons_[3]->setText(kDelete);
+    Refresh();
 }
 
 void TeamPanel::Refresh() {

@@ -33,6 +33,7 @@ class TeamPanel : public TablePanel {
     void ShowForGame();
     void ShowForSetUp();
     void Refresh();
+    void ShowTexts();  // every text anew: at the start and after a language change
 
   private:
     void OnButton(int k);

@@ -74,7 +74,7 @@ TEST_F(ConsoleNotices, AMessageSentDuringThePauseWaitsForTheResume) {
     TypeInto(box, QStringLiteral("Сейчас продолжим"));
     Click(Button("CustomMsg_Btn"));
     EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(box->placeholderText(), kMessageAfterPause.arg(QStringLiteral("Сейчас продолжим")));
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Покажем после паузы: «Сейчас продолжим»"));
     EXPECT_EQ(Label("Notification_Label")->text(), QStringLiteral("Игра поставлена на паузу"));
 
     Click(Button("PauseGame_Btn"));  // "Продолжить игру"

@@ -48,6 +48,7 @@ readonly entries=(
     "tools/editor_screenshots.sh strict tools/editor_screenshots.sh"
     "tools/draw_boards.sh strict tools/draw_boards.sh"
     "tools/make_sounds.sh strict tools/make_sounds.sh"
+    "tools/update_translations.sh strict tools/update_translations.sh"
     "tools/install-test.sh noted tools/install-test.sh"
     "packaging/render_icons.sh noted packaging/render_icons.sh"
 )

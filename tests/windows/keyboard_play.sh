@@ -77,7 +77,7 @@ run_under() {
     xdotool key ctrl+h
     history=""
     for _ in $(seq 100); do
-        history="$(xdotool search --name "^Пелунда — история результатов\$" 2>/dev/null | head -n1 || true)"
+        history="$(xdotool search --name "^$HISTORY_TITLE\$" 2>/dev/null | head -n1 || true)"
         [ -n "$history" ] && viewable "$history" && break
         history=""
         sleep 0.05
@@ -107,7 +107,8 @@ run_under() {
     echo "$wm: PASS"
 }
 
-for wm in openbox xfwm4 metacity; do
+# PELUNDA_TEST_WMS narrows the window managers (the English pass runs under openbox only).
+for wm in ${PELUNDA_TEST_WMS:-openbox xfwm4 metacity}; do
     (run_under "$wm") || exit 1
 done
 echo "PASS"

@@ -111,6 +111,10 @@ app_home() {
     [ "${KEEP_APP_HOME:-0}" = 1 ] || home="$WORK/home.$APP_RUN"
     mkdir -p "$home/data" "$home/runtime" "$home/config"
     chmod 700 "$home/runtime"
+    if [ "$TEST_LANGUAGE" = en ] && [ ! -f "$home/config/pelunda/pelunda.conf" ]; then
+        mkdir -p "$home/config/pelunda"
+        printf '[General]\nlanguage=en\n' >"$home/config/pelunda/pelunda.conf"
+    fi
     echo "$home"
 }
 
@@ -141,8 +145,18 @@ window_id() {
     fail "no window titled '$title'"
 }
 
-BOARD_TITLE="Пелунда — игровое поле"
-CONTROL_TITLE="Пелунда — пульт ведущего"
+# PELUNDA_TEST_LANGUAGE=en: the program in English (language=en in the settings file of each
+# start's own config folder), with the window titles of the English interface.
+TEST_LANGUAGE="${PELUNDA_TEST_LANGUAGE:-ru}"
+if [ "$TEST_LANGUAGE" = en ]; then
+    BOARD_TITLE="Pelunda — game board"
+    CONTROL_TITLE="Pelunda — host's console"
+    HISTORY_TITLE="Pelunda — results history"
+else
+    BOARD_TITLE="Пелунда — игровое поле"
+    CONTROL_TITLE="Пелунда — пульт ведущего"
+    HISTORY_TITLE="Пелунда — история результатов"
+fi
 
 # geometry ID: "X Y WIDTH HEIGHT" of a window's client area, absolute.
 geometry() {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The translation check fails on a text that has no translation: a copy of the sources with one
+# new translated text added must be refused, naming that text; the copy as it is must pass.
+#
+#   check_catches_new_text.sh LUPDATE COMMITTED_TS SOURCE_ROOT FOLDER...
+set -euo pipefail
+lupdate=$1 committed=$2 root=$3
+shift 3
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for folder in "$@"; do
+    mkdir -p "$scratch/$folder"
+    cp "$root/$folder"/*.cpp "$root/$folder"/*.h "$scratch/$folder/" 2>/dev/null || true
+done
+python3 "$here/check_translations.py" "$lupdate" "$committed" "$scratch" "$@" >"$scratch/clean.out" || {
+    echo "the unchanged sources were refused:"; cat "$scratch/clean.out"; exit 1; }
+cat >"$scratch/views/new_caption.cpp" <<'CPP'
+#include <QCoreApplication>
+QString NewCaption() { return QCoreApplication::translate("pelunda::ControlWindow", "Новая надпись без перевода"); }
+CPP
+if python3 "$here/check_translations.py" "$lupdate" "$committed" "$scratch" "$@" >"$scratch/new.out"; then
+    echo "a new untranslated text passed the check:"; cat "$scratch/new.out"; exit 1
+fi
+grep -q "Новая надпись без перевода" "$scratch/new.out" || {
+    echo "the check failed without naming the new text:"; cat "$scratch/new.out"; exit 1; }
+echo "the new text was refused: $(grep 'Новая надпись' "$scratch/new.out")"
