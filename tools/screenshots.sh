@@ -58,30 +58,38 @@ shoot() {  # shoot SCENE WIDTHxHEIGHT NAME [board]: "board" leaves the host's wi
 for size in 1024x768 1280x720 1920x1080 3840x2160; do
     shoot midmove "$size" "board-$size" board
 done
-shoot startup 1920x1080 01-startup
-shoot registration 1920x1080 02-registration
-shoot boardchoice 1920x1080 03-board-choice
-shoot started 1920x1080 04-started
-shoot midmove 1920x1080 05-moving
-shoot shortcut 1920x1080 06-shortcut
-shoot bomb 1920x1080 07-bomb
-shoot pause 1920x1080 08-pause
-shoot timechange 1920x1080 09-time-change
-shoot message 1920x1080 10-message
-shoot rules 1920x1080 11-rules
-shoot fullscreen 1920x1080 12-full-screen
-shoot ending 1920x1080 13-ending
-shoot results 1920x1080 14-results
-shoot lastminute 1920x1080 15-last-minute
-shoot menu 1920x1080 16-menu
-shoot history 1920x1080 17-history
+# The guide's pictures, one for each phase of a game in the guide's order; the English pass
+# takes them again under the names of the English guide.
+guide_pictures() {  # guide_pictures SUFFIX
+    local suffix="$1" scene name
+    while read -r scene name; do
+        shoot "$scene" 1920x1080 "$name$suffix"
+    done <<'SCENES'
+startup 01-startup
+registration 02-registration
+boardchoice 03-board-choice
+started 04-started
+midmove 05-moving
+shortcut 06-shortcut
+bomb 07-bomb
+pause 08-pause
+timechange 09-time-change
+message 10-message
+rules 11-rules
+fullscreen 12-full-screen
+ending 13-ending
+results 14-results
+lastminute 15-last-minute
+menu 16-menu
+history 17-history
+SCENES
+}
+guide_pictures ""
 shoot startup 1280x720 startup-1280x720
 shoot fullscreen 1280x720 full-screen-1280x720
 
-# The English interface: set-up, a game under way, the results and the menu.
+# The English interface: the guide's pictures and the board window alone.
 language=en
 console_title="Pelunda — host's console"
-for scene in startup registration midmove pause results menu history; do
-    shoot "$scene" 1920x1080 "$scene-1920x1080_en"
-done
+guide_pictures _en
 shoot midmove 1920x1080 board-1920x1080_en board

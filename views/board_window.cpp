@@ -159,9 +159,12 @@ void BoardWindow::BuildResultLabel(int t) {
     resultLabel->setText(game_.ResultText(t));
 }
 
-void BoardWindow::UsePictures(BoardPictures background, LazyPicture rules) {
+void BoardWindow::UsePictures(BoardPictures background, LazyPicture rules,
+                              LazyPicture englishRules) {
     Background = std::move(background);
     Rules = std::move(rules);
+    otherRules_ = std::move(englishRules);
+    rulesLanguage_ = PictureLanguage::kRussian;
     ShowBoardPicture();
     // The boards next to the first are decoded ahead of the host's first flip.
     QTimer::singleShot(0, this, [this] {

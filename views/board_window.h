@@ -8,10 +8,14 @@
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/board_scale.h"
 #include "board/board_pictures.h"
+#include "boardart/fonts.h"
+#include "boardart/plate_words.h"
 #include "engine/game_phase.h"
 #include "engine/game_state.h"
 
@@ -34,8 +38,15 @@ class BoardWindow : public QWidget {
     explicit BoardWindow(Game& game);
     ~BoardWindow() override;
 
-    // The board set's pictures, once loaded: the boards (kept compressed) and the rules.
-    void UsePictures(BoardPictures background, LazyPicture rules);
+    // The board set's pictures, once loaded: the boards (kept compressed) and the rules, in
+    // Russian and, where the set has it, in English.
+    void UsePictures(BoardPictures background, LazyPicture rules,
+                     LazyPicture englishRules = LazyPicture());
+    // The pictures in the interface's language from now on: the rules picture, and the plates
+    // of the first `packaged` boards (the packaged ones, board k described by description(k)),
+    // lettered again when decoded. Boards from disk keep the plates they were drawn with.
+    void LetterPictures(PictureLanguage language, int packaged,
+                        const std::function<QString(int)>& description);
     // The console raised when full screen is left, so that the host is not hidden by the room's
     // window.
     void UseConsole(QWidget* console) { console_ = console; }
@@ -96,7 +107,10 @@ class BoardWindow : public QWidget {
     PictureBox* GameBoard_PictureBox = nullptr;
     std::array<BorderLabel*, kTeamSlots> TeamsRes_Label{};
     BoardPictures Background;  // compressed; decoded while shown or about to be
-    LazyPicture Rules;         // decoded while shown
+    LazyPicture Rules;         // decoded while shown; in the language of the pictures
+    LazyPicture otherRules_;   // the rules picture in the other language, or empty
+    PictureLanguage rulesLanguage_ = PictureLanguage::kRussian;  // Rules' language
+    std::optional<PictureFonts> plateFonts_;                     // loaded for the first lettering
     QWidget* console_ = nullptr;
     BoardWindowScale boardScale_;
     std::unique_ptr<BoardFrames> boardFrames_;

@@ -100,7 +100,11 @@ void Program::Load() {
     // The board of the editor's trial comes chosen.
     if (disk.fieldChosen != 0)
         game_->ChooseBoard(disk.fieldChosen);
-    board_->UsePictures(BoardPictures(std::move(set->Background)), std::move(set->Rules));
+    board_->UsePictures(BoardPictures(std::move(set->Background)), std::move(set->Rules),
+                        std::move(set->EnglishRules));
+    packagedBoards_ = set->fieldsNumber;
+    if (language_->Current() != UiLanguage::Russian)
+        LetterPictures();
     control_->UseArrowNamer([this](int field, QPushButton* previous, QPushButton* next) {
         diskBoards_.NameArrows(field, previous, next);
     });
@@ -139,6 +143,17 @@ void Program::SwitchLanguage() {
     language_->Apply(next);
     Language::Store(next);
     game_->Retranslate();
+    if (loaded_)
+        LetterPictures();
+}
+
+void Program::LetterPictures() {
+    const PictureLanguage language = language_->Current() == UiLanguage::English
+                                         ? PictureLanguage::kEnglish
+                                         : PictureLanguage::kRussian;
+    board_->LetterPictures(language, packagedBoards_, [this](int board) {
+        return boardSet_.ReadDescription(board).value_or(QString());
+    });
 }
 
 // A game on: its texts stay as the room has read them until it is over.

@@ -62,6 +62,8 @@ class Program : public QObject {
     // The menu item: the other language, at once in both windows and kept in the settings;
     // refused with a notice while a game runs or is paused.
     void SwitchLanguage();
+    // The rules picture and the packaged boards' plates in the interface's language.
+    void LetterPictures();
 
   private:
     void RefuseLanguageSwitch();
@@ -81,6 +83,7 @@ class Program : public QObject {
     std::unique_ptr<GameEvents> events_;
     std::unique_ptr<PhoneRemote> remote_;
     bool loaded_ = false;
+    int packagedBoards_ = 0;  // the first boards of the choice, the packaged ones
 };
 
 }  // namespace pelunda

@@ -15,6 +15,7 @@
 #include "app/app_fixture.h"
 #include "app/captions.h"
 #include "app/language.h"
+#include "app/picture_box.h"
 #include "engine/game.h"
 #include "sound/settings.h"
 #include "views/board_window.h"
@@ -171,6 +172,43 @@ TEST_F(LanguageSwitchTest, TheStoredLanguageAtTheStart) {
     QApplication::processEvents();
     EXPECT_EQ(program->Languages().Current(), UiLanguage::Russian);
     EXPECT_EQ(GameButton()->text(), kNeedTeamsAndLength.Text());
+}
+
+}  // namespace
+}  // namespace pelunda::testing
+
+namespace pelunda::testing {
+namespace {
+
+// What the board window's picture box shows now, as a copy.
+QImage Shown(BoardWindow* board) {
+    const auto* box = board->findChild<PictureBox*>(QStringLiteral("GameBoard_PictureBox"));
+    return box != nullptr && box->Image() != nullptr ? box->Image()->copy() : QImage();
+}
+
+TEST_F(LanguageSwitchTest, ThePicturesFollowTheSwitch) {
+    const QImage russianBoard = Shown(board);
+    ASSERT_FALSE(russianBoard.isNull());
+    game->ToggleRules();
+    const QImage russianRules = Shown(board);
+    game->ToggleRules();
+
+    Switch();
+    ASSERT_EQ(program->Languages().Current(), UiLanguage::English);
+    // The board on show is lettered again: the same size, its plates changed, little else.
+    const QImage englishBoard = Shown(board);
+    ASSERT_EQ(englishBoard.size(), russianBoard.size());
+    EXPECT_NE(englishBoard.convertToFormat(QImage::Format_RGB32),
+              russianBoard.convertToFormat(QImage::Format_RGB32));
+    game->ToggleRules();
+    EXPECT_NE(Shown(board), russianRules);
+    game->ToggleRules();
+
+    Switch();
+    EXPECT_EQ(Shown(board).convertToFormat(QImage::Format_RGB32),
+              russianBoard.convertToFormat(QImage::Format_RGB32));
+    game->ToggleRules();
+    EXPECT_EQ(Shown(board), russianRules);
 }
 
 }  // namespace
