@@ -11,6 +11,8 @@
 #include "board/description.h"
 #include "board/integer_text.h"
 #include "boardart/board_description.h"
+#include "boardart/board_geometry.h"
+#include "boardart/board_scene.h"
 #include "boardart/path_overlay.h"
 
 namespace pelunda {
@@ -66,68 +68,7 @@ bool Exists(const QString& canonicalFolder, const QString& fileName) {
     return info.exists() || info.isSymLink();
 }
 
-// libpng allocates a chunk's declared length before it reads the chunk; a PNG whose chunks
-// claim more bytes than the file holds is refused before it reaches the decoder.
-bool PngChunksWithinFile(const QByteArray& bytes) {
-    constexpr qsizetype kSignature = 8;
-    constexpr qsizetype kFraming = 12;  // length, type and CRC around a chunk's data
-    qsizetype at = kSignature;
-    while (at + kFraming <= bytes.size()) {
-        const auto byte = [&](qsizetype i) { return static_cast<quint32>(uchar(bytes[at + i])); };
-        const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        if (length > static_cast<quint64>(bytes.size() - at - kFraming))
-            return false;
-        if (bytes.mid(at + 4, 4) == "IEND")
-            return true;
-        at += kFraming + static_cast<qsizetype>(length);
-    }
-    return false;
-}
-
 }  // namespace
-
-std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // A photo is shown the way its camera held it; the header's size is then turned with it.
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") {
-        Report(fault, QStringLiteral("картинка не в формате PNG или JPEG"));
-        return std::nullopt;
-    }
-    if (format == "png" && !PngChunksWithinFile(bytes)) {
-        Report(fault, QStringLiteral("картинка не читается"));
-        return std::nullopt;
-    }
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
-        Report(fault, QStringLiteral("картинка не читается"));
-        return std::nullopt;
-    }
-    const QString sizeText = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
-    if (size.width() > BoardFolderLimits::kPictureSide ||
-        size.height() > BoardFolderLimits::kPictureSide) {
-        Report(fault, QStringLiteral("картинка %1 пикселей больше предела %2 × %2")
-                          .arg(sizeText)
-                          .arg(BoardFolderLimits::kPictureSide));
-        return std::nullopt;
-    }
-    if (qint64{size.width()} * size.height() * 4 > BoardFolderLimits::kDecodedBytes) {
-        Report(fault, QStringLiteral("картинка %1 пикселей заняла бы в памяти больше %2")
-                          .arg(sizeText, SizeText(BoardFolderLimits::kDecodedBytes)));
-        return std::nullopt;
-    }
-    QImage image = reader.read();
-    // The size checked is the one decoded: a header that lies is a broken picture.
-    if (image.isNull() || (image.size() != size && image.size() != size.transposed())) {
-        Report(fault, QStringLiteral("картинка не читается"));
-        return std::nullopt;
-    }
-    return image;
-}
 
 std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault) {
     const QFileInfo info(path);
@@ -220,8 +161,10 @@ QByteArray BoardSettingsText(const BoardSettings& settings, const QByteArray& li
            "draft=" + (settings.draft ? "yes" : "no") + lineEnd;
 }
 
-std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& description,
-                                    const PictureFonts& fonts, QString* fault) {
+namespace {
+
+// What the painter draws from a checked description.
+BoardDescription DrawnDescription(const QString& description) {
     const QStringList lines = SplitDescription(description);
     const int n = ParseInt32(lines.value(0)).value_or(0);
     BoardDescription drawn;
@@ -238,17 +181,27 @@ std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& descri
         else if (flags.size() == 4 && flags[3] == u'1')
             drawn.shortcutPoints.push_back(p);
     }
+    return drawn;
+}
+
+const QString kNoRoomForPlates =
+    QStringLiteral("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на картинке");
+
+}  // namespace
+
+std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& description,
+                                    const PictureFonts& fonts, QString* fault) {
     QString why;
-    std::optional<QImage> painted = DrawPathOver(picture, drawn, fonts, &why);
-    if (!painted) {
-        Report(fault, QStringLiteral("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на "
-                                     "картинке"));
-    }
+    std::optional<QImage> painted =
+        DrawPathOver(picture, DrawnDescription(description), fonts, &why);
+    if (!painted)
+        Report(fault, kNoRoomForPlates);
     return painted;
 }
 
 std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
-                                         const std::optional<QByteArray>& name, QString* fault) {
+                                         const std::optional<QByteArray>& name, QString* fault,
+                                         PictureReading reading) {
     DiskBoard board;
     board.description = QString::fromUtf8(description);
     const QStringList lines = SplitDescription(board.description);
@@ -260,17 +213,34 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
         Report(fault, where + QStringLiteral(": ") + broken->reason);
         return std::nullopt;
     }
-    std::optional<QImage> image = DecodeBoardPicture(picture, fault);
-    if (!image)
-        return std::nullopt;
-    if (const std::optional<QString> outside = SquareOutside(lines, image->size())) {
+    if (reading == PictureReading::Decode) {
+        std::optional<QImage> image = DecodeBoardPicture(picture, fault);
+        if (!image)
+            return std::nullopt;
+        board.picture = std::move(*image);
+        board.pictureSize = board.picture.size();
+    } else {
+        const std::optional<QSize> size = BoardPictureSize(picture, fault);
+        if (!size)
+            return std::nullopt;
+        board.pictureSize = *size;
+    }
+    if (const std::optional<QString> outside = SquareOutside(lines, board.pictureSize)) {
         Report(fault, *outside);
         return std::nullopt;
     }
-    board.picture = std::move(*image);
+    board.pictureBytes = picture;
     if (name)
         board.name = FirstLine(*name);
     return board;
+}
+
+std::optional<QImage> DecodeDiskBoard(const DiskBoard& board, const PictureFonts* fonts,
+                                      QString* fault) {
+    std::optional<QImage> image = DecodeBoardPicture(board.pictureBytes, fault);
+    if (!image || !board.settings.drawPath || fonts == nullptr || !board.note.isEmpty())
+        return image;
+    return DrawBoardPath(*image, board.description, *fonts, fault);
 }
 
 namespace {
@@ -283,6 +253,15 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
         board.note = QStringLiteral("нет шрифтов Noto Sans (пакет fonts-noto-core)");
         return;
     }
+    if (board.picture.isNull()) {
+        // Read for later: whether the plates find room depends on the picture's size alone.
+        QString why;
+        if (!MakeBoardScene(
+                MakeBoardGeometry(DrawnDescription(board.description), board.pictureSize), *fonts,
+                &why))
+            board.note = kNoRoomForPlates;
+        return;
+    }
     if (std::optional<QImage> drawn =
             DrawBoardPath(board.picture, board.description, *fonts, &board.note))
         board.picture = std::move(*drawn);
@@ -291,7 +270,8 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
 }  // namespace
 
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
-                                         QString* fault, const PictureFonts* fonts) {
+                                         QString* fault, const PictureFonts* fonts,
+                                         PictureReading reading) {
     const auto fail = [&](const QString& what) {
         Report(fault, BoardFolderFault(folderPath, what));
         return std::nullopt;
@@ -337,7 +317,7 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
 
     QString checkFault;
     std::optional<DiskBoard> board =
-        CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault);
+        CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault, reading);
     if (!board)
         return fail(checkFault);
     board->folder = folderPath;
@@ -346,8 +326,10 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     return board;
 }
 
-DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts) {
+DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts,
+                            PictureReading reading) {
     DiskBoards read;
+    qint64 decodedBytes = 0;
     for (const QString& root : roots) {
         const QDir dir(root);
         const QStringList names =
@@ -364,11 +346,21 @@ DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts)
                 break;
             }
             QString fault;
-            std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault, fonts);
+            std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault, fonts, reading);
             if (!board) {
                 read.faults << fault;
                 continue;
             }
+            // What the board holds in memory: its file, and its pixels while shown.
+            const qint64 held = DecodedBoardBytes(board->pictureSize) + board->pictureBytes.size();
+            if (decodedBytes + held > BoardFolderLimits::kDecodedBytesAllBoards) {
+                read.faults << BoardFolderFault(
+                    path, QStringLiteral("вместе с полями перед ним картинки заняли бы в памяти "
+                                         "больше %1 МБ")
+                              .arg(BoardFolderLimits::kDecodedBytesAllBoards / (1024 * 1024)));
+                continue;
+            }
+            decodedBytes += held;
             if (!board->note.isEmpty())
                 read.faults << BoardFolderNote(path, board->note);
             read.boards.push_back(std::move(*board));

@@ -8,11 +8,15 @@ namespace pelunda {
 LazyPicture::LazyPicture(QByteArray bytes, QSize size, QImage decoded)
     : bytes_(std::move(bytes)), size_(size), image_(std::move(decoded)) {}
 
+LazyPicture::LazyPicture(QByteArray bytes, QSize size, Decode decode)
+    : bytes_(std::move(bytes)), size_(size), decode_(std::move(decode)) {}
+
 LazyPicture& LazyPicture::operator=(LazyPicture&& other) {
     if (pending_.valid())
         pending_.wait();
     bytes_ = std::move(other.bytes_);
     size_ = other.size_;
+    decode_ = std::move(other.decode_);
     // Assigned in place, so the pixels keep this object's address.
     image_ = std::move(other.image_);
     pending_ = std::move(other.pending_);
@@ -28,7 +32,7 @@ const QImage& LazyPicture::Get() {
     if (pending_.valid())
         image_ = pending_.get();
     if (image_.isNull() && !bytes_.isEmpty())
-        image_ = QImage::fromData(bytes_);
+        image_ = decode_(bytes_);
     return image_;
 }
 
@@ -44,14 +48,15 @@ QImage LazyPicture::Take() {
 std::function<QImage()> LazyPicture::Decoder() const {
     if (bytes_.isEmpty())
         return [held = image_] { return held; };
-    return [bytes = bytes_] { return QImage::fromData(bytes); };
+    return [bytes = bytes_, decode = decode_] { return decode(bytes); };
 }
 
 void LazyPicture::DecodeInBackground() {
     if (IsDecoded() || bytes_.isEmpty())
         return;
     // The bytes are shared with the thread (an atomic reference count), never changed.
-    pending_ = std::async(std::launch::async, [bytes = bytes_] { return QImage::fromData(bytes); });
+    pending_ = std::async(std::launch::async,
+                          [bytes = bytes_, decode = decode_] { return decode(bytes); });
 }
 
 void LazyPicture::Drop(bool unlessBusy) {

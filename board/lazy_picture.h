@@ -13,10 +13,15 @@ namespace pelunda {
 
 class LazyPicture {
   public:
+    // Turns the stored bytes into pixels; called on any thread.
+    using Decode = std::function<QImage(const QByteArray&)>;
+
     LazyPicture() = default;
     // `bytes` checked to hold a picture of `size`; `decoded`, when not null, its pixels already.
     // A picture given decoded without bytes is held for good.
     LazyPicture(QByteArray bytes, QSize size, QImage decoded = QImage());
+    // Decoded by `decode` instead of Qt's reader of the format.
+    LazyPicture(QByteArray bytes, QSize size, Decode decode);
     LazyPicture(LazyPicture&&) = default;
     LazyPicture& operator=(LazyPicture&&);
     ~LazyPicture();
@@ -42,8 +47,11 @@ class LazyPicture {
     void Drop(bool unlessBusy = false);
 
   private:
+    static QImage FromData(const QByteArray& bytes) { return QImage::fromData(bytes); }
+
     QByteArray bytes_;
     QSize size_;
+    Decode decode_ = &LazyPicture::FromData;
     QImage image_;
     std::future<QImage> pending_;
 };

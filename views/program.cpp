@@ -78,13 +78,10 @@ void Program::Load() {
         ReportFaultAndExit(fault);
     GameState disk;
     disk.fieldsNumber = set->fieldsNumber;
-    // The boards from disk come decoded, after the packaged ones; they stay so.
-    std::vector<QImage> diskPictures;
-    diskBoards_.Load(disk, diskPictures, [this](const QStringList& shown, const QString& all) {
+    // The boards from disk, after the packaged ones, kept compressed as those are.
+    diskBoards_.Load(disk, set->Background, [this](const QStringList& shown, const QString& all) {
         control_->ShowBoardFaults(shown, all);
     });
-    for (QImage& picture : diskPictures)
-        set->Background.emplace_back(QByteArray(), picture.size(), std::move(picture));
     game_->UseBoards(disk.fieldsNumber,
                      [this](int field) { return diskBoards_.Description(field, boardSet_); });
     // The board of the editor's trial comes chosen.
