@@ -1,6 +1,7 @@
 #include "app/game_events.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -48,9 +49,6 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
     connect(&game_, &Game::phaseChanged, this, &GameEvents::PhaseChanged);
-    retry_.setSingleShot(true);
-    retry_.setInterval(kStoreRetryMs);
-    connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
@@ -70,8 +68,10 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
 }
 
 GameEvents::~GameEvents() {
-    // The window shows the store's games; it goes first.
+    // The window shows the store's games; it goes first. Then the history's thread ends, a
+    // game still waiting tried once more.
     delete history_.data();
+    store_.reset();
 }
 
 HistoryWindow* GameEvents::History() const {
@@ -80,7 +80,13 @@ HistoryWindow* GameEvents::History() const {
 
 void GameEvents::UseStore(std::unique_ptr<ResultsStore> store) {
     delete history_.data();
-    store_ = std::move(store);
+    store_.reset();
+    if (store) {
+        store_ = std::make_unique<ResultsStoreThread>(
+            std::move(store), this,
+            [this](bool stored, const QString& text) { Told(stored, text); },
+            std::chrono::milliseconds(kStoreRetryMs));
+    }
     historyAction_->setEnabled(store_ != nullptr);
 }
 
@@ -102,8 +108,8 @@ void GameEvents::PhaseChanged() {
     ended_.reset();
     saveAction_->setEnabled(false);
     // The end taken back is no longer the game's result; the next end is stored instead.
-    unstored_.reset();
-    retry_.stop();
+    if (store_)
+        store_->Forget();
 }
 
 void GameEvents::ShortcutTaken() {
@@ -150,24 +156,24 @@ void GameEvents::GameEnded(GameResult result) {
     ended_ = result;
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
-    unstored_ = result;
-    StoreResults();
+    if (store_)
+        store_->Hand(result);
 }
 
-void GameEvents::StoreResults() {
-    if (!store_ || !unstored_)
-        return;
-    QString fault;
-    if (!store_->Save(*unstored_, &fault)) {
-        ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(fault));
+bool GameEvents::WaitForHistory(std::chrono::milliseconds timeout) {
+    const bool settled = !store_ || store_->WaitUntilSettled(timeout);
+    QCoreApplication::sendPostedEvents(this);
+    return settled;
+}
+
+void GameEvents::Told(bool stored, const QString& text) {
+    if (!stored) {
         // A history locked by another program, or a disk full for a moment: tried again.
-        retry_.start();
+        ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(text));
         return;
     }
-    unstored_.reset();
-    retry_.stop();
-    if (const QString notice = store_->TakeNotice(); !notice.isEmpty())
-        ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(notice));
+    if (!text.isEmpty())
+        ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(text));
     if (history_)
         history_->Reload();
 }

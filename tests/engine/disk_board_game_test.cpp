@@ -145,7 +145,8 @@ TEST_F(DiskBoardGame, TheFolderNamedByTheEditorIsChosenAtTheLoad) {
 // The game keeps the boards from disk compressed, as the packaged ones: none is decoded at the
 // load, each is decoded when shown; one whose picture fails only then (a byte of its pixel data
 // spoiled, which its header does not show) is shown as a grey picture of its size that names
-// its folder, instead of ending the game or showing nothing.
+// its folder, instead of ending the game or showing nothing. The files are not held in
+// between: each show reads the picture's file again.
 TEST(DiskBoardsInGameTest, KeptCompressedAndDecodedWhenShown) {
     QTemporaryDir root;
     QImage picture(400, 300, QImage::Format_RGB32);
@@ -188,6 +189,12 @@ TEST(DiskBoardsInGameTest, KeptCompressedAndDecodedWhenShown) {
     pictures[0].Drop();
     EXPECT_FALSE(pictures[0].IsDecoded());
     EXPECT_EQ(pictures[0].Get().convertToFormat(QImage::Format_RGB32), picture);
+    // The file is read again at each show: one replaced by a picture of another size is faulty.
+    pictures[0].Drop();
+    ASSERT_TRUE(QImage(200, 100, QImage::Format_RGB32)
+                    .save(root.filePath(QStringLiteral("boards/a/board.png"))));
+    EXPECT_EQ(pictures[0].Get().size(), QSize(400, 300));
+    EXPECT_EQ(pictures[0].Get().pixelColor(2, 2), QColor(96, 96, 96));
 }
 
 }  // namespace

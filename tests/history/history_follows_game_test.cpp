@@ -27,6 +27,8 @@ class HistoryFollowsGame : public KeeperFixture {
         program->Events().UseStore(std::make_unique<SqliteResultsStore>(DatabasePath()));
     }
     std::vector<StoredGame> Stored() {
+        // The history is written on its own thread.
+        EXPECT_TRUE(program->Events().WaitForHistory());
         SqliteResultsStore reader(DatabasePath());
         QString fault;
         std::vector<StoredGame> games = reader.Games(&fault);
