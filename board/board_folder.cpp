@@ -237,7 +237,24 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
 
 std::optional<QImage> DecodeDiskBoard(const DiskBoard& board, const PictureFonts* fonts,
                                       QString* fault) {
-    std::optional<QImage> image = DecodeBoardPicture(board.pictureBytes, fault);
+    FileBytes file{board.pictureBytes, {}};
+    if (file.bytes.isEmpty()) {
+        const QString folder = QFileInfo(board.folder).canonicalFilePath();
+        file = folder.isEmpty()
+                   ? FileBytes{{}, QStringLiteral("папки больше нет")}
+                   : ReadInside(folder, board.pictureFile, BoardFolderLimits::kPictureFileBytes);
+        if (!file.fault.isEmpty()) {
+            Report(fault, file.fault);
+            return std::nullopt;
+        }
+    }
+    std::optional<QImage> image = DecodeBoardPicture(file.bytes, fault);
+    if (image && image->size() != board.pictureSize) {
+        Report(fault, QStringLiteral("картинку заменили другой, %1 × %2 пикселей")
+                          .arg(image->width())
+                          .arg(image->height()));
+        return std::nullopt;
+    }
     if (!image || !board.settings.drawPath || fonts == nullptr || !board.note.isEmpty())
         return image;
     return DrawBoardPath(*image, board.description, *fonts, fault);
@@ -321,6 +338,7 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     if (!board)
         return fail(checkFault);
     board->folder = folderPath;
+    board->pictureFile = pictureName;
     board->settings = settings;
     DrawWhenAsked(*board, fonts);
     return board;

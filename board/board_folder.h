@@ -71,7 +71,8 @@ struct DiskBoard {
     QString description;      // the text of board.txt, line ends as written
     QImage picture;           // with the path drawn when the settings ask for it; null when
                               // read for later
-    QByteArray pictureBytes;  // the picture's file
+    QByteArray pictureBytes;  // the picture's file, as it was read
+    QString pictureFile;      // its name in the folder
     QSize pictureSize;        // as shown
     BoardSettings settings;
     QString note;  // why a path that should be drawn is not, when it is not
@@ -86,8 +87,9 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
                                          PictureReading reading = PictureReading::Decode);
 
 // The picture of a board read for later, decoded (within kBoardDecodeBudget) and drawn as
-// ReadBoardFolder would have drawn it; nothing, with one Russian phrase in *fault, when it does
-// not decode or its path cannot be drawn.
+// ReadBoardFolder would have drawn it. Without its bytes the picture's file is read again from
+// the folder, with the same checks, and must still hold a picture of the size it had. Nothing,
+// with one Russian phrase in *fault, when it does not decode or its path cannot be drawn.
 std::optional<QImage> DecodeDiskBoard(const DiskBoard& board, const PictureFonts* fonts,
                                       QString* fault);
 

@@ -36,16 +36,15 @@ QImage FaultyBoardPicture(QSize size, const QString& line) {
     return picture;
 }
 
-// Decodes a board from disk when it is shown (on any thread).
-LazyPicture::Decode DiskBoardDecoder(const DiskBoard& board,
-                                     const std::optional<PictureFonts>& fonts) {
+// Reads and decodes a board from disk when it is shown (on any thread): its file is not held
+// in between.
+LazyPicture::Source DiskBoardSource(const DiskBoard& board,
+                                    const std::optional<PictureFonts>& fonts) {
     DiskBoard kept = board;
-    kept.pictureBytes.clear();  // the picture's bytes come with each call
-    return [kept = std::move(kept), fonts](const QByteArray& bytes) {
-        DiskBoard shown = kept;
-        shown.pictureBytes = bytes;
+    kept.pictureBytes.clear();
+    return [kept = std::move(kept), fonts] {
         QString fault;
-        if (std::optional<QImage> image = DecodeDiskBoard(shown, fonts ? &*fonts : nullptr, &fault))
+        if (std::optional<QImage> image = DecodeDiskBoard(kept, fonts ? &*fonts : nullptr, &fault))
             return std::move(*image);
         const QString line =
             QStringLiteral("Картинка поля из папки «%1» не показана: %2.").arg(kept.folder, fault);
@@ -96,9 +95,8 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<LazyPicture>& backgrou
     }
 
     for (DiskBoard& board : boards_) {
-        background.emplace_back(board.pictureBytes, board.pictureSize,
-                                DiskBoardDecoder(board, fonts));
-        board.pictureBytes.clear();  // the picture keeps them
+        board.pictureBytes.clear();  // read again when shown
+        background.emplace_back(board.pictureSize, DiskBoardSource(board, fonts));
     }
     state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());
     if (chosen)

@@ -6,17 +6,18 @@
 namespace pelunda {
 
 LazyPicture::LazyPicture(QByteArray bytes, QSize size, QImage decoded)
-    : bytes_(std::move(bytes)), size_(size), image_(std::move(decoded)) {}
+    : size_(size), image_(std::move(decoded)) {
+    if (!bytes.isEmpty())
+        source_ = [bytes = std::move(bytes)] { return QImage::fromData(bytes); };
+}
 
-LazyPicture::LazyPicture(QByteArray bytes, QSize size, Decode decode)
-    : bytes_(std::move(bytes)), size_(size), decode_(std::move(decode)) {}
+LazyPicture::LazyPicture(QSize size, Source source) : size_(size), source_(std::move(source)) {}
 
 LazyPicture& LazyPicture::operator=(LazyPicture&& other) {
     if (pending_.valid())
         pending_.wait();
-    bytes_ = std::move(other.bytes_);
     size_ = other.size_;
-    decode_ = std::move(other.decode_);
+    source_ = std::move(other.source_);
     // Assigned in place, so the pixels keep this object's address.
     image_ = std::move(other.image_);
     pending_ = std::move(other.pending_);
@@ -31,14 +32,14 @@ LazyPicture::~LazyPicture() {
 const QImage& LazyPicture::Get() {
     if (pending_.valid())
         image_ = pending_.get();
-    if (image_.isNull() && !bytes_.isEmpty())
-        image_ = decode_(bytes_);
+    if (image_.isNull() && source_)
+        image_ = source_();
     return image_;
 }
 
 QImage LazyPicture::Take() {
     Get();
-    if (bytes_.isEmpty())
+    if (!source_)
         return image_;
     QImage taken;
     taken.swap(image_);
@@ -46,21 +47,21 @@ QImage LazyPicture::Take() {
 }
 
 std::function<QImage()> LazyPicture::Decoder() const {
-    if (bytes_.isEmpty())
+    if (!source_)
         return [held = image_] { return held; };
-    return [bytes = bytes_, decode = decode_] { return decode(bytes); };
+    return source_;
 }
 
 void LazyPicture::DecodeInBackground() {
-    if (IsDecoded() || bytes_.isEmpty())
+    if (IsDecoded() || !source_)
         return;
-    // The bytes are shared with the thread (an atomic reference count), never changed.
-    pending_ = std::async(std::launch::async,
-                          [bytes = bytes_, decode = decode_] { return decode(bytes); });
+    // The source is copied for the thread; it shares what it holds (the bytes, an atomic
+    // reference count) and never changes it.
+    pending_ = std::async(std::launch::async, source_);
 }
 
 void LazyPicture::Drop(bool unlessBusy) {
-    if (bytes_.isEmpty())
+    if (!source_)
         return;  // nothing to decode it from again: held for good
     if (pending_.valid()) {
         if (unlessBusy && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

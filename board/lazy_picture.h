@@ -13,15 +13,16 @@ namespace pelunda {
 
 class LazyPicture {
   public:
-    // Turns the stored bytes into pixels; called on any thread.
-    using Decode = std::function<QImage(const QByteArray&)>;
+    // Gives the pixels each time it is called, on any thread (a null image when it cannot).
+    using Source = std::function<QImage()>;
 
     LazyPicture() = default;
     // `bytes` checked to hold a picture of `size`; `decoded`, when not null, its pixels already.
     // A picture given decoded without bytes is held for good.
     LazyPicture(QByteArray bytes, QSize size, QImage decoded = QImage());
-    // Decoded by `decode` instead of Qt's reader of the format.
-    LazyPicture(QByteArray bytes, QSize size, Decode decode);
+    // A picture of `size` whose pixels `source` gives when they are needed (a file read and
+    // decoded then, say) instead of bytes held here.
+    LazyPicture(QSize size, Source source);
     LazyPicture(LazyPicture&&) = default;
     LazyPicture& operator=(LazyPicture&&);
     ~LazyPicture();
@@ -47,11 +48,8 @@ class LazyPicture {
     void Drop(bool unlessBusy = false);
 
   private:
-    static QImage FromData(const QByteArray& bytes) { return QImage::fromData(bytes); }
-
-    QByteArray bytes_;
     QSize size_;
-    Decode decode_ = &LazyPicture::FromData;
+    Source source_;  // none: held for good
     QImage image_;
     std::future<QImage> pending_;
 };

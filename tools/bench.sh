@@ -29,6 +29,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" \
     --target pelunda_bench pelunda_bench_checks pelunda_pacing pelunda_remote_bench \
+    pelunda pelunda_make_photos \
     -- --no-print-directory >/dev/null
 
 pin=()
@@ -43,6 +44,8 @@ status=0
 echo
 QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/pelunda_remote_bench" || status=$?
 if [ "$pacing" = 1 ]; then
+    echo
+    "${pin[@]}" "$root/bench/own_boards.sh" "$build/app/pelunda" "$build/bench/pelunda_make_photos"
     for size in 1920x1080 3840x2160; do
         echo
         echo "pacing: ten-team game on board 4, full screen $size, 10 s of moves"
