@@ -339,6 +339,8 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
         return fail(checkFault);
     board->folder = folderPath;
     board->pictureFile = pictureName;
+    if (reading == PictureReading::Later)
+        board->pictureBytes.clear();  // read again when shown
     board->settings = settings;
     DrawWhenAsked(*board, fonts);
     return board;
@@ -369,8 +371,8 @@ DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts,
                 read.faults << fault;
                 continue;
             }
-            // What the board holds in memory: its file, and its pixels while shown.
-            const qint64 held = DecodedBoardBytes(board->pictureSize) + board->pictureBytes.size();
+            // What the board holds in memory while it is shown.
+            const qint64 held = DecodedBoardBytes(board->pictureSize);
             if (decodedBytes + held > BoardFolderLimits::kDecodedBytesAllBoards) {
                 read.faults << BoardFolderFault(
                     path, QStringLiteral("вместе с полями перед ним картинки заняли бы в памяти "

@@ -32,8 +32,8 @@ struct BoardFolderLimits {
     static constexpr int kPictureSide = 8000;                    // pixels, each way
     static constexpr qint64 kDecodedBytes = 64LL * 1024 * 1024;  // at 4 bytes a pixel
     static constexpr int kBoardsPerRoot = 64;                    // folders read from one root
-    // All boards from disk together: their files and their pixels decoded (each is decoded
-    // only while shown, but any of them may be).
+    // All boards from disk together, decoded (each is decoded only while shown, but any of
+    // them may be).
     static constexpr qint64 kDecodedBytesAllBoards = 1024LL * 1024 * 1024;
 };
 
@@ -71,7 +71,7 @@ struct DiskBoard {
     QString description;      // the text of board.txt, line ends as written
     QImage picture;           // with the path drawn when the settings ask for it; null when
                               // read for later
-    QByteArray pictureBytes;  // the picture's file, as it was read
+    QByteArray pictureBytes;  // the picture's file, as it was read; empty when read for later
     QString pictureFile;      // its name in the folder
     QSize pictureSize;        // as shown
     BoardSettings settings;

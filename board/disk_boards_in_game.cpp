@@ -40,9 +40,7 @@ QImage FaultyBoardPicture(QSize size, const QString& line) {
 // in between.
 LazyPicture::Source DiskBoardSource(const DiskBoard& board,
                                     const std::optional<PictureFonts>& fonts) {
-    DiskBoard kept = board;
-    kept.pictureBytes.clear();
-    return [kept = std::move(kept), fonts] {
+    return [kept = board, fonts] {
         QString fault;
         if (std::optional<QImage> image = DecodeDiskBoard(kept, fonts ? &*fonts : nullptr, &fault))
             return std::move(*image);
@@ -95,7 +93,6 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<LazyPicture>& backgrou
     }
 
     for (DiskBoard& board : boards_) {
-        board.pictureBytes.clear();  // read again when shown
         background.emplace_back(board.pictureSize, DiskBoardSource(board, fonts));
     }
     state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());

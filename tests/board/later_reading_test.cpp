@@ -57,9 +57,9 @@ class LaterReading : public ::testing::Test {
     QTemporaryDir root_;
 };
 
-// Rule: a board read for later holds its file and its size (turned as the camera held it), no
-// pixels; decoded when shown, it is pixel for pixel what a read that decodes at once gives,
-// its path drawn where the settings ask for it.
+// Rule: a board read for later holds its size (turned as the camera held it), neither its
+// file's bytes nor pixels; decoded when shown (its file read again), it is pixel for pixel what a
+// read that decodes at once gives, its path drawn where the settings ask for it.
 TEST_F(LaterReading, DecodedWhenShownIntoThePixelsOfAReadAtOnce) {
     QString fontFault;
     const std::optional<PictureFonts> fonts = LoadPictureFonts(&fontFault);
@@ -79,7 +79,7 @@ TEST_F(LaterReading, DecodedWhenShownIntoThePixelsOfAReadAtOnce) {
         const DiskBoard& board = later.boards[i];
         SCOPED_TRACE(board.folder.toStdString());
         EXPECT_TRUE(board.picture.isNull());
-        EXPECT_FALSE(board.pictureBytes.isEmpty());
+        EXPECT_TRUE(board.pictureBytes.isEmpty());
         EXPECT_EQ(board.pictureSize, QSize(400, 300));
         QString fault;
         const std::optional<QImage> shown = DecodeDiskBoard(board, &*fonts, &fault);
@@ -122,13 +122,13 @@ TEST_F(LaterReading, APictureOverTheLimitIsRefusedFromItsHeader) {
               QStringLiteral("картинка 7000 × 7000 пикселей заняла бы в памяти больше 64 МБ"));
 }
 
-// Rule: the boards together may take at most kDecodedBytesAllBoards (their files and their
-// pixels); the folders past it are skipped, each with its line, and the others are kept.
+// Rule: the boards together may take at most kDecodedBytesAllBoards decoded; the folders past it
+// are skipped, each with its line, and the others are kept.
 TEST_F(LaterReading, AllBoardsTogetherAreCapped) {
     QImage bomb(4096, 4096, QImage::Format_Mono);  // 64 MB decoded, a few KB on disk
     bomb.fill(0);
     const QByteArray bytes = Encoded(bomb, "png");
-    const qint64 held = qint64{4096} * 4096 * 4 + bytes.size();
+    const qint64 held = qint64{4096} * 4096 * 4;
     const int fit = static_cast<int>(BoardFolderLimits::kDecodedBytesAllBoards / held);
     ASSERT_LT(fit, BoardFolderLimits::kBoardsPerRoot - 2);
     for (int i = 0; i < fit + 2; ++i)
