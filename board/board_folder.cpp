@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+#include <algorithm>
 #include <utility>
 
 #include "board/description.h"
@@ -38,9 +39,11 @@ struct FileBytes {
     QString fault;  // empty when the bytes were read
 };
 
-// Reads a file of the folder, at most `cap` bytes of it. A symlink is followed only while its
-// target lies inside the folder; anything but a regular file (a FIFO would block) is refused.
-FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qint64 cap) {
+// Reads a file of the folder of at most `cap` bytes, or its first `head` bytes only when head
+// is not negative. A symlink is followed only while its target lies inside the folder; anything
+// but a regular file (a FIFO would block) is refused.
+FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qint64 cap,
+                     qint64 head = -1) {
     const QFileInfo info(canonicalFolder + u'/' + fileName);
     const QString canonical = info.canonicalFilePath();
     if (info.isSymLink() && (canonical.isEmpty() || !IsInside(canonical, canonicalFolder))) {
@@ -57,11 +60,19 @@ FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qi
     QFile file(canonical);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("файл %1 не открывается").arg(fileName)};
-    QByteArray bytes = file.read(cap + 1);  // the file may have grown since its size was taken
+    if (head >= 0)
+        return {file.read(head), {}};
+    QByteArray bytes = file.read(std::min(cap, target.size()) + 1);
+    if (bytes.size() > target.size())  // it has grown since its size was taken
+        bytes += file.read(cap + 1 - bytes.size());
     if (bytes.size() > cap)
         return {{}, tooLarge};
     return {std::move(bytes), {}};
 }
+
+// The start of a JPEG file that holds its header (markers, EXIF, the frame's size) in all
+// but unusual files.
+constexpr qint64 kJpegHead = 256 * 1024;
 
 bool Exists(const QString& canonicalFolder, const QString& fileName) {
     const QFileInfo info(canonicalFolder + u'/' + fileName);
@@ -320,7 +331,10 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
         return fail(QStringLiteral("нет картинки %1 или %2")
                         .arg(kPngPictureFileName, kJpegPictureFileName));
     }
-    const FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
+    // Read for later, a JPEG is judged by its header, at the start of the file.
+    const qint64 head =
+        reading == PictureReading::Later && pictureName == kJpegPictureFileName ? kJpegHead : -1;
+    FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes, head);
     if (!picture.fault.isEmpty())
         return fail(picture.fault);
     std::optional<QByteArray> name;
@@ -335,6 +349,13 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     QString checkFault;
     std::optional<DiskBoard> board =
         CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault, reading);
+    if (!board && head >= 0 && picture.bytes.size() == head) {
+        // A header longer than the start read (a large camera profile): the whole file.
+        picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
+        if (!picture.fault.isEmpty())
+            return fail(picture.fault);
+        board = CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault, reading);
+    }
     if (!board)
         return fail(checkFault);
     board->folder = folderPath;
@@ -344,54 +365,6 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
     board->settings = settings;
     DrawWhenAsked(*board, fonts);
     return board;
-}
-
-DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts,
-                            PictureReading reading) {
-    DiskBoards read;
-    qint64 decodedBytes = 0;
-    for (const QString& root : roots) {
-        const QDir dir(root);
-        const QStringList names =
-            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString path = dir.filePath(names[i]);
-            if (i == BoardFolderLimits::kBoardsPerRoot) {
-                read.faults << QStringLiteral(
-                                   "Из папки «%1» прочитаны первые %2 полей, "
-                                   "остальные %3 пропущены.")
-                                   .arg(root)
-                                   .arg(BoardFolderLimits::kBoardsPerRoot)
-                                   .arg(names.size() - i);
-                break;
-            }
-            QString fault;
-            std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault, fonts, reading);
-            if (!board) {
-                read.faults << fault;
-                continue;
-            }
-            // What the board holds in memory while it is shown.
-            const qint64 held = DecodedBoardBytes(board->pictureSize);
-            if (decodedBytes + held > BoardFolderLimits::kDecodedBytesAllBoards) {
-                read.faults << BoardFolderFault(
-                    path, QStringLiteral("вместе с полями перед ним картинки заняли бы в памяти "
-                                         "больше %1 МБ")
-                              .arg(BoardFolderLimits::kDecodedBytesAllBoards / (1024 * 1024)));
-                continue;
-            }
-            decodedBytes += held;
-            if (!board->note.isEmpty())
-                read.faults << BoardFolderNote(path, board->note);
-            read.boards.push_back(std::move(*board));
-        }
-    }
-    return read;
-}
-
-QStringList BoardFolderRoots() {
-    return QStandardPaths::locateAll(QStandardPaths::AppDataLocation, kBoardsFolderName,
-                                     QStandardPaths::LocateDirectory);
 }
 
 }  // namespace pelunda
