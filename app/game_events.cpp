@@ -84,7 +84,9 @@ void GameEvents::UseStore(std::unique_ptr<ResultsStore> store) {
     if (store) {
         store_ = std::make_unique<ResultsStoreThread>(
             std::move(store), this,
-            [this](bool stored, const QString& text) { Told(stored, text); },
+            [this](bool stored, const QString& text, uint64_t serial) {
+                Told(stored, text, serial);
+            },
             std::chrono::milliseconds(kStoreRetryMs));
     }
     historyAction_->setEnabled(store_ != nullptr);
@@ -156,8 +158,10 @@ void GameEvents::GameEnded(GameResult result) {
     ended_ = result;
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
-    if (store_)
-        store_->Hand(result);
+    if (store_) {
+        lastHanded_ = store_->Hand(result);
+        emit resultsStoring();
+    }
 }
 
 bool GameEvents::WaitForHistory(std::chrono::milliseconds timeout) {
@@ -166,12 +170,14 @@ bool GameEvents::WaitForHistory(std::chrono::milliseconds timeout) {
     return settled;
 }
 
-void GameEvents::Told(bool stored, const QString& text) {
+void GameEvents::Told(bool stored, const QString& text, uint64_t serial) {
     if (!stored) {
         // A history locked by another program, or a disk full for a moment: tried again.
         ReportStoreFault(QStringLiteral("Результаты игры не сохранены в историю: %1.").arg(text));
         return;
     }
+    if (serial == lastHanded_)
+        emit resultsStored();
     if (!text.isEmpty())
         ReportStoreFault(QStringLiteral("Результаты игры сохранены, но %1.").arg(text));
     if (history_)

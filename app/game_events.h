@@ -99,11 +99,18 @@ class GameEvents : public QObject {
     QAction* SaveResultsAction() const { return saveAction_; }
     QAction* HistoryAction() const { return historyAction_; }
 
+  signals:
+    // The results of the end were handed to the history / are stored there. Between the two the
+    // keeper holds the end back from the save (see GameKeeper::HoldTheEnd).
+    void resultsStoring();
+    void resultsStored();
+
   private:
-    bool CuesForTheRoom() const;                  // the game runs: not paused, not ended
-    void Told(bool stored, const QString& text);  // what came of a write of the history
-    void ReportStoreFault(const QString& line);   // once a run in a box, always on stderr
-    GameResult FinalResults() const;              // the board and the teams of the results column
+    bool CuesForTheRoom() const;  // the game runs: not paused, not ended
+    // What came of a write of the history.
+    void Told(bool stored, const QString& text, uint64_t serial);
+    void ReportStoreFault(const QString& line);  // once a run in a box, always on stderr
+    GameResult FinalResults() const;             // the board and the teams of the results column
 
     const Game& game_;
     QWidget* boardWindow_;
@@ -118,6 +125,7 @@ class GameEvents : public QObject {
     std::optional<int64_t> lastShownTime_;
     std::optional<GameResult> ended_;
     bool storeFaultShown_ = false;
+    uint64_t lastHanded_ = 0;  // the serial of the results handed to the history last
 };
 
 }  // namespace pelunda

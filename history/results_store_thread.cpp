@@ -21,13 +21,16 @@ ResultsStoreThread::~ResultsStoreThread() {
     thread_.join();
 }
 
-void ResultsStoreThread::Hand(const GameResult& game) {
+uint64_t ResultsStoreThread::Hand(const GameResult& game) {
+    uint64_t serial = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         waiting_ = game;
+        waitingSerial_ = serial = ++lastSerial_;
         due_ = Clock::now();
     }
     wake_.notify_all();
+    return serial;
 }
 
 void ResultsStoreThread::Forget() {
@@ -77,6 +80,7 @@ void ResultsStoreThread::Run() {
 
 void ResultsStoreThread::Write(std::unique_lock<std::mutex>& lock) {
     const GameResult game = std::move(*waiting_);
+    const uint64_t serial = waitingSerial_;
     waiting_.reset();
     const bool last = stop_;
     busy_ = true;
@@ -89,11 +93,13 @@ void ResultsStoreThread::Write(std::unique_lock<std::mutex>& lock) {
     // Tried again later unless a newer game came meanwhile, or the end came.
     if (!stored && !waiting_ && !last) {
         waiting_ = game;
+        waitingSerial_ = serial;
         due_ = Clock::now() + retry_;
     }
     if (context_ != nullptr && told_) {
         QMetaObject::invokeMethod(
-            context_, [told = told_, stored, text] { told(stored, text); }, Qt::QueuedConnection);
+            context_, [told = told_, stored, text, serial] { told(stored, text, serial); },
+            Qt::QueuedConnection);
     }
     settled_.notify_all();
 }

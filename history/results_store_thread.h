@@ -27,15 +27,16 @@ namespace pelunda {
 class ResultsStoreThread : public ResultsStore {
   public:
     // stored: whether the attempt stored the game; text: the fault when not, else the store's
-    // notice (empty when nothing is to be told).
-    using Told = std::function<void(bool stored, const QString& text)>;
+    // notice (empty when nothing is to be told); serial: the game's, as Hand gave it.
+    using Told = std::function<void(bool stored, const QString& text, uint64_t serial)>;
 
     ResultsStoreThread(std::unique_ptr<ResultsStore> store, QObject* context, Told told,
                        std::chrono::milliseconds retry);
     ~ResultsStoreThread() override;
 
     // Stores `game` on the thread, tried again until it is stored; replaces a game waiting.
-    void Hand(const GameResult& game);
+    // Returns the serial that what comes of it is told with.
+    uint64_t Hand(const GameResult& game);
     // The game waiting, if any, is not stored (one being written now still is).
     void Forget();
     // Waits until no call or write is running and none is due before its retry; false after
@@ -65,6 +66,8 @@ class ResultsStoreThread : public ResultsStore {
     std::condition_variable settled_;  // a call or a write is over
     std::deque<std::function<void()>> calls_;
     std::optional<GameResult> waiting_;
+    uint64_t waitingSerial_ = 0;
+    uint64_t lastSerial_ = 0;
     Clock::time_point due_;
     bool busy_ = false;
     bool stop_ = false;
