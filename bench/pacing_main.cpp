@@ -22,6 +22,9 @@
 #include "app/large_blocks.h"
 #include "app/looks.h"
 #include "bench_scene.h"
+#include "engine/game.h"
+#include "host/game_keeper.h"
+#include "views/program.h"
 
 namespace {
 
@@ -95,6 +98,28 @@ int Moving(GameScene& scene) {
     for (const auto& moves : scene.state().Moves)
         moving += moves.ticksLeft != 0 ? 1 : 0;
     return moving;
+}
+
+// With PELUNDA_PACING_SAVE_FOLDER the game is saved there as the program saves it; with
+// PELUNDA_PACING_MOVES=<n> it has n moves behind it (made at once, stepping each team forward
+// and back) before the scripted host begins, as late in a long lesson.
+void PlayLate(GameScene& scene) {
+    const QString folder = qEnvironmentVariable("PELUNDA_PACING_SAVE_FOLDER");
+    if (!folder.isEmpty()) {
+        scene.program().Keeper().UseSaveFolder(folder);
+        scene.program().Keeper().AfterLoad();
+    }
+    const int moves = qEnvironmentVariableIntValue("PELUNDA_PACING_MOVES");
+    pelunda::Game& game = scene.game();
+    for (int i = 0; i < moves; ++i) {
+        const int t = i % pelunda::kTeamSlots;
+        game.Move(t,
+                  scene.state().Teams_Scores[static_cast<size_t>(t)] > 2 ? pelunda::kStepBack : 1);
+        scene.RunToRest();
+    }
+    scene.program().Keeper().SaveIfChanged();
+    std::printf("moves behind the game %zu, saved %s\n", game.History().Entries().size(),
+                folder.isEmpty() ? "nowhere" : "on every change");
 }
 
 }  // namespace
@@ -200,6 +225,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(4000, &scene.main(), [&] {
             scene.PictureBox()->removeEventFilter(&flipClock);
             scene.StartTenTeams(4);
+            PlayLate(scene);
             QObject::connect(scene.TeamTimer(), &QTimer::timeout, &scene.main(), afterTick);
             scene.PictureBox()->installEventFilter(&paintClock);
             clock.start();

@@ -43,49 +43,51 @@ kill_app() {
     APP_PID=""
 }
 
+# game_key: the saved game's id (checked to be one, as it goes into a query).
+game_key() {
+    local key
+    key="$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["game"]["play"]["id"])' "$SAVE")"
+    [[ "$key" =~ ^[0-9a-f-]+$ ]] || round_fail "the save's game id is '$key'"
+    echo "$key"
+}
+
 # rows_of_game: how many rows the history holds for the saved game's id.
 rows_of_game() {
-    python3 - "$SAVE" "$HISTORY" <<'PY'
-import json, os, sqlite3, sys
-key = json.load(open(sys.argv[1]))["game"]["play"]["id"]
-if not os.path.exists(sys.argv[2]):
-    print(0)
-    sys.exit(0)
-db = sqlite3.connect(f"file:{sys.argv[2]}?mode=ro", uri=True)
-print(db.execute("SELECT COUNT(*) FROM games WHERE game_key = ?", (key,)).fetchone()[0])
-PY
+    local key
+    key="$(game_key)"
+    [ -f "$HISTORY" ] || { echo 0; return; }
+    sqlite3 -readonly "$HISTORY" "SELECT COUNT(*) FROM games WHERE game_key = '$key'"
 }
 
 # row_is_the_save: the history's one row of the saved (finished) game equals the game.
 row_is_the_save() {
-    python3 - "$SAVE" "$HISTORY" <<'PY'
-import json, sqlite3, sys
+    local key
+    key="$(game_key)"
+    [ "$(rows_of_game)" = 1 ] || { echo "$(rows_of_game) rows for the game, not one" >&2; return 1; }
+    sqlite3 -readonly -json "$HISTORY" "SELECT g.minutes, g.seconds_played, t.slot, t.final_point,
+        t.place, t.finished_after_seconds FROM games g JOIN teams t ON t.game_id = g.id
+        WHERE g.game_key = '$key'" >"$WORK/row.json"
+    python3 - "$SAVE" "$WORK/row.json" <<'PY'
+import json, sys
 game = json.load(open(sys.argv[1]))["game"]
 play = game["play"]
-db = sqlite3.connect(f"file:{sys.argv[2]}?mode=ro", uri=True)
-rows = db.execute("SELECT id, minutes, seconds_played FROM games WHERE game_key = ?",
-                  (play["id"],)).fetchall()
+teams = json.load(open(sys.argv[2]))
+places = {team: place for team, place in game["places"]}
 faults = []
-if len(rows) != 1:
-    faults.append(f"{len(rows)} rows for the game, not one")
-else:
-    gid, minutes, seconds = rows[0]
-    if minutes != play["minutes"]:
-        faults.append(f"minutes {minutes}, the game's {play['minutes']}")
-    if abs(seconds - play["secondsPlayed"]) > 1:
-        faults.append(f"seconds played {seconds}, the game's {play['secondsPlayed']}")
-    places = {team: place for team, place in game["places"]}
-    teams = db.execute("SELECT slot, final_point, place, finished_after_seconds FROM teams "
-                       "WHERE game_id = ?", (gid,)).fetchall()
-    if len(teams) != game["teamsInGame"]:
-        faults.append(f"{len(teams)} teams in the row, {game['teamsInGame']} played")
-    for slot, point, place, after in teams:
-        if point != game["slots"][slot]["score"]:
-            faults.append(f"slot {slot}: point {point}, the game's {game['slots'][slot]['score']}")
-        if place != places.get(slot):
-            faults.append(f"slot {slot}: place {place}, the game's {places.get(slot)}")
-        if after != play["finishedAfter"][slot]:
-            faults.append(f"slot {slot}: finished after {after}, the game's {play['finishedAfter'][slot]}")
+if len(teams) != game["teamsInGame"]:
+    faults.append(f"{len(teams)} teams in the row, {game['teamsInGame']} played")
+for row in teams:
+    slot = row["slot"]
+    if row["minutes"] != play["minutes"]:
+        faults.append(f"minutes {row['minutes']}, the game's {play['minutes']}")
+    if abs(row["seconds_played"] - play["secondsPlayed"]) > 1:
+        faults.append(f"seconds played {row['seconds_played']}, the game's {play['secondsPlayed']}")
+    if row["final_point"] != game["slots"][slot]["score"]:
+        faults.append(f"slot {slot}: point {row['final_point']}, the game's {game['slots'][slot]['score']}")
+    if row["place"] != places.get(slot):
+        faults.append(f"slot {slot}: place {row['place']}, the game's {places.get(slot)}")
+    if row["finished_after_seconds"] != play["finishedAfter"][slot]:
+        faults.append(f"slot {slot}: finished after {row['finished_after_seconds']}, the game's {play['finishedAfter'][slot]}")
 for line in faults:
     print(line, file=sys.stderr)
 sys.exit(1 if faults else 0)
