@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
     int threadsMost = 0;
     std::vector<double> flipMs;
     unsigned next = 1;  // the scripted host's choices, the same every run
+    // PELUNDA_PACING_IDLE: the game runs and nobody moves (the clock and its saves only).
+    const bool idle = qEnvironmentVariableIsSet("PELUNDA_PACING_IDLE");
 
     // After each tick: note its time, and as a host would, start a move for a resting team
     // whenever fewer than three tokens are on their way.
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
             return;
         ticks.push_back(clock.nsecsElapsed());
         threadsMost = std::max(threadsMost, ThreadCount());
-        for (int tries = 0; tries < pelunda::kTeamSlots && Moving(scene) < 3; ++tries) {
+        for (int tries = 0; !idle && tries < pelunda::kTeamSlots && Moving(scene) < 3; ++tries) {
             next = next * 1103515245u + 12345u;
             const int slot = static_cast<int>((next >> 8) % pelunda::kTeamSlots);
             const int button = static_cast<int>((next >> 16) % 3);
@@ -190,7 +192,8 @@ int main(int argc, char** argv) {
         PrintIntervals("frames", paintMs);
         std::printf("ticks without a frame %d, with more than one %d, of %zu\n", missed, doubled,
                     ticks.empty() ? size_t{0} : ticks.size() - 1);
-        std::printf("cpu %.1f %% of one core\n", 100.0 * cpuMs / wallMs);
+        std::printf("cpu %.1f %% of one core (%.1f ms over %.1f s)\n", 100.0 * cpuMs / wallMs,
+                    cpuMs, wallMs / 1000.0);
         std::printf("peak resident set %ld KiB\n", PeakResidentKiB());
         std::printf("threads at start-up %d, most during the game %d\n", threadsAtStartUp,
                     threadsMost);
@@ -231,7 +234,8 @@ int main(int argc, char** argv) {
             clock.start();
             cpuAtStart = ProcessCpuMs();
             recording = true;
-            scene.StartThreeMoves();
+            if (!idle)
+                scene.StartThreeMoves();
             QTimer::singleShot(seconds * 1000, &scene.main(), report);
         });
     });
