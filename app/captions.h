@@ -12,6 +12,11 @@ inline const QString kMessagePrompt = QStringLiteral("Напишите текс�
 inline const QString kSendMessage = QStringLiteral("Вывести сообщение на экран");
 inline const QString kMessageEmpty =
     QStringLiteral("Напишите текст в поле ниже,\nчтобы вывести его на экран");
+// The host's window, once a run, when the sound cues find no working sound output.
+inline const QString kNoSoundLine =
+    QStringLiteral("Звук не работает: не найдено звуковое устройство. Игра идёт без звука.");
+// CustomMsg_TextBox, empty after a message sent during a pause: %1 is the message.
+inline const QString kMessageAfterPause = QStringLiteral("Покажем после паузы: «%1»");
 
 // Game_Btn: what the start still needs, then start, finish and exit.
 inline const QString kNeedTeamsAndLength =

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
 
@@ -49,6 +48,8 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
     connect(&game_, &Game::phaseChanged, this, &GameEvents::PhaseChanged);
+    soundCheck_.setInterval(kSoundCheckMs);
+    connect(&soundCheck_, &QTimer::timeout, this, &GameEvents::CheckSound);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     muteAction_ = AddAction(controlWindow_, boardWindow_, QStringLiteral("Без звука"),
                             QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
@@ -65,6 +66,20 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
                   QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(false);
     connect(historyAction_, &QAction::triggered, this, &GameEvents::ShowHistory);
+}
+
+void GameEvents::UseSound(std::unique_ptr<SoundCues> player) {
+    sound_.UsePlayer(std::move(player));
+    if (!soundFaultTold_)
+        soundCheck_.start();
+}
+
+void GameEvents::CheckSound() {
+    if (soundFaultTold_ || sound_.PlayerWorking())
+        return;
+    soundFaultTold_ = true;
+    soundCheck_.stop();
+    emit soundUnavailable(kNoSoundLine);
 }
 
 GameEvents::~GameEvents() {
@@ -109,6 +124,9 @@ void GameEvents::PhaseChanged() {
         return;
     ended_.reset();
     saveAction_->setEnabled(false);
+    // A new game after the results: the results of the one played are still stored.
+    if (game_.InSetUp())
+        return;
     // The end taken back is no longer the game's result; the next end is stored instead.
     if (store_)
         store_->Forget();
@@ -228,9 +246,11 @@ void GameEvents::SaveResultsWithDialog() {
                               ended_->endedAt.toString(QStringLiteral("yyyy-MM-dd HH-mm")) +
                               QStringLiteral(".csv");
     QString filter = kCsvFilter;
-    QString path = QFileDialog::getSaveFileName(
-        controlWindow_, QStringLiteral("Сохранить результаты"), suggested,
-        kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
+    // Over the window the host sees: Ctrl+S may come from the board window, the host's hidden.
+    QWidget* owner = WindowInSight(controlWindow_, boardWindow_);
+    QString path =
+        QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить результаты"), suggested,
+                                     kCsvFilter + QStringLiteral(";;") + kPngFilter, &filter);
     if (path.isEmpty())
         return;
     // The type chosen in the dialog decides; a name typed with the other ending is changed.
@@ -238,7 +258,7 @@ void GameEvents::SaveResultsWithDialog() {
     path = WithFormatSuffix(path, format);
     QString fault;
     if (!SaveResultsTo(path, format, &fault)) {
-        QMessageBox::warning(controlWindow_, kProgramName,
+        QMessageBox::warning(owner, kProgramName,
                              QStringLiteral("Файл %1 не сохранён: %2.").arg(path, fault));
     }
 }

@@ -16,12 +16,16 @@
 //   the end taken back the results are no longer offered; the next end replaces the game's row
 //                      in the history (a game is known by its id, kept in the save, so a game
 //                      resumed after a crash and ended again is not stored twice either)
+//   a new game with the same teams  the results stay stored (or on their way there); the
+//                      new game is stored as a game of its own
 //
 // The start time, the length, the seconds played and the finish times are the game's own
 // (Game::Play), so that a game resumed from a save is recorded as it was played.
 //
 // No cue sounds during a pause or after the end except for the host's own actions (ending the
 // game, changing the time), and none while muted (F8, or the control window's context menu).
+// A player that finds no working sound output is told once a run (soundUnavailable), for the
+// host's window; the game goes on silent.
 
 #include <QObject>
 #include <QPointer>
@@ -64,7 +68,7 @@ class GameEvents : public QObject {
 
     // The real program plays through Qt Multimedia and keeps the history in SQLite; tests hand
     // in stand-ins. Without them the game is silent and keeps nothing.
-    void UseSound(std::unique_ptr<SoundCues> player) { sound_.UsePlayer(std::move(player)); }
+    void UseSound(std::unique_ptr<SoundCues> player);
     // The store is used on the history's thread only, from here on.
     void UseStore(std::unique_ptr<ResultsStore> store);
     // Waits until the history's thread has written what it was handed (or failed to, a retry
@@ -79,7 +83,7 @@ class GameEvents : public QObject {
     // `result` holds the board and the teams in the order of the results column; the times are
     // filled in here.
     void GameEnded(GameResult result);
-    // The phase left the results (the end was taken back).
+    // The phase left the results (the end was taken back, or a new game set up).
     void PhaseChanged();
 
     bool Muted() const { return sound_.Muted(); }
@@ -99,7 +103,12 @@ class GameEvents : public QObject {
     QAction* SaveResultsAction() const { return saveAction_; }
     QAction* HistoryAction() const { return historyAction_; }
 
+    // How often the player is asked whether it still has a sound output.
+    static constexpr int kSoundCheckMs = 1000;
+
   signals:
+    // Once a run, the first time the player has no working sound output: the line to show.
+    void soundUnavailable(const QString& line);
     // The results of the end were handed to the history / are stored there. Between the two the
     // keeper holds the end back from the save (see GameKeeper::HoldTheEnd).
     void resultsStoring();
@@ -107,6 +116,7 @@ class GameEvents : public QObject {
 
   private:
     bool CuesForTheRoom() const;  // the game runs: not paused, not ended
+    void CheckSound();            // tells a player gone silent, once
     // What came of a write of the history.
     void Told(bool stored, const QString& text, uint64_t serial);
     void ReportStoreFault(const QString& line);  // once a run in a box, always on stderr
@@ -126,6 +136,8 @@ class GameEvents : public QObject {
     std::optional<GameResult> ended_;
     bool storeFaultShown_ = false;
     uint64_t lastHanded_ = 0;  // the serial of the results handed to the history last
+    QTimer soundCheck_;
+    bool soundFaultTold_ = false;
 };
 
 }  // namespace pelunda

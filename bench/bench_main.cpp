@@ -24,6 +24,7 @@
 #include "app/picture_box.h"
 #include "bench_scene.h"
 #include "board/board_set.h"
+#include "editor_bench.h"
 #include "engine/game.h"
 #include "ratio_reporter.h"
 #include "save_bench.h"
@@ -381,6 +382,7 @@ int main(int argc, char** argv) {
     for (const pelunda::bench::RatioTarget& target : growth)
         counters.push_back({target.name, "cpu_ms_per_tick", 0, "ms", base});
     pelunda::bench::RegisterSaveCases(ratios, counters);
+    pelunda::bench::RegisterEditorCases(ratios, counters);
     pelunda::bench::RatioReporter reporter(std::move(ratios), std::move(counters),
                                            {{"Flip/next_board/iterations:12", 100.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);

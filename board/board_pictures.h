@@ -33,6 +33,8 @@ class BoardPictures {
     void PrefetchAround(std::size_t k);
     // A game runs on board k from now on: its pixels, handed over, and no board stays decoded.
     QImage Take(std::size_t k);
+    // The game is over and a new one is set up: the boards are the host's to flip through again.
+    void GiveBack() { taken_ = false; }
 
   private:
     // The boards to hold while board k is on show: k and its neighbours, or only the larger

@@ -23,6 +23,18 @@ BoardStyle PackagedPathStyle() {
     return style;
 }
 
+void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const BoardStyle style = PackagedPathStyle();
+    PaintPath(painter, scene, style);
+    PaintShortcuts(painter, scene, style);
+    PaintPoints(painter, scene, style, fonts);
+    PaintPlates(painter, scene, style, fonts);
+    painter.restore();
+}
+
 std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
                                    const PictureFonts& fonts, QString* error) {
     const std::optional<BoardScene> scene =
@@ -31,13 +43,7 @@ std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription
         return std::nullopt;
     QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const BoardStyle style = PackagedPathStyle();
-    PaintPath(painter, *scene, style);
-    PaintShortcuts(painter, *scene, style);
-    PaintPoints(painter, *scene, style, fonts);
-    PaintPlates(painter, *scene, style, fonts);
+    PaintPathOverlay(painter, *scene, fonts);
     painter.end();
     return drawn;
 }

@@ -4,9 +4,11 @@
 // by the same painter and in the colours of the packaged meadow board.
 
 #include <QImage>
+#include <QPainter>
 #include <optional>
 
 #include "boardart/board_description.h"
+#include "boardart/board_scene.h"
 #include "boardart/board_style.h"
 #include "boardart/fonts.h"
 
@@ -14,6 +16,10 @@ namespace pelunda {
 
 // The colours of the packaged meadow board's path and points.
 BoardStyle PackagedPathStyle();
+
+// The board's scene painted in picture coordinates through the painter's own transform: the
+// game's picture and the editor's preview at any zoom are drawn by this one function.
+void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts);
 
 // The picture with the board's path painted over it, in QImage::Format_ARGB32. Nothing, with
 // the reason in *error, when the word plates find no free place on it.

@@ -1,22 +1,18 @@
 #include "editor/board_canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace pelunda {
 namespace {
 
-const QColor kBackground(40, 44, 52);
-const QColor kSquare(80, 200, 255);
-const QColor kFault(235, 40, 40);
-const QColor kSelected(255, 160, 0);
-const QColor kShortcut(255, 230, 80);
-// What the game's board window shows through a picture's transparent parts (the desktop
-// colour its windows are painted in), so that the preview looks as the room will see it.
-const QColor kGameBackground(58, 110, 165);
+constexpr double kZoomStep = 1.25;
+constexpr double kMaxZoom = 32.0;
+constexpr double kMaxPixelScale = 8.0;  // screen pixels to a picture pixel at most
+constexpr double kWheelPanPixels = 60;  // a wheel notch pans this far
 
 }  // namespace
 
@@ -29,30 +25,37 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void BoardCanvas::Show(const QImage* picture, const EditorBoard* board, std::set<int> faultPoints,
-                       int selected, bool pathDrawn) {
-    if (picture != scaledFrom_ || (picture != nullptr && picture->cacheKey() != scaledKey_))
+void BoardCanvas::Show(CanvasContent content) {
+    const QSize size = content.picture != nullptr ? content.picture->size() : QSize();
+    if (content.picture == nullptr || content.picture->cacheKey() != scaledKey_)
         scaled_ = QPixmap();
-    picture_ = picture;
-    board_ = board;
-    faultPoints_ = std::move(faultPoints);
-    selected_ = selected;
-    pathDrawn_ = pathDrawn;
+    if (size != pictureSize_) {
+        pictureSize_ = size;
+        zoom_ = 1.0;
+        pan_ = QPointF();
+    }
+    content_ = std::move(content);
     update();
 }
 
-QRectF BoardCanvas::PictureRect() const {
-    if (picture_ == nullptr || picture_->isNull())
-        return QRectF();
-    const double scale = Scale();
-    const QSizeF size(picture_->width() * scale, picture_->height() * scale);
-    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+double BoardCanvas::FitScale() const {
+    if (pictureSize_.isEmpty())
+        return 1.0;
+    return std::min(width() / double(pictureSize_.width()),
+                    height() / double(pictureSize_.height()));
 }
 
 double BoardCanvas::Scale() const {
-    if (picture_ == nullptr || picture_->isNull())
-        return 1.0;
-    return std::min(width() / double(picture_->width()), height() / double(picture_->height()));
+    return FitScale() * zoom_;
+}
+
+QRectF BoardCanvas::PictureRect() const {
+    if (pictureSize_.isEmpty())
+        return QRectF();
+    const double scale = Scale();
+    const QSizeF size(pictureSize_.width() * scale, pictureSize_.height() * scale);
+    const QPointF centred((width() - size.width()) / 2, (height() - size.height()) / 2);
+    return QRectF(centred + pan_, size);
 }
 
 QPointF BoardCanvas::ToPicture(QPointF widgetPoint) const {
@@ -63,20 +66,61 @@ QPointF BoardCanvas::ToWidget(QPointF picturePoint) const {
     return PictureRect().topLeft() + picturePoint * Scale();
 }
 
+void BoardCanvas::KeepPanInside() {
+    // A picture smaller than the canvas stays centred; a larger one never leaves a gap at an
+    // edge that it could fill.
+    const QSizeF size = PictureRect().size();
+    const double roomX = std::max(0.0, (size.width() - width()) / 2);
+    const double roomY = std::max(0.0, (size.height() - height()) / 2);
+    pan_ = QPointF(std::clamp(pan_.x(), -roomX, roomX), std::clamp(pan_.y(), -roomY, roomY));
+}
+
+void BoardCanvas::ZoomAbout(QPointF anchor, double factor) {
+    if (pictureSize_.isEmpty())
+        return;
+    const QPointF held = ToPicture(anchor);
+    const double most = std::min(kMaxZoom, std::max(1.0, kMaxPixelScale / FitScale()));
+    zoom_ = std::clamp(zoom_ * factor, 1.0, most);
+    pan_ += anchor - ToWidget(held);
+    KeepPanInside();
+    update();
+}
+
+void BoardCanvas::ZoomIn() {
+    ZoomAbout(QRectF(rect()).center(), kZoomStep);
+}
+
+void BoardCanvas::ZoomOut() {
+    ZoomAbout(QRectF(rect()).center(), 1 / kZoomStep);
+}
+
+void BoardCanvas::Fit() {
+    zoom_ = 1.0;
+    pan_ = QPointF();
+    update();
+}
+
+void BoardCanvas::PanBy(QPointF widgetDelta) {
+    pan_ += widgetDelta;
+    KeepPanInside();
+    update();
+}
+
 QPointF BoardCanvas::ClampToPicture(QPointF p) const {
-    if (picture_ == nullptr)
+    if (pictureSize_.isEmpty())
         return p;
-    return QPointF(std::clamp(p.x(), 0.0, double(picture_->width())),
-                   std::clamp(p.y(), 0.0, double(picture_->height())));
+    return QPointF(std::clamp(p.x(), 0.0, double(pictureSize_.width())),
+                   std::clamp(p.y(), 0.0, double(pictureSize_.height())));
 }
 
 int BoardCanvas::PointAt(QPointF widgetPoint) const {
-    if (board_ == nullptr)
+    const EditorBoard* board = content_.board;
+    if (board == nullptr)
         return 0;
-    const double reach = std::max(board_->diameter * Scale() / 2, 12.0);
+    const double reach = std::max(board->diameter * Scale() / 2, 12.0);
     // The topmost, that is the last drawn, point wins.
-    for (int p = board_->PointCount(); p >= 1; --p) {
-        const QPointF d = ToWidget(board_->points[std::size_t(p - 1)].centre) - widgetPoint;
+    for (int p = board->PointCount(); p >= 1; --p) {
+        const QPointF d = ToWidget(board->points[std::size_t(p - 1)].centre) - widgetPoint;
         if (std::hypot(d.x(), d.y()) <= reach)
             return p;
     }
@@ -85,133 +129,104 @@ int BoardCanvas::PointAt(QPointF widgetPoint) const {
 
 void BoardCanvas::resizeEvent(QResizeEvent*) {
     scaled_ = QPixmap();
-}
-
-void BoardCanvas::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
-    if (picture_ == nullptr || picture_->isNull()) {
-        painter.setPen(Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Откройте картинку (Ctrl+O), папку поля (Ctrl+Shift+O)\n"
-                                        "или поле из набора игры (меню «Файл»)."));
-        return;
-    }
-    const QRectF target = PictureRect();
-    if (scaled_.isNull()) {
-        scaled_ = QPixmap::fromImage(picture_->scaled(target.size().toSize(), Qt::KeepAspectRatio,
-                                                      Qt::SmoothTransformation));
-        scaledFrom_ = picture_;
-        scaledKey_ = picture_->cacheKey();
-    }
-    painter.fillRect(target, kGameBackground);
-    painter.drawPixmap(target.topLeft(), scaled_);
-    if (board_ == nullptr)
-        return;
-
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!pathDrawn_)
-        PaintPath(painter);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
-    for (int p = 1; p <= board_->PointCount(); ++p)
-        PaintPoint(painter, p);
-}
-
-QPointF BoardCanvas::Centre(int point) const {
-    return ToWidget(board_->points[std::size_t(point - 1)].centre);
-}
-
-void BoardCanvas::PaintPath(QPainter& painter) const {
-    const int n = board_->PointCount();
-    if (n >= 2) {
-        QPainterPath path(Centre(1));
-        for (int p = 2; p <= n; ++p)
-            path.lineTo(Centre(p));
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0, 0, 0, 160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-        painter.setPen(
-            QPen(QColor(255, 255, 255, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-    }
-    for (int p : board_->shortcuts) {
-        if (p + 4 > n)
-            continue;
-        painter.setPen(QPen(QColor(0, 0, 0, 160), 6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(Centre(p), Centre(p + 4));
-        painter.setPen(QPen(kShortcut, 3, Qt::DashLine, Qt::RoundCap));
-        painter.drawLine(Centre(p), Centre(p + 4));
-    }
-}
-
-void BoardCanvas::PaintPoint(QPainter& painter, int p) const {
-    const bool fault = faultPoints_.count(p) != 0;
-    const QRectF square(ToWidget(QPointF(board_->Corner(p))),
-                        QSizeF(board_->diameter, board_->diameter) * Scale());
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(fault ? kFault : kSquare, fault ? 3 : 1.5, fault ? Qt::SolidLine : Qt::DashLine));
-    painter.drawRect(square);
-    if (p == selected_) {
-        painter.setPen(QPen(kSelected, 3));
-        painter.drawRect(square.adjusted(-3, -3, 3, 3));
-    }
-    if (pathDrawn_) {
-        // The picture shows the numbered circles already; only faults are marked on them.
-        if (fault) {
-            painter.setPen(QPen(kFault, 3));
-            painter.drawEllipse(Centre(p), 14, 14);
-        }
-        return;
-    }
-    const bool bomb = board_->bombs.count(p) != 0;
-    const double r = 11;
-    painter.setPen(QPen(fault ? kFault : (p == selected_ ? kSelected : QColor(30, 30, 30)), 2));
-    painter.setBrush(bomb ? QColor(20, 20, 20) : QColor(255, 255, 255, 230));
-    painter.drawEllipse(Centre(p), r, r);
-    painter.setPen(bomb ? Qt::white : Qt::black);
-    painter.drawText(QRectF(Centre(p) - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
-                     QString::number(p));
-    if (bomb) {
-        painter.setPen(Qt::white);
-        QRectF tag(Centre(p) + QPointF(r + 2, -r - 14), QSizeF(60, 16));
-        painter.fillRect(tag, QColor(20, 20, 20, 200));
-        painter.drawText(tag, Qt::AlignCenter, QStringLiteral("БОМБА"));
-    }
+    KeepPanInside();
 }
 
 void BoardCanvas::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() != Qt::LeftButton || picture_ == nullptr)
+    const QPointF at = event->position();
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_)) {
+        panFrom_ = at;
+        setCursor(Qt::ClosedHandCursor);
         return;
-    const int p = PointAt(event->position());
-    if (p != 0) {
+    }
+    if (event->button() != Qt::LeftButton || content_.picture == nullptr)
+        return;
+    const bool adding = (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
+    const int p = PointAt(at);
+    if (p != 0 && adding) {
+        emit PointToggled(p);
+    } else if (p != 0) {
         dragging_ = p;
         dragMoved_ = false;
         emit PointPressed(p);
-        return;
+    } else if (adding) {
+        bandFrom_ = at;
+        bandTo_ = at;
+    } else if (PictureRect().contains(at)) {
+        emit EmptyClicked(ToPicture(at));
     }
-    if (PictureRect().contains(event->position()))
-        emit EmptyClicked(ToPicture(event->position()));
 }
 
 void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ == 0)
-        return;
-    dragMoved_ = true;
-    emit PointDragged(dragging_, ClampToPicture(ToPicture(event->position())));
+    const QPointF at = event->position();
+    if (panFrom_) {
+        PanBy(at - *panFrom_);
+        panFrom_ = at;
+    } else if (bandFrom_) {
+        bandTo_ = at;
+        update();
+    } else if (dragging_ != 0) {
+        dragMoved_ = true;
+        emit PointDragged(dragging_, ClampToPicture(ToPicture(at)));
+    }
 }
 
 void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || dragging_ == 0)
+    if (panFrom_) {
+        panFrom_.reset();
+        setCursor(spaceHeld_ ? Qt::OpenHandCursor : Qt::CrossCursor);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (bandFrom_) {
+        const QRectF area =
+            QRectF(ToPicture(*bandFrom_), ToPicture(event->position())).normalized();
+        bandFrom_.reset();
+        update();
+        emit AreaChosen(area);
+        return;
+    }
+    if (dragging_ == 0)
         return;
     const int p = dragging_;
     dragging_ = 0;
     if (dragMoved_)
         emit DragFinished(p);
+    else
+        emit PointClicked(p);
+}
+
+void BoardCanvas::wheelEvent(QWheelEvent* event) {
+    const QPointF notches = QPointF(event->angleDelta()) / 120.0;
+    if (event->modifiers() & Qt::ControlModifier) {
+        ZoomAbout(event->position(), std::pow(kZoomStep, notches.y() + notches.x()));
+    } else if (event->modifiers() & Qt::ShiftModifier) {
+        PanBy(QPointF(notches.y() + notches.x(), 0) * kWheelPanPixels);
+    } else {
+        PanBy(notches * kWheelPanPixels);
+    }
+    event->accept();
+}
+
+void BoardCanvas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceHeld_ = true;
+        setCursor(Qt::OpenHandCursor);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoardCanvas::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceHeld_ = false;
+        if (!panFrom_)
+            setCursor(Qt::CrossCursor);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace pelunda

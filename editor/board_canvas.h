@@ -1,19 +1,39 @@
 #pragma once
 // The picture with the board over it: the path through the points' centres, the numbered
 // points, every token square (red where it leaves the picture or where a fault lies), the bomb
-// and the shortcut lines. A click on the picture places a point, a point is dragged to move it.
+// and the shortcut lines. A click on the picture places a point, a point is dragged to move it
+// (with the other chosen points), Ctrl or Shift with a click adds a point to the chosen ones or
+// takes it off, and with a drag over the picture chooses the points inside the frame.
+//
+// The view zooms (Ctrl with the wheel, ZoomIn / ZoomOut, Fit) about a point that stays where it
+// is, and pans with the wheel (Shift for sideways), the middle button or Space with a drag.
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "boardart/board_scene.h"
+#include "boardart/fonts.h"
 #include "editor/editor_board.h"
 
 namespace pelunda {
+
+// What the canvas shows; the pointers stay valid while shown.
+struct CanvasContent {
+    const QImage* picture = nullptr;
+    const EditorBoard* board = nullptr;
+    std::set<int> faultPoints;
+    int selected = 0;
+    std::set<int> chosen;  // every chosen point, the selected one among them
+    // The path as the game will draw it over the picture, when it draws one.
+    const BoardScene* drawn = nullptr;
+    const PictureFonts* fonts = nullptr;
+};
 
 class BoardCanvas : public QWidget {
     Q_OBJECT
@@ -21,20 +41,29 @@ class BoardCanvas : public QWidget {
   public:
     explicit BoardCanvas(QWidget* parent = nullptr);
 
-    // What to show; the pointers stay valid while shown. `pathDrawn`: the picture already
-    // carries the drawn path, so only the squares and marks go over it.
-    void Show(const QImage* picture, const EditorBoard* board, std::set<int> faultPoints,
-              int selected, bool pathDrawn);
+    void Show(CanvasContent content);
 
     QPointF ToPicture(QPointF widgetPoint) const;
     QPointF ToWidget(QPointF picturePoint) const;
     int PointAt(QPointF widgetPoint) const;  // 1-based; 0 when none is there
 
+    // The zoom against the whole picture fitting the canvas (1 = fit).
+    double Zoom() const { return zoom_; }
+    void ZoomIn();
+    void ZoomOut();
+    void Fit();
+    // Zooms by `factor` keeping the picture point under `anchor` (widget coordinates) there.
+    void ZoomAbout(QPointF anchor, double factor);
+    void PanBy(QPointF widgetDelta);
+
   signals:
     void EmptyClicked(QPointF picturePoint);
     void PointPressed(int point);
+    void PointToggled(int point);  // Ctrl or Shift with a click on a point
     void PointDragged(int point, QPointF picturePoint);
     void DragFinished(int point);
+    void PointClicked(int point);         // pressed and let go without a drag
+    void AreaChosen(QRectF pictureArea);  // Ctrl or Shift with a drag over the picture
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,25 +71,35 @@ class BoardCanvas : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     QRectF PictureRect() const;
+    double FitScale() const;
     double Scale() const;
+    void KeepPanInside();
     QPointF ClampToPicture(QPointF picturePoint) const;
     QPointF Centre(int point) const;  // in widget coordinates
+    void PaintPicture(QPainter& painter);
     void PaintPath(QPainter& painter) const;
     void PaintPoint(QPainter& painter, int point) const;
+    void PaintDrawn(QPainter& painter) const;
+    void PaintBand(QPainter& painter) const;
 
-    const QImage* picture_ = nullptr;
-    const EditorBoard* board_ = nullptr;
-    std::set<int> faultPoints_;
-    int selected_ = 0;
-    bool pathDrawn_ = false;
-    QPixmap scaled_;  // the picture at the size shown, made again on a new picture or size
-    const QImage* scaledFrom_ = nullptr;
+    CanvasContent content_;
+    QSize pictureSize_;
+    double zoom_ = 1.0;
+    QPointF pan_;     // the picture's offset from the centred place, in widget pixels
+    QPixmap scaled_;  // the picture at the size shown, when that size is small enough to keep
     qint64 scaledKey_ = 0;
     int dragging_ = 0;
     bool dragMoved_ = false;
+    bool spaceHeld_ = false;
+    std::optional<QPointF> panFrom_;   // the pointer's place while panning
+    std::optional<QPointF> bandFrom_;  // where a frame of choice began
+    QPointF bandTo_;
 };
 
 }  // namespace pelunda

@@ -32,6 +32,11 @@ QByteArray FormatOf(const QByteArray& bytes) {
     return QImageReader(&buffer).format();
 }
 
+int DefaultDiameter(QSize picture) {
+    return qBound(kEditorMinDiameter, qMin(picture.width(), picture.height()) / 10,
+                  kEditorMaxDiameter);
+}
+
 std::optional<BoardDocument> DocumentOnPicture(const QByteArray& bytes, QString* fault) {
     QString why;
     std::optional<QImage> picture = DecodeBoardPicture(bytes, &why);
@@ -43,9 +48,7 @@ std::optional<BoardDocument> DocumentOnPicture(const QByteArray& bytes, QString*
     document.picture = std::move(*picture);
     document.pictureBytes = bytes;
     document.pictureFormat = FormatOf(bytes);
-    document.board.diameter =
-        qBound(kEditorMinDiameter, qMin(document.picture.width(), document.picture.height()) / 10,
-               kEditorMaxDiameter);
+    document.board.diameter = DefaultDiameter(document.picture.size());
     return document;
 }
 
@@ -55,25 +58,20 @@ bool TakenAsItIs(QSize size) {
            qint64{size.width()} * size.height() * 4 <= BoardFolderLimits::kDecodedBytes;
 }
 
-// The picture decoded at the fitted size and written again in its own format.
-std::optional<QByteArray> ShrunkPicture(const QByteArray& bytes, QSize fitted) {
+// The picture decoded at the fitted size, to be written again in its own format when saved.
+std::optional<QImage> ShrunkPicture(const QByteArray& bytes, QSize fitted) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
     // The scaled size is that of the picture as stored, before it is turned.
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     reader.setScaledSize(turned ? fitted.transposed() : fitted);
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    if (!image.save(&out, format == "jpeg" ? "JPEG" : "PNG", format == "jpeg" ? 92 : -1))
-        return std::nullopt;
-    return out.data();
+    return image;
 }
 
 // The size as shown, a camera's turn applied.
@@ -132,11 +130,17 @@ std::optional<BoardDocument> OpenPicture(
                               .arg(size.height()));
             return std::nullopt;
         }
-        bytes = ShrunkPicture(*bytes, fitted);
-        if (!bytes) {
+        std::optional<QImage> shrunk = ShrunkPicture(*bytes, fitted);
+        if (!shrunk) {
             Report(fault, QStringLiteral("Картинку не удалось уменьшить."));
             return std::nullopt;
         }
+        // Encoded when the board is saved, away from the window.
+        BoardDocument document;
+        document.picture = shrunk->convertToFormat(QImage::Format_ARGB32);
+        document.pictureFormat = format;
+        document.board.diameter = DefaultDiameter(document.picture.size());
+        return document;
     }
     return DocumentOnPicture(*bytes, fault);
 }
@@ -212,6 +216,34 @@ std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFo
     return picture;
 }
 
+std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
+                                     const PictureFonts& fonts, QString* fault) {
+    // As the game reads it back from the description: the corners, and the marks from the
+    // flag lines.
+    const int n = board.PointCount();
+    BoardDescription drawn;
+    drawn.pointCount = n;
+    drawn.tokenDiameter = board.diameter;
+    for (int p = 1; p <= n; ++p) {
+        drawn.corners.push_back(board.Corner(p));
+        if (p == n)
+            break;
+        const QString flags = board.FlagLine(p).left(4);
+        if (flags == u"0000")
+            drawn.bombPoints.push_back(p);
+        else if (flags.size() == 4 && flags[3] == u'1')
+            drawn.shortcutPoints.push_back(p);
+    }
+    QString why;
+    std::optional<BoardScene> scene =
+        MakeBoardScene(MakeBoardGeometry(drawn, picture), fonts, &why);
+    if (!scene) {
+        Report(fault, QStringLiteral("Путь на картинке не нарисовать: надписям СТАРТ, ФИНИШ и "
+                                     "БОМБА не нашлось места на картинке."));
+    }
+    return scene;
+}
+
 std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const PictureFonts* fonts) {
     std::vector<EditorFault> faults = CheckEditorBoard(document.board, document.picture.size());
     QString why;
@@ -220,9 +252,31 @@ std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const Pic
     return faults;
 }
 
-bool SaveBoardFolder(const BoardDocument& document, const QString& folder,
-                     const PictureFonts* fonts, QString* fault, bool* draft,
-                     const QString& movedFrom) {
+namespace {
+
+QByteArray EncodedPicture(const BoardDocument& document) {
+    if (!document.pictureBytes.isEmpty())
+        return document.pictureBytes;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const bool jpeg = document.pictureFormat == "jpeg";
+    if (!document.picture.save(&out, jpeg ? "JPEG" : "PNG", jpeg ? 92 : -1))
+        return QByteArray();
+    return out.data();
+}
+
+}  // namespace
+
+bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const PictureFonts* fonts,
+                     QString* fault, bool* draft, const QString& movedFrom, QByteArray* encoded) {
+    BoardDocument document = given;
+    document.pictureBytes = EncodedPicture(given);
+    if (document.pictureBytes.isEmpty()) {
+        Report(fault, QStringLiteral("Поле не сохранено: картинку не удалось записать."));
+        return false;
+    }
+    if (encoded != nullptr)
+        *encoded = document.pictureBytes;
     const bool faulty = !DocumentFaults(document, fonts).empty();
     const QByteArray lineEnd = document.lineEnds == LineEnds::CrLf ? "\r\n" : "\n";
     const QByteArray description = DescriptionText(document.board, document.lineEnds).toUtf8();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "boardart/board_scene.h"
 #include "boardart/fonts.h"
 #include "editor/editor_board.h"
 
@@ -19,8 +20,10 @@ namespace pelunda {
 
 struct BoardDocument {
     EditorBoard board;
-    QImage picture;            // as decoded, without the drawn path
-    QByteArray pictureBytes;   // the picture's file as read; written back unchanged
+    QImage picture;  // as decoded, without the drawn path
+    // The picture's file as read, written back unchanged; empty for a photo shrunk at
+    // opening until it is first saved.
+    QByteArray pictureBytes;
     QByteArray pictureFormat;  // "png" or "jpeg"
     LineEnds lineEnds = LineEnds::CrLf;
     bool drawPath = false;
@@ -49,6 +52,11 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault);
 std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFonts* fonts,
                                   QString* fault);
 
+// The path, points and plates as the game lays them out over a picture of the given size, to
+// be painted at any scale; nothing, the reason in *fault, when the plates find no place.
+std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
+                                     const PictureFonts& fonts, QString* fault);
+
 // Every fault of the document: the board's, and a path that cannot be drawn.
 std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const PictureFonts* fonts);
 
@@ -57,9 +65,11 @@ std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const Pic
 // faults is written as a draft (*draft set), which the game skips. Refused with the reason when
 // the folder cannot be written.
 // `movedFrom`: the board's old folder when it is being renamed; its other files come along.
+// A picture shrunk at opening has no file yet: it is encoded here, and the bytes written are
+// given in *encoded.
 bool SaveBoardFolder(const BoardDocument& document, const QString& folder,
                      const PictureFonts* fonts, QString* fault, bool* draft = nullptr,
-                     const QString& movedFrom = QString());
+                     const QString& movedFrom = QString(), QByteArray* encoded = nullptr);
 
 // The teacher's boards folder, where the game looks first.
 QString UserBoardsFolder();

@@ -123,6 +123,23 @@ EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by) {
     return out;
 }
 
+EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int selected,
+                       QPointF by) {
+    std::set<int> moved;
+    for (int p : which) {
+        if (Chosen(board, p))
+            moved.insert(p);
+    }
+    if (moved.empty() || by.isNull())
+        return Unchanged(board, selected);
+    if (moved.size() == 1)
+        return MovePoint(board, *moved.begin(), by);
+    EditOutcome out{board, selected, QStringLiteral("Сдвинуть точки (%1)").arg(moved.size()), {}};
+    for (int p : moved)
+        Centre(out.board, p) += by;
+    return out;
+}
+
 EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by) {
     if (board.points.empty() || by.isNull())
         return Unchanged(board, selected);

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <set>
 
 #include "editor/editor_board.h"
 
@@ -31,6 +32,9 @@ EditOutcome ToggleBomb(const EditorBoard& board, int point);
 EditOutcome ToggleShortcut(const EditorBoard& board, int point);
 // Point p moved by `by` picture pixels.
 EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by);
+// The points of `which` moved by `by` together; the chosen point stays chosen.
+EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int selected,
+                       QPointF by);
 // Every point moved by `by`; the chosen point stays chosen.
 EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by);
 // The path run the other way: the finish becomes the start; bombs stay on their points, and a

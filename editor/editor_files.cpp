@@ -2,16 +2,13 @@
 // saving writes only where the game reads boards.
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "board/board_folder.h"
-#include "board/disk_boards_in_game.h"
 #include "editor/board_canvas.h"
 #include "editor/editor_panel.h"
 #include "editor/editor_window.h"
@@ -19,18 +16,12 @@
 
 namespace pelunda {
 
-QString GameProgram() {
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {here.filePath(QStringLiteral("pelunda")),
-                                     here.filePath(QStringLiteral("../app/pelunda"))}) {
-        if (QFileInfo(candidate).isExecutable())
-            return QDir::cleanPath(candidate);
-    }
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pelunda"));
-    return onPath.isEmpty() ? QStringLiteral("pelunda") : onPath;
-}
-
 bool EditorWindow::ConfirmDrop() {
+    if (saving_) {
+        // The board being written stays until it is on disk.
+        statusBar()->showMessage(QStringLiteral("Подождите: поле ещё сохраняется."), 5000);
+        return false;
+    }
     if (undo_.isClean() || document_.picture.isNull())
         return true;
     const QString name = document_.board.name.trimmed().isEmpty()
@@ -58,9 +49,11 @@ bool EditorWindow::Adopt(std::optional<BoardDocument> document, const QString& f
     undo_.clear();
     undo_.setClean();
     selected_ = 0;
-    shown_ = QImage();
+    chosen_.clear();
+    scene_.reset();
+    sceneBoard_.reset();
     panel_->ShowSaveMessage(QString(), EditorPanel::Tone::kPlain);
-    RefreshPreview();
+    Refresh();
     if (!document_.folder.isEmpty() && !faults_.empty()) {
         panel_->ShowSaveMessage(QStringLiteral("Это черновик: в игре его нет, пока не исправлены "
                                                "ошибки из списка."),
@@ -126,32 +119,6 @@ bool EditorWindow::AskWhereTaken(QString* target) {
     return false;
 }
 
-bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
-    QString fault;
-    bool draft = false;
-    if (!SaveBoardFolder(document_, target, fonts_ ? &*fonts_ : nullptr, &fault, &draft,
-                         movedFrom)) {
-        ShowFault(fault);
-        return false;
-    }
-    if (!movedFrom.isEmpty() && !SameFolder(movedFrom, target))
-        RemoveFolder(movedFrom);
-    document_.folder = QDir::cleanPath(target);
-    savedName_ = document_.board.name;
-    undo_.setClean();
-    Refresh();
-    if (draft) {
-        panel_->ShowSaveMessage(QStringLiteral("Сохранено как черновик в папку %1. В игре его не "
-                                               "будет, пока не исправлены ошибки из списка.")
-                                    .arg(document_.folder),
-                                EditorPanel::Tone::kDraft);
-    } else {
-        panel_->ShowSaveMessage(QStringLiteral("Сохранено в папку %1").arg(document_.folder),
-                                EditorPanel::Tone::kPlain);
-    }
-    return true;
-}
-
 bool EditorWindow::Save() {
     if (document_.picture.isNull())
         return false;
@@ -185,40 +152,6 @@ bool EditorWindow::SaveTo(const QString& chosen) {
         return false;
     }
     return AskWhereTaken(&target) && WriteTo(target, QString());
-}
-
-bool EditorWindow::TryInGame() {
-    if (!Save())
-        return false;
-    if (!faults_.empty()) {
-        ShowFault(
-            QStringLiteral("Черновик в игре не проверить: сначала исправьте ошибки из "
-                           "списка."));
-        return false;
-    }
-    // A game of its own: its own home, data and runtime folders, so that it neither resumes
-    // the class's interrupted game, nor writes the class's results, nor just raises the
-    // class's running game.
-    const QString trial = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                          QStringLiteral("/trials/%1").arg(QDateTime::currentMSecsSinceEpoch());
-    for (const char* part : {"data", "runtime", "config"})
-        QDir().mkpath(trial + u'/' + QString::fromLatin1(part));
-    QFile::setPermissions(trial + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kBoardFolderVariable), document_.folder);
-    environment.insert(QStringLiteral("HOME"), trial);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), trial + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), trial + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), trial + QStringLiteral("/config"));
-    QProcess game;
-    game.setProgram(GameProgram());
-    game.setProcessEnvironment(environment);
-    if (!game.startDetached()) {
-        ShowFault(QStringLiteral("Игра не запустилась: %1").arg(game.program()));
-        return false;
-    }
-    return true;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -33,9 +33,6 @@ class UndoKeysToWindow : public QObject {
     }
 };
 
-constexpr int kNudgePixels = 1;
-constexpr int kMoveAllPixels = 10;
-
 }  // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
@@ -43,9 +40,6 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     questions_ = DialogQuestions(this);
     QString fontFault;
     fonts_ = LoadPictureFonts(&fontFault);
-    previewTimer_.setSingleShot(true);
-    previewTimer_.setInterval(150);
-    connect(&previewTimer_, &QTimer::timeout, this, &EditorWindow::RefreshPreview);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -62,6 +56,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     ConnectPanel();
     BuildFileMenu();
     BuildEditMenu();
+    BuildViewMenu();
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { Refresh(); });
     // An edit makes an earlier saving message stale, a fault reported by it above all.
     connect(&undo_, &QUndoStack::indexChanged, this,
@@ -75,31 +70,6 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::SetQuestions(std::unique_ptr<EditorQuestions> questions) {
     questions_ = std::move(questions);
-}
-
-void EditorWindow::ConnectCanvas() {
-    connect(canvas_, &BoardCanvas::EmptyClicked, this, [this](QPointF at) {
-        if (!document_.picture.isNull())
-            Apply(PlacePoint(document_.board, at));
-    });
-    connect(canvas_, &BoardCanvas::PointPressed, this, [this](int p) {
-        Select(p);
-        dragBefore_ = document_.board;
-    });
-    connect(canvas_, &BoardCanvas::PointDragged, this, [this](int p, QPointF at) {
-        if (p > document_.board.PointCount())
-            return;
-        document_.board.points[std::size_t(p - 1)].centre = at;
-        Refresh();
-    });
-    connect(canvas_, &BoardCanvas::DragFinished, this, [this](int p) {
-        if (!dragBefore_)
-            return;
-        EditState after = State();
-        document_.board = *dragBefore_;
-        dragBefore_.reset();
-        Edit(QStringLiteral("Сдвинуть точку %1").arg(p), after, p);
-    });
 }
 
 void EditorWindow::ConnectPanel() {
@@ -182,35 +152,22 @@ void EditorWindow::BuildEditMenu() {
             if (fonts_)
                 SetDrawPath(!document_.drawPath);
         });
-    add(QStringLiteral("Развернуть путь (финиш станет стартом)"), QKeySequence(),
-        [this] { Apply(Reverse(document_.board, selected_)); });
+    add(QStringLiteral("Развернуть путь (финиш станет стартом)"),
+        QKeySequence(QStringLiteral("Ctrl+R")), [this] {
+            chosen_.clear();
+            Apply(Reverse(document_.board, selected_));
+        });
     add(QStringLiteral("Предыдущая точка"), QKeySequence(Qt::Key_PageUp),
         [this] { Select(std::max(1, selected_ - 1)); });
     add(QStringLiteral("Следующая точка"), QKeySequence(Qt::Key_PageDown),
         [this] { Select(std::min(document_.board.PointCount(), selected_ + 1)); });
-    edit->addSeparator();
-    const struct {
-        const char* where;
-        Qt::Key key;
-        QPoint step;
-    } arrows[] = {{"влево", Qt::Key_Left, {-1, 0}},
-                  {"вправо", Qt::Key_Right, {1, 0}},
-                  {"вверх", Qt::Key_Up, {0, -1}},
-                  {"вниз", Qt::Key_Down, {0, 1}}};
-    for (const auto& arrow : arrows) {
-        const QString where = QString::fromUtf8(arrow.where);
-        const QPointF step(arrow.step);
-        add(QStringLiteral("Сдвинуть точку ") + where, QKeySequence(Qt::ALT | arrow.key),
-            [this, step] {
-                Apply(MovePoint(document_.board, selected_, step * kNudgePixels), MergeKind::kNudge,
-                      selected_);
-            });
-        add(QStringLiteral("Сдвинуть весь путь ") + where,
-            QKeySequence(Qt::ALT | Qt::SHIFT | arrow.key), [this, step] {
-                Apply(MoveAll(document_.board, selected_, step * kMoveAllPixels),
-                      MergeKind::kMoveAll);
-            });
-    }
+    add(QStringLiteral("Выбрать все точки"), QKeySequence::SelectAll, [this] {
+        std::set<int> all;
+        for (int p = 1; p <= document_.board.PointCount(); ++p)
+            all.insert(p);
+        Choose(all);
+    });
+    BuildMoveItems(edit);
 }
 
 void EditorWindow::SetDrawPath(bool on) {
@@ -225,13 +182,18 @@ EditState EditorWindow::State() const {
 }
 
 void EditorWindow::SetState(const EditState& state, int selected) {
-    const bool redraw = state.drawPath != document_.drawPath || state.drawPath;
+    // Points placed, inserted or deleted number the others anew: only the selected one stays
+    // chosen then.
+    if (state.board.PointCount() != document_.board.PointCount())
+        chosen_.clear();
     document_.board = state.board;
     document_.drawPath = state.drawPath;
     document_.lineEnds = state.lineEnds;
     selected_ = std::clamp(selected, 0, document_.board.PointCount());
-    if (redraw)
-        previewTimer_.start();
+    // A chosen point that no longer exists is no longer chosen; the selected one always is.
+    std::erase_if(chosen_, [this](int p) { return p > document_.board.PointCount(); });
+    if (selected_ != 0)
+        chosen_.insert(selected_);
     Refresh();
 }
 
@@ -257,20 +219,36 @@ void EditorWindow::Apply(const EditOutcome& outcome, MergeKind kind, int key) {
 
 void EditorWindow::Select(int point) {
     selected_ = std::clamp(point, 0, document_.board.PointCount());
+    chosen_.clear();
+    if (selected_ != 0)
+        chosen_.insert(selected_);
     Refresh();
 }
 
-void EditorWindow::RefreshPreview() {
-    shown_ = QImage();
-    if (document_.drawPath) {
-        QString fault;
-        std::optional<QImage> drawn = GamePicture(document_, fonts_ ? &*fonts_ : nullptr, &fault);
-        if (drawn)
-            shown_ = std::move(*drawn);
-        else
-            statusBar()->showMessage(fault, 5000);
-    }
+void EditorWindow::Choose(std::set<int> points) {
+    std::erase_if(points, [this](int p) { return p < 1 || p > document_.board.PointCount(); });
+    chosen_ = std::move(points);
+    if (chosen_.count(selected_) == 0)
+        selected_ = chosen_.empty() ? 0 : *chosen_.begin();
     Refresh();
+}
+
+void EditorWindow::UpdateScene() {
+    const EditorBoard& board = document_.board;
+    if (!document_.drawPath || !fonts_ || board.PointCount() < kEditorMinPoints ||
+        document_.picture.isNull()) {
+        scene_.reset();
+        sceneBoard_.reset();
+        return;
+    }
+    if (sceneBoard_ && *sceneBoard_ == board)
+        return;
+    // Laid out afresh for the board as it is: the points, lines and plates, no pixels.
+    QString fault;
+    scene_ = DrawnScene(board, document_.picture.size(), *fonts_, &fault);
+    sceneBoard_ = board;
+    if (!scene_)
+        statusBar()->showMessage(fault, 5000);
 }
 
 void EditorWindow::Refresh() {
@@ -283,9 +261,16 @@ void EditorWindow::Refresh() {
         if (fault.point > 0)
             faultPoints.insert(fault.point);
     }
-    const bool drawnShown = document_.drawPath && !shown_.isNull();
-    canvas_->Show(drawnShown ? &shown_ : &document_.picture, hasPicture ? &board : nullptr,
-                  faultPoints, selected_, drawnShown);
+    UpdateScene();
+    CanvasContent content;
+    content.picture = &document_.picture;
+    content.board = hasPicture ? &board : nullptr;
+    content.faultPoints = std::move(faultPoints);
+    content.selected = selected_;
+    content.chosen = chosen_;
+    content.drawn = scene_ ? &*scene_ : nullptr;
+    content.fonts = fonts_ ? &*fonts_ : nullptr;
+    canvas_->Show(std::move(content));
     PanelView view;
     view.board = &board;
     view.faults = &faults_;

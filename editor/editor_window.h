@@ -6,12 +6,16 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "boardart/board_scene.h"
 #include "boardart/fonts.h"
 #include "editor/board_document.h"
 #include "editor/board_edits.h"
@@ -43,16 +47,27 @@ class EditorWindow : public QMainWindow {
     // board's name; anywhere else is refused with the place to use.
     bool SaveTo(const QString& folder);
     bool TryInGame();  // saves, then starts the game on this board
+    bool Saving() const { return saving_; }
 
     const BoardDocument& Document() const { return document_; }
     const std::vector<EditorFault>& Faults() const { return faults_; }
     int Selected() const { return selected_; }
     void Select(int point);
+    // The chosen points, the selected one among them; several move together.
+    const std::set<int>& Chosen() const { return chosen_; }
+    void Choose(std::set<int> points);
     BoardCanvas* Canvas() const { return canvas_; }
     QUndoStack* UndoStack() { return &undo_; }
     QString SaveMessage() const;
     // The questions asked before work would be lost; dialogs unless a test answers them.
     void SetQuestions(std::unique_ptr<EditorQuestions> questions);
+    // What a save does on its worker before it writes; tests hold a save in flight with it.
+    void SetBeforeWrite(std::function<void()> hook) { beforeWrite_ = std::move(hook); }
+    // The program a trial starts instead of the game, and the folder its trials are made in.
+    void SetTrialProgram(const QString& program) { trialProgram_ = program; }
+    static QString TrialsFolder();
+    // Removes the folders of trials whose game is no longer running.
+    static void RemoveEndedTrials();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +77,15 @@ class EditorWindow : public QMainWindow {
     void ConnectPanel();
     void BuildFileMenu();
     void BuildEditMenu();
+    void BuildMoveItems(QMenu* edit);
+    void BuildViewMenu();
+    void DragChosen(int point, QPointF at);
+    void ChooseArea(const QRectF& area);
+    void NudgeChosen(QPointF step);
+    void UpdateScene();
+    void MarkCleanAt(int index);
+    void ShowSaved(bool draft);
+    QProcessEnvironment TrialEnvironment(const QString& trial) const;
     void SetState(const EditState& state, int selected);
     void SetDrawPath(bool on);
     EditState State() const;
@@ -69,7 +93,6 @@ class EditorWindow : public QMainWindow {
               MergeKind kind = MergeKind::kNone, int key = 0);
     void Apply(const EditOutcome& outcome, MergeKind kind = MergeKind::kNone, int key = 0);
     void Refresh();
-    void RefreshPreview();
     void ShowFault(const QString& text);
 
     bool ConfirmDrop();  // true when nothing unsaved would be lost, or the teacher lets it go
@@ -84,12 +107,17 @@ class EditorWindow : public QMainWindow {
     QString savedName_;  // the name the board's folder was last written under
     std::optional<PictureFonts> fonts_;
     std::unique_ptr<EditorQuestions> questions_;
-    QImage shown_;  // the picture with the path drawn, when drawn
+    // The path as the game will draw it, laid out for the board it was made for.
+    std::optional<BoardScene> scene_;
+    std::optional<EditorBoard> sceneBoard_;
     std::vector<EditorFault> faults_;
     int selected_ = 0;
+    std::set<int> chosen_;
+    bool saving_ = false;
+    std::function<void()> beforeWrite_;
+    QString trialProgram_;
     std::optional<EditorBoard> dragBefore_;
     QUndoStack undo_;
-    QTimer previewTimer_;
 
     BoardCanvas* canvas_ = nullptr;
     EditorPanel* panel_ = nullptr;

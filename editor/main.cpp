@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    // The folders of trial games that were killed before they could remove them.
+    pelunda::EditorWindow::RemoveEndedTrials();
     pelunda::EditorWindow window;
     window.show();
     const QStringList arguments = QCoreApplication::arguments();

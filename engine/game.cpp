@@ -171,13 +171,15 @@ QString Game::ClockText() const {
 void Game::SetPhase(GamePhase phase) {
     if (phase == phase_)
         return;
-    // The game goes forward through its phases; only undo takes the results back to a pause.
+    // The game goes forward through its phases; only undo takes the results back to a pause,
+    // and only a new game with the same teams takes them back to the set-up.
     const bool allowed = (phase_ == GamePhase::SetUp && phase == GamePhase::Running) ||
                          (phase_ == GamePhase::Running &&
                           (phase == GamePhase::Paused || phase == GamePhase::Finished)) ||
                          (phase_ == GamePhase::Paused &&
                           (phase == GamePhase::Running || phase == GamePhase::Finished)) ||
-                         (phase_ == GamePhase::Finished && phase == GamePhase::Running);
+                         (phase_ == GamePhase::Finished &&
+                          (phase == GamePhase::Running || phase == GamePhase::SetUp));
     Q_ASSERT_X(allowed, "Game::SetPhase", "a phase change the game does not make");
     if (!allowed)
         return;
@@ -199,6 +201,40 @@ void Game::Announce(const QString& message) {
         SetNotice(message);
 }
 
+void Game::AnnounceOrHold(const QString& message) {
+    if (Paused()) {
+        heldMessages_.append(message);
+        return;
+    }
+    Announce(message);
+}
+
+void Game::QueueHeldAnnouncements() {
+    // The time as it now stands, once, whatever the host changed back and forth.
+    if (heldMinutes_ > 0) {
+        queued_.append(QStringLiteral("Игра продлена на ") + QString::number(heldMinutes_) +
+                       QStringLiteral(" минут"));
+    } else if (heldMinutes_ < 0) {
+        queued_.append(QStringLiteral("Игра закончится раньше на ") +
+                       QString::number(-heldMinutes_) + QStringLiteral(" минут"));
+    }
+    queued_.append(heldMessages_);
+    heldMessages_.clear();
+    heldMinutes_ = 0;
+}
+
+void Game::ShowNextQueued() {
+    if (queued_.isEmpty() || state_.ShowNotice > 0 || !ClockRunning())
+        return;
+    Announce(queued_.takeFirst());
+}
+
+void Game::DropHeldAnnouncements() {
+    heldMessages_.clear();
+    heldMinutes_ = 0;
+    queued_.clear();
+}
+
 void Game::SetRules(RulesView rules) {
     if (rules_ == rules)
         return;
@@ -218,7 +254,7 @@ Verdict Game::SendMessage(const QString& text) {
         return Verdict::NotInThisPhase;
     if (text.isEmpty())
         return Verdict::NotOffered;
-    Announce(text);
+    AnnounceOrHold(text);
     Changed();
     return Verdict::Done;
 }
@@ -229,6 +265,52 @@ void Game::SetFullScreen(bool on) {
     fullScreen_ = on;
     emit fullScreenChanged(on);
     Changed();
+}
+
+Verdict Game::NewGameWithSameTeams() {
+    if (!Finished())
+        return Verdict::NotInThisPhase;
+    // The length the game was started with; a game resumed from an older save knows only the
+    // seconds it ran and those left.
+    const int64_t reckoned = (play_.secondsPlayed + std::max<int64_t>(state_.Time, 0) + 59) / 60;
+    const int minutes = play_.lengthMinutes > 0
+                            ? play_.lengthMinutes
+                            : static_cast<int>(std::clamp<int64_t>(reckoned, 1, 180));
+    animation_.stop();
+    ResetPlay();
+    DropHeldAnnouncements();
+    for (TeamSlot& slot : slots_) {
+        // The box shows the name the team is registered under, as after its own save.
+        slot.typed = slot.registered ? slot.name : QString();
+        slot.panelName.clear();
+        slot.offered = {};
+    }
+    history_.Clear();
+    ++historyVersion_;
+    play_ = PlayFacts{};
+    minutes_ = minutes;
+    minutesBlank_ = false;
+    addOffered_ = true;
+    subtractOffered_ = true;
+    SetPhase(GamePhase::SetUp);
+    SetRules(RulesView::BoardShown);
+    SetNotice(QStringLiteral("Пелунда"));
+    RefreshTimeOffers();
+    for (int t = 0; t < kTeamSlots; ++t)
+        emit teamChanged(t);
+    emit recordApplied();
+    Changed();
+    return Verdict::Done;
+}
+
+void Game::ResetPlay() {
+    GameState fresh;
+    fresh.fieldsNumber = state_.fieldsNumber;
+    fresh.fieldChosen = state_.fieldChosen;
+    fresh.TeamsInGame = state_.TeamsInGame;
+    for (int t = 0; t < kTeamSlots; ++t)
+        fresh.Teams_Places[static_cast<size_t>(t)] = TeamPlace{t, kNoPlace};
+    state_ = std::move(fresh);
 }
 
 bool Game::CanUndo() const {

@@ -12,13 +12,18 @@
 //             Move begins a move that AnimationTick plays; on arrival the team is offered its
 //             next moves (Offered), leads are announced, the last point gives a place.
 //   paused    Pause stops the clock; tokens in motion complete their moves; Resume goes on.
+//             The line keeps telling the room that the game is paused: a message sent and the
+//             time changed meanwhile are held and announced after the resume's own line.
 //   finished  End ranks the rest; the results are the places (ResultsOrder of the state).
+//             NewGameWithSameTeams goes back to the set-up with the teams, the board and the
+//             minutes of the game just played, ready to start a game of its own.
 //
 // Every command refuses what the phase does not allow, and says why in its verdict; a refused
 // command changes nothing. `changed` follows every command that changed what a save keeps.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -77,10 +82,15 @@ class Game : public QObject {
     Verdict TogglePause();
     Verdict AddTime(int minutes);
     Verdict TakeAwayTime(int minutes);
-    Verdict SendMessage(const QString& text);
+    Verdict SendMessage(const QString& text);  // during a pause held for the resume
     Verdict ToggleRules();
     Verdict End();
     Verdict Undo();  // takes back the newest move, or the end
+    // After the results: the set-up again, with the same teams registered in the same slots
+    // under the names the room saw, the same board and the minutes of the game just played.
+    // The finished game is done with: no undo brings it back, and the next start is a game of
+    // its own (a new id in the results history).
+    Verdict NewGameWithSameTeams();
     void SetFullScreen(bool on);
 
     // The timers' ticks; public so that tests can drive time.
@@ -122,6 +132,8 @@ class Game : public QObject {
     bool AddOffered() const { return addOffered_; }
     bool SubtractOffered() const { return subtractOffered_; }
     const QString& Notice() const { return notice_; }
+    // The messages sent during this pause, to be shown after the resume.
+    const QStringList& HeldMessages() const { return heldMessages_; }
     QString ClockText() const;
     RulesView Rules() const { return rules_; }
     bool FullScreen() const { return fullScreen_; }
@@ -177,6 +189,11 @@ class Game : public QObject {
 
     void SetPhase(GamePhase phase);
     void SetNotice(const QString& text);
+    // An announcement of the host's (a message, a time change): held while paused.
+    void AnnounceOrHold(const QString& message);
+    void QueueHeldAnnouncements();  // at the resume: the held ones, after the resume's line
+    void ShowNextQueued();          // once the line is free
+    void DropHeldAnnouncements();
     QString TeamNotice(int t, const QString& tail) const;
     void RefreshTimeOffers();
     void RefreshTeam(int t);  // a team coming to rest: its moves, a lead, a place
@@ -186,6 +203,7 @@ class Game : public QObject {
     void PushUndo(int slot);
     void UpdateUndoPossible();
     bool ApplySetUp(const GameRecord& record);
+    void ResetPlay();  // the board's state of a game not yet started
     void ApplyInGame(const GameRecord& record);
     void Changed() { emit changed(); }
 
@@ -198,6 +216,9 @@ class Game : public QObject {
     bool addOffered_ = true;
     bool subtractOffered_ = true;
     QString notice_;
+    QStringList heldMessages_;  // sent during the pause
+    int64_t heldMinutes_ = 0;   // the time changed during the pause, added minus taken away
+    QStringList queued_;        // announced one after another after the resume
     RulesView rules_ = RulesView::BoardShown;
     bool fullScreen_ = false;
     bool undoPossible_ = false;

@@ -185,6 +185,11 @@ void Game::PrintTime() {
         emit clockShown();
         return;
     }
+    // Paused, the line tells the room so until the resume.
+    if (Paused()) {
+        emit clockShown();
+        return;
+    }
     if (state_.ShowNotice > 0) {
         state_.ShowNotice -= 1;
     } else {
@@ -198,6 +203,8 @@ void Game::ClockTick() {
         return;
     state_.Time -= 1;
     play_.secondsPlayed += 1;
+    // A line held for after the resume takes the seconds the line before it leaves.
+    ShowNextQueued();
     PrintTime();
     if (!Animating() && (state_.Time <= 0 || !AnyTeamRacing(state_)))
         End();
@@ -226,6 +233,7 @@ Verdict Game::Resume() {
     SetPhase(GamePhase::Running);
     RefreshTeams();
     Announce(QStringLiteral("Игра возобновлена! Всем удачи :)"));
+    QueueHeldAnnouncements();
     Changed();
     return Verdict::Done;
 }
@@ -241,8 +249,12 @@ Verdict Game::AddTime(int minutes) {
         return Verdict::NotOffered;
     state_.Time += 60 * static_cast<int64_t>(minutes);
     PrintTime();
-    Announce(QStringLiteral("Игра продлена на ") + QString::number(minutes) +
-             QStringLiteral(" минут"));
+    if (Paused()) {
+        heldMinutes_ += minutes;
+    } else {
+        Announce(QStringLiteral("Игра продлена на ") + QString::number(minutes) +
+                 QStringLiteral(" минут"));
+    }
     subtractOffered_ = true;
     emit setUpChanged();
     Changed();
@@ -256,8 +268,12 @@ Verdict Game::TakeAwayTime(int minutes) {
         return Verdict::NotOffered;
     state_.Time -= 60 * static_cast<int64_t>(minutes);
     PrintTime();
-    Announce(QStringLiteral("Игра закончится раньше на ") + QString::number(minutes) +
-             QStringLiteral(" минут"));
+    if (Paused()) {
+        heldMinutes_ -= minutes;
+    } else {
+        Announce(QStringLiteral("Игра закончится раньше на ") + QString::number(minutes) +
+                 QStringLiteral(" минут"));
+    }
     if (!CanTakeAway(state_.Time, minutes))
         subtractOffered_ = false;
     emit setUpChanged();
@@ -270,6 +286,7 @@ Verdict Game::End() {
         return Verdict::NotInThisPhase;
     PushUndo(kEndOfGame);
     clock_.stop();
+    DropHeldAnnouncements();
     SetNotice(QStringLiteral("Игра окончена! Всем спасибо за участие :)"));
     for (int t : RankRemainingTeams(state_)) {
         Slot(t).offered = {};

@@ -9,12 +9,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/captions.h"
 #include "app/looks.h"
+#include "app/qt_texts.h"
 #include "history/results_csv.h"
 #include "history/team_totals.h"
 
@@ -290,7 +290,7 @@ bool HistoryWindow::ExportTo(const QString& path, QString* fault) const {
 }
 
 void HistoryWindow::ExportWithDialog() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = DialogStartFolder();
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить историю"),
                                                 folder + QStringLiteral("/История Пелунды.csv"),
                                                 QStringLiteral("Таблица CSV (*.csv)"));

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "app/show_above.h"
 #include "remote/pairing.h"
 #include "remote/remote_server.h"
 #include "remote/remote_window.h"
@@ -30,7 +31,10 @@ quint16 SettingsPort() {
 }  // namespace
 
 PhoneRemote::PhoneRemote(Game& game, QWidget* console, QHostAddress listen)
-    : QObject(nullptr), listen_(std::move(listen)), pairing_(std::make_unique<Pairing>()) {
+    : QObject(nullptr),
+      listen_(std::move(listen)),
+      pairing_(std::make_unique<Pairing>()),
+      console_(console) {
     server_ = std::make_unique<RemoteServer>(game, *pairing_);
     window_ = new RemoteWindow(*pairing_, console);
     connect(window_, &RemoteWindow::turnOffRequested, this, &PhoneRemote::TurnOff);
@@ -54,8 +58,10 @@ void PhoneRemote::TurnOn() {
             emit switched(true);
     }
     window_->ShowAddresses(Addresses(), IsOn());
-    window_->show();
-    window_->raise();
+    // Over the window the host sees (F10 may come from the board window, the host's hidden),
+    // fitted to its screen.
+    QWidget* board = console_ != nullptr ? console_->parentWidget() : nullptr;
+    ShowAbove(window_, WindowInSight(console_, board));
 }
 
 void PhoneRemote::TurnOff() {

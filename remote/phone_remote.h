@@ -49,6 +49,7 @@ class PhoneRemote : public QObject {
     std::unique_ptr<Pairing> pairing_;
     std::unique_ptr<RemoteServer> server_;
     QPointer<RemoteWindow> window_;  // a window of the console's; goes with the pairing it shows
+    QPointer<QWidget> console_;
 };
 
 }  // namespace pelunda

@@ -23,7 +23,7 @@ class EffectSoundCues : public SoundCues {
     void Play(Cue cue) override;
 
     // False once the program has given up on sound (no device, or a device that failed).
-    bool Working() const;
+    bool Working() const override;
     // True when every cue is loaded and ready to start at once.
     bool Ready() const;
     // Whether one of the cues is playing now.

@@ -22,6 +22,8 @@ class SoundCues {
     virtual ~SoundCues() = default;
     // Starts the cue and returns at once.
     virtual void Play(Cue cue) = 0;
+    // False once the cues have gone silent for want of a working sound output.
+    virtual bool Working() const { return true; }
 };
 
 }  // namespace pelunda

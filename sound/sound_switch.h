@@ -18,6 +18,8 @@ class SoundSwitch {
     void SetMuted(bool muted);
     // Plays the cue unless muted.
     void Play(Cue cue);
+    // False when the player has given up on sound (no device); true without a player.
+    bool PlayerWorking() const { return player_ == nullptr || player_->Working(); }
 
   private:
     std::unique_ptr<SoundCues> player_;

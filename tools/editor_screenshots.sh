@@ -60,6 +60,7 @@ shoot_game() {  # shoot_game NAME
 
 shoot photo editor-points
 shoot drawn editor-drawn-path
+shoot zoom editor-zoom-chosen
 shoot faults editor-faults
 shoot packaged editor-packaged-board
 shoot_game editor-board-in-game

@@ -151,6 +151,8 @@ void BoardWindow::ShowPhase(GamePhase phase) {
     shownPhase_ = phase;
     if (before == GamePhase::SetUp)
         StartFrames();
+    if (phase == GamePhase::SetUp)
+        ShowSetUpForm();
     if (phase == GamePhase::Finished)
         SetTextColour(Time_Label, Qt::white);
     if (before == GamePhase::SetUp || phase == GamePhase::Finished || before == GamePhase::Finished)
@@ -180,7 +182,28 @@ void BoardWindow::StartFrames() {
     boardFrames_->Prepare(std::move(picture), Background[chosen].Decoder());
     if (boardOnShow)
         GameBoard_PictureBox->SetImage(&boardFrames_->BareBoard(), &boardFrames_->Lock());
+    // The worker draws the first frame of the run's first game; a later game's is drawn here.
+    if (boardFrames_->WorkerStarted()) {
+        ReDrawBoard();
+        return;
+    }
     boardFrames_->StartFirstFrame(game_.State(), game_.TeamsShown(), SlotColours());
+}
+
+// A new game with the same teams: every slot's plate in its row again, the board on show.
+void BoardWindow::ShowSetUpForm() {
+    TableLayout* board = GameBoard_Grid->Table();
+    board->SetRowCount(kTeamSlots + 1);
+    board->SetRowSpan(GameBoard_PictureBox, kTeamSlots);
+    for (int t = 0; t < kTeamSlots; ++t) {
+        BorderLabel* plate = TeamsRes_Label[static_cast<size_t>(t)];
+        board->Place(plate, 1, t + 1);
+        plate->show();
+    }
+    SetTextColour(Time_Label, Qt::white);
+    Background.GiveBack();
+    rulesShown_ = game_.Rules();
+    ShowBoardPicture();
 }
 
 // The result labels of the teams in the game, top to bottom: by slot during the game, by place

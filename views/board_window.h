@@ -77,6 +77,7 @@ class BoardWindow : public QWidget {
     void BuildResultLabel(int t);
     void ShowPhase(GamePhase phase);
     void StartFrames();
+    void ShowSetUpForm();
     void PlaceResults();
     void ShowTeam(int t);
     QString PlateText(int t) const;

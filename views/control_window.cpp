@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "app/captions.h"
 #include "app/click_guard.h"
@@ -206,6 +207,37 @@ void ControlWindow::ShowBoardFaults(const QStringList& shown, const QString& all
         layout->addWidget(line);
     // The line speaks of the boards to choose from: it goes when the choice goes.
     connect(&game_, &Game::phaseChanged, line, [line] { line->hide(); });
+}
+
+void ControlWindow::ShowStatusLine(const QString& name, const QString& text) {
+    if (statusLine_ == nullptr) {
+        statusLine_ = new QLabel(this);
+        statusLine_->setTextFormat(Qt::PlainText);
+        statusLine_->setWordWrap(true);
+        statusLine_->setAlignment(Qt::AlignCenter);
+        statusLine_->setContentsMargins(8, 4, 8, 4);
+        statusLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        statusLine_->setStyleSheet(
+            QStringLiteral("color: rgb(255, 230, 140); background: rgba(20, 30, 45, 225);"));
+    }
+    statusLine_->setObjectName(name);
+    statusLine_->setText(text);
+    PlaceStatusLine();
+    statusLine_->show();
+    statusLine_->raise();
+    QTimer::singleShot(kStatusLineMs, statusLine_, &QWidget::hide);
+}
+
+void ControlWindow::PlaceStatusLine() {
+    if (statusLine_ == nullptr)
+        return;
+    const int height = statusLine_->heightForWidth(width());
+    statusLine_->setGeometry(0, this->height() - height, width(), height);
+}
+
+void ControlWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceStatusLine();
 }
 
 void ControlWindow::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,10 @@ class ControlWindow : public QWidget {
     void UseArrowNamer(ArrowNamer namer);
     // A line at the foot of the window that goes away with the board choice.
     void ShowBoardFaults(const QStringList& shown, const QString& all);
+    // A line for the host along the window's bottom, over the controls and blind to the mouse,
+    // for kStatusLineMs (a notice that needs no answer, such as a missing sound device).
+    void ShowStatusLine(const QString& name, const QString& text);
+    static constexpr int kStatusLineMs = 20000;
 
   signals:
     void closeRequested();
@@ -45,8 +49,11 @@ class ControlWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void PlaceStatusLine();
+    QLabel* statusLine_ = nullptr;
     void BuildGrid();
     void BuildChooseFieldGrid(const QFont& buttonFont);
     void BuildTimeManageGrid(const QFont& buttonFont);
@@ -56,6 +63,7 @@ class ControlWindow : public QWidget {
     void SetTabOrder();
     void ShowPhase(GamePhase phase);
     void ShowGameForm();
+    void ShowSetUpForm();
     void ShowSetUp();
     void ShowArrows();
     void OnGameButton();

@@ -117,8 +117,12 @@ void ControlWindow::OnMinutesEdited() {
 void ControlWindow::OnMessageButton() {
     if (!messageTyped_ || CustomMsg_TextBox->text().isEmpty())
         return;
-    game_.SendMessage(CustomMsg_TextBox->text());
+    const QString text = CustomMsg_TextBox->text();
+    const bool held = game_.SendMessage(text) == Verdict::Done && game_.Paused();
     CustomMsg_TextBox->clear();
+    // The room reads that the game is paused until the resume; the host reads what comes then.
+    if (held)
+        CustomMsg_TextBox->setPlaceholderText(kMessageAfterPause.arg(text));
 }
 
 // What carries the phase: the forms of the window and the captions of its game buttons.
@@ -128,13 +132,39 @@ void ControlWindow::ShowPhase(GamePhase phase) {
     if (before == GamePhase::SetUp)
         ShowGameForm();
     const bool finished = phase == GamePhase::Finished;
+    const bool setUp = phase == GamePhase::SetUp;
     Game_Btn->setText(finished ? kExit : kFinishGame);
     PauseGame_Btn->setText(phase == GamePhase::Paused ? kResume : kPause);
-    PauseGame_Btn->setVisible(!finished);
+    PauseGame_Btn->setVisible(!finished && !setUp);
     TimeManage_Grid->setEnabled(!finished);
     TimeManage_Grid->setVisible(!finished);
-    CustomMsg_Grid->setVisible(!finished);
-    GameControl_Grid->Table()->SetColumnSpan(Game_Btn, finished ? 2 : 1);
+    CustomMsg_Grid->setVisible(!finished && !setUp);
+    GameControl_Grid->Table()->SetColumnSpan(Game_Btn, finished || setUp ? 2 : 1);
+    if (phase != GamePhase::Paused)
+        CustomMsg_TextBox->setPlaceholderText(QString());
+    if (setUp)
+        ShowSetUpForm();
+}
+
+// A new game with the same teams: the set-up's form again, as at the program's start.
+void ControlWindow::ShowSetUpForm() {
+    for (int t = 0; t < kTeamSlots; ++t) {
+        TeamPanel* panel = Panel(t);
+        panel->ShowForSetUp();
+        panel->show();
+    }
+    TimeManage_Label->show();
+    TimeManage_UpDown->setAccessibleName(QStringLiteral("Длительность в минутах"));
+    IncTime_Btn->hide();
+    DecTime_Btn->hide();
+    ChooseField_Grid->setEnabled(true);
+    ChooseField_Grid->show();
+    TimeManage_UpDown->setSingleStep(5);
+    CustomMsg_TextBox->clear();
+    CustomMsg_Btn->setText(kMessagePrompt);
+    messageTyped_ = false;
+    ShowSetUp();
+    ShowArrows();
 }
 
 // The start: the running game's form.

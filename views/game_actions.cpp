@@ -45,6 +45,12 @@ void GameActions::MakeGameKeys() {
     controlWindow_->addAction(undo_);
     undo_->setEnabled(game_.CanUndo());
     connect(&game_, &Game::undoPossibleChanged, undo_, &QAction::setEnabled);
+    // Offered over the results only: in the menus of both windows then.
+    newGame_ = Make(QStringLiteral("Новая игра с теми же командами"),
+                    QStringLiteral("NewGame_Action"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newGame_, &QAction::triggered, this, [this] { game_.NewGameWithSameTeams(); });
+    controlWindow_->addAction(newGame_);
+    boardWindow_->addAction(newGame_);
 
     rules_ = Make(QStringLiteral("Правила игры"), QStringLiteral("Rules_Action"),
                   QKeySequence(Qt::Key_F2));
@@ -131,6 +137,9 @@ void GameActions::ShowPhase() {
     end_->setEnabled(inGame);
     addTime_->setEnabled(inGame);
     takeAwayTime_->setEnabled(inGame);
+    const bool finished = phase == GamePhase::Finished;
+    newGame_->setEnabled(finished);
+    newGame_->setVisible(finished);
 }
 
 bool GameActions::eventFilter(QObject* watched, QEvent* event) {

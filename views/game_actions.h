@@ -7,6 +7,8 @@
 //   F2 rules or board     F3 pause or resume     F4 end the game
 //   F5 add time           F6 take away time      F11 full screen     Ctrl+Z undo
 //   F10 the phone remote on or off (in the menus of both windows)
+//   Ctrl+N a new game with the same teams, once the results are shown (in the menus of both
+//          windows then, and only then)
 //   Shift+F1 the host's guide ("Справка", also in the menu)
 //   F9 the view for the back row, on or off (also in the menus of both windows; kept in the
 //      user's settings)
@@ -33,6 +35,7 @@ class GameActions : public QObject {
     GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow);
 
     QAction* Undo() const { return undo_; }
+    QAction* NewGame() const { return newGame_; }
     QAction* Rules() const { return rules_; }
     QAction* Pause() const { return pause_; }
     QAction* End() const { return end_; }
@@ -66,6 +69,7 @@ class GameActions : public QObject {
     QWidget* boardWindow_;
     QWidget* controlWindow_;
     QAction* undo_ = nullptr;
+    QAction* newGame_ = nullptr;
     QAction* rules_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* end_ = nullptr;

@@ -57,6 +57,10 @@ Program::Program(GameState& state, BoardSet boardSet)
         actions_->PhoneRemote()->setChecked(remote_->IsOn());
     });
     connect(remote_.get(), &PhoneRemote::switched, actions_->PhoneRemote(), &QAction::setChecked);
+    // A missing sound device is the host's to know, once a run, in the host's window.
+    connect(events_.get(), &GameEvents::soundUnavailable, control_, [this](const QString& line) {
+        control_->ShowStatusLine(QStringLiteral("NoSound_Label"), line);
+    });
     connect(board_.get(), &BoardWindow::firstShown, this, &Program::Load);
     connect(board_.get(), &BoardWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);

@@ -104,6 +104,28 @@ void TeamPanel::ShowForGame() {
     Table()->activate();
 }
 
+void TeamPanel::ShowForSetUp() {
+    if (!gameForm_)
+        return;
+    gameForm_ = false;
+    nameLabel_->hide();
+    nameBox_->show();
+    TableLayout* table = Table();
+    for (size_t k = 0; k < 5; ++k) {
+        QPushButton* button = buttons_[k];
+        table->SetItemMargins(button, QMargins(10, 3, 10, 5));
+        button->setFont(font());
+        button->setVisible(k == 0);
+        table->SetColumnSpan(button, 1);
+    }
+    table->SetRowSpan(nameLabel_, 1);
+    table->SetColumnSpan(buttons_[0], 5);
+    buttons_[3]->setText(kDelete);
+    table->SetColumnSpan(buttons_[3], 2);
+    Refresh();
+    table->activate();
+}
+
 void TeamPanel::Refresh() {
     TableLayout* table = Table();
     if (!gameForm_) {

@@ -28,9 +28,10 @@ class TeamPanel : public TablePanel {
     QLineEdit* NameBox() const { return nameBox_; }
     QPushButton* Button(int k) const { return buttons_[static_cast<size_t>(k)]; }
 
-    // The panel as the game stands: ShowForGame once at the start, Refresh after every change
-    // of the team.
+    // The panel as the game stands: ShowForGame once at the start (ShowForSetUp back for a new
+    // game), Refresh after every change of the team.
     void ShowForGame();
+    void ShowForSetUp();
     void Refresh();
 
   private:

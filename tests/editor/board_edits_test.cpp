@@ -208,6 +208,36 @@ std::vector<EditCase> Cases() {
          {},
          1,
          false},
+        {"move several points together, the others stay",
+         Line(5, {2}),
+         [](auto& b) {
+             return MovePoints(b, {2, 4}, 4, {-20, 0});
+         },
+         {100, 180, 300, 380, 500},
+         {2},
+         {},
+         4,
+         false},
+        {"move chosen points: ones not on the board are left out",
+         Line(3),
+         [](auto& b) {
+             return MovePoints(b, {0, 3, 9}, 3, {5, 0});
+         },
+         {100, 200, 305},
+         {},
+         {},
+         3,
+         false},
+        {"move chosen points: none chosen changes nothing",
+         Line(3),
+         [](auto& b) {
+             return MovePoints(b, {}, 0, {5, 0});
+         },
+         {100, 200, 300},
+         {},
+         {},
+         0,
+         false},
         {"reverse: the finish starts, marks follow their points",
          Line(8, {3}, {1, 4}),
          [](auto& b) { return Reverse(b, 2); },

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QSemaphore>
+#include <QTimer>
 
 #include "board/board_folder.h"
 #include "board/board_set.h"
@@ -235,6 +237,18 @@ TEST_F(EditorSaving, LargePhotosAreOfferedAScaleDown) {
     ASSERT_TRUE(editor.window->OpenPictureFile(path));
     EXPECT_EQ(editor.window->Document().picture.size(), QSize(5016, 3344));
     EXPECT_EQ(editor.window->Document().pictureFormat, QByteArray("png"));
+    // The shrunk photo is encoded by the save, once: the next save writes the same bytes.
+    for (const QPointF at : {QPointF(600, 600), QPointF(3000, 600)})
+        editor.ClickPicture(at);
+    ASSERT_TRUE(editor.window->Save()) << editor.window->SaveMessage().toStdString();
+    const QString saved =
+        editor.MyBoard(QStringLiteral("Новое поле")) + QStringLiteral("/board.png");
+    const QByteArray first = FileContents(saved);
+    EXPECT_EQ(QImage::fromData(first).size(), QSize(5016, 3344));
+    EXPECT_EQ(editor.window->Document().pictureBytes, first);
+    QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+    ASSERT_TRUE(editor.window->Save());
+    EXPECT_EQ(FileContents(saved), first);
 }
 
 TEST(FittedPictureSize, LargestSizeTheGameTakes) {
@@ -309,6 +323,53 @@ TEST_F(EditorSaving, APictureOrABoardFolderAsArgument) {
     ASSERT_TRUE(editor.window->OpenPath(editor.MakePicture(QSize(320, 200), "new.png")));
     EXPECT_TRUE(editor.window->Document().folder.isEmpty());
     EXPECT_EQ(editor.window->Document().picture.size(), QSize(320, 200));
+}
+
+}  // namespace
+}  // namespace pelunda::testing
+
+namespace pelunda::testing {
+namespace {
+
+// The save writes beside the window: while it runs the window takes edits and shows the busy
+// cursor, a second save and opening another board wait; the folder holds the board as it was
+// when the save began, and an edit made meanwhile is unsaved afterwards, never merged into the
+// nudges before it.
+TEST_F(EditorSaving, EditsWhileTheFolderIsWrittenStayUnsaved) {
+    MakeBoard(QStringLiteral("Река"));
+    QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+    const QPointF saved = editor.window->Document().board.points[2].centre;
+    QSemaphore edited;
+    editor.window->SetBeforeWrite([&edited] { edited.acquire(); });
+    bool busy = false;
+    bool secondSave = true;
+    bool opened = true;
+    QTimer::singleShot(0, editor.window.get(), [&] {
+        busy = editor.window->Saving() && QApplication::overrideCursor() != nullptr &&
+               QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+        secondSave = editor.window->Save();
+        opened = editor.window->OpenPackaged(1);
+        edited.release();
+    });
+    ASSERT_TRUE(editor.window->Save()) << editor.window->SaveMessage().toStdString();
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(secondSave);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QString folder = editor.MyBoard(QStringLiteral("Река"));
+    const std::optional<EditorBoard> written = BoardFromDescription(
+        QString::fromUtf8(FileContents(folder + QStringLiteral("/board.txt"))));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Corner(3), editor.window->Document().board.Corner(3) - QPoint(1, 0));
+    EXPECT_EQ(editor.window->Document().board.points[2].centre, saved + QPointF(1, 0));
+    QUndoStack* undo = editor.window->UndoStack();
+    EXPECT_FALSE(undo->isClean());
+    EXPECT_TRUE(editor.window->isWindowModified());
+    QTest::keyClick(editor.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.window->Document().board.points[2].centre, saved);
+    EXPECT_TRUE(undo->isClean());
+    EXPECT_FALSE(editor.window->isWindowModified());
 }
 
 }  // namespace

@@ -139,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"end", [](Game& g) { return g.End(); }, {kPhase, kDone, kDone, kPhase}},
         PhaseCase{"undo with no move made",
                   [](Game& g) { return g.Undo(); },
-                  {kPhase, kNot, kNot, kDone}}),
+                  {kPhase, kNot, kNot, kDone}},
+        PhaseCase{"new game with the same teams",
+                  [](Game& g) { return g.NewGameWithSameTeams(); },
+                  {kPhase, kPhase, kPhase, kDone}}),
     [](const ::testing::TestParamInfo<PhaseCase>& info) {
         std::string name;
         for (const char* c = info.param.command; *c != '\0'; ++c) {

@@ -2,10 +2,14 @@
 // again leaves one row, the last end's; a game resumed after the program was killed keeps its
 // start, its length, the seconds played before and the finish times; a game whose end reached
 // the history but not the save (killed in between) is not stored twice; the row, the CSV of
-// Ctrl+S and the board agree after every end.
+// Ctrl+S and the board agree after every end; a new game with the same teams is a row of its
+// own beside the first game's.
 
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QStringList>
 #include <future>
@@ -16,6 +20,7 @@
 #include "host/keeper_fixture.h"
 #include "support/csv_reader.h"
 #include "support/memory_results_store.h"
+#include "views/game_actions.h"
 
 namespace pelunda::testing {
 namespace {
@@ -195,6 +200,49 @@ TEST_F(HistoryFollowsGame, TheEndReachesTheSaveOnlyOnceTheHistoryHoldsIt) {
     EXPECT_EQ(phase(), "finished");
     ASSERT_EQ(games->size(), 1u);
     EXPECT_EQ(games->front().result.gameKey, game->Play().id);
+}
+
+// Rule: "Новая игра с теми же командами" keeps the finished game's row as it was; the save is
+// the new set-up with no undo history, and the next game ends in a row of its own.
+TEST_F(HistoryFollowsGame, ANewGameWithTheSameTeamsIsARowOfItsOwn) {
+    Restart();
+    Do(QStringLiteral("start"));
+    Do(QStringLiteral("tick3"));
+    Do(QStringLiteral("move0"));
+    Do(QStringLiteral("end"));
+    const GameResult first = Stored().at(0).result;
+    program->Actions().NewGame()->trigger();
+    Flush();
+    const QJsonObject save = QJsonDocument::fromJson(SaveBytes()).object();
+    EXPECT_EQ(save.value(QStringLiteral("game")).toObject().value(QStringLiteral("phase")),
+              QStringLiteral("setup"));
+    EXPECT_TRUE(save.value(QStringLiteral("undo")).toArray().isEmpty());
+    EXPECT_FALSE(program->Events().SaveResultsAction()->isEnabled());
+
+    Click(Button("Game_Btn"));  // "Начать игру", the same teams and 15 minutes
+    ASSERT_TRUE(game->ClockRunning());
+    Tick(5);
+    Move(7, 1);
+    ASSERT_EQ(game->End(), Verdict::Done);
+    Flush();
+    const std::vector<StoredGame> games = Stored();
+    ASSERT_EQ(games.size(), 2u);
+    const GameResult& second = games[0].result;
+    const GameResult& kept = games[1].result;
+    EXPECT_NE(second.gameKey, first.gameKey);
+    EXPECT_EQ(kept.gameKey, first.gameKey);
+    EXPECT_EQ(kept.secondsPlayed, 3);
+    EXPECT_EQ(second.secondsPlayed, 5);
+    EXPECT_EQ(second.minutes, 15);
+    ASSERT_EQ(second.teams.size(), first.teams.size());
+    QStringList firstNames, secondNames;
+    for (size_t i = 0; i < first.teams.size(); ++i) {
+        firstNames << QString::number(first.teams[i].slot) + first.teams[i].name;
+        secondNames << QString::number(second.teams[i].slot) + second.teams[i].name;
+    }
+    firstNames.sort();
+    secondNames.sort();
+    EXPECT_EQ(secondNames, firstNames);
 }
 
 }  // namespace

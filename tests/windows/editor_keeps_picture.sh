@@ -29,7 +29,9 @@ before="$(md5sum <"$folder/board.txt")"
 start_editor "$folder"
 win="$(editor_window)"
 keys "$win" Next alt+Right alt+Right alt+Right ctrl+s
-poll 10 test "$(md5sum <"$folder/board.txt")" != "$before" || fail "the moved point was not saved"
+# The file read again on every try: the save runs beside the window and may take a moment.
+description_changed() { [ "$(md5sum <"$folder/board.txt")" != "$before" ]; }
+poll 10 description_changed || fail "the moved point was not saved"
 cmp -s "$photo" "$folder/board.png" || fail "the second save changed board.png"
 grep -q '^path=drawn' "$folder/settings.txt" || fail "settings.txt: $(cat "$folder/settings.txt")"
 [ "$(find "$BOARDS" -mindepth 1 -maxdepth 1 | wc -l)" = 1 ] ||

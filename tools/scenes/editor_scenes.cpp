@@ -1,7 +1,8 @@
 // Puts the board editor's real window into the moments that the guide shows: a picture with a
-// path being placed, the path drawn onto it, faults shown, a packaged board opened.
+// path being placed, the path drawn onto it, zoomed in with points chosen, faults shown, a
+// packaged board opened.
 //
-//   pelunda_editor_scenes SCENE [FOLDER]    SCENE: photo, drawn, faults, packaged, save
+//   pelunda_editor_scenes SCENE [FOLDER]    SCENE: photo, drawn, zoom, faults, packaged, save
 //
 // Prints READY once the window is shown and painted; "save" saves the drawn board into FOLDER
 // and ends.
@@ -105,9 +106,15 @@ int main(int argc, char** argv) {
             Click(window, QPointF(1232 + 65, 1120 + 65));
         } else {
             Place(window, picture);
-            if (scene == u"drawn" || scene == u"save") {
+            if (scene == u"drawn" || scene == u"save" || scene == u"zoom") {
                 if (auto* box = window.findChild<QCheckBox*>(QStringLiteral("DrawPath_Box")))
                     box->click();
+            }
+            if (scene == u"zoom") {
+                // Three points chosen to move together, the view zoomed in about them.
+                window.Choose({5, 6, 7});
+                pelunda::BoardCanvas* canvas = window.Canvas();
+                canvas->ZoomAbout(canvas->ToWidget(kPath[5]), 1.953125);
             }
             if (scene == u"faults") {
                 Click(window, kPath[7]);
