@@ -56,15 +56,17 @@ rows_of_game() {
     local key
     key="$(game_key)"
     [ -f "$HISTORY" ] || { echo 0; return; }
-    sqlite3 -readonly "$HISTORY" "SELECT COUNT(*) FROM games WHERE game_key = '$key'"
+    sqlite3 "$HISTORY" "SELECT COUNT(*) FROM games WHERE game_key = '$key'"
 }
 
-# row_is_the_save: the history's one row of the saved (finished) game equals the game.
+# row_is_the_save: the history's one row of the saved (finished) game equals the game. The
+# history is opened as the program opens it, not read-only, so that SQLite may first roll back
+# whatever a kill left in its journal.
 row_is_the_save() {
     local key
     key="$(game_key)"
     [ "$(rows_of_game)" = 1 ] || { echo "$(rows_of_game) rows for the game, not one" >&2; return 1; }
-    sqlite3 -readonly -json "$HISTORY" "SELECT g.minutes, g.seconds_played, t.slot, t.final_point,
+    sqlite3 -json "$HISTORY" "SELECT g.minutes, g.seconds_played, t.slot, t.final_point,
         t.place, t.finished_after_seconds FROM games g JOIN teams t ON t.game_id = g.id
         WHERE g.game_key = '$key'" >"$WORK/row.json"
     python3 - "$SAVE" "$WORK/row.json" <<'PY'
