@@ -31,10 +31,10 @@ QImage Photo(int width, int height) {
 
 QByteArray Description(int width, int height) {
     const int d = height / 12;
-    const int xs[] = {width / 10, width * 3 / 10, width / 2, width * 7 / 10, width * 8 / 10,
-                      width / 2};
-    const int ys[] = {height / 10, height / 10, height / 10, height / 10, height * 6 / 10,
-                      height * 6 / 10};
+    const int xs[] = {width / 10,     width * 3 / 10, width / 2,
+                      width * 7 / 10, width * 8 / 10, width / 2};
+    const int ys[] = {height / 10, height / 10,     height / 10,
+                      height / 10, height * 6 / 10, height * 6 / 10};
     QByteArray text = "6\n" + QByteArray::number(d) + "\n\n";
     for (int p = 0; p < 6; ++p)
         text += QByteArray::number(xs[p]) + "\n" + QByteArray::number(ys[p]) + "\n";
