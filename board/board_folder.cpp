@@ -297,6 +297,33 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
 
 }  // namespace
 
+namespace {
+
+// Reads the picture's file and checks the board's files with it. Read for later, a JPEG is
+// judged by its header, at the start of the file, and read whole only when that is not enough.
+std::optional<DiskBoard> CheckWithPicture(const QString& folder, const QString& pictureName,
+                                          const QByteArray& description,
+                                          const std::optional<QByteArray>& name,
+                                          PictureReading reading, QString* fault) {
+    const qint64 head =
+        reading == PictureReading::Later && pictureName == kJpegPictureFileName ? kJpegHead : -1;
+    FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes, head);
+    if (picture.fault.isEmpty()) {
+        std::optional<DiskBoard> board =
+            CheckBoardFiles(description, picture.bytes, name, fault, reading);
+        if (board || head < 0 || picture.bytes.size() < head)
+            return board;
+        // A header longer than the start read (a large camera profile): the whole file.
+        picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
+        if (picture.fault.isEmpty())
+            return CheckBoardFiles(description, picture.bytes, name, fault, reading);
+    }
+    Report(fault, picture.fault);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
                                          QString* fault, const PictureFonts* fonts,
                                          PictureReading reading) {
@@ -331,12 +358,6 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
         return fail(QStringLiteral("нет картинки %1 или %2")
                         .arg(kPngPictureFileName, kJpegPictureFileName));
     }
-    // Read for later, a JPEG is judged by its header, at the start of the file.
-    const qint64 head =
-        reading == PictureReading::Later && pictureName == kJpegPictureFileName ? kJpegHead : -1;
-    FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes, head);
-    if (!picture.fault.isEmpty())
-        return fail(picture.fault);
     std::optional<QByteArray> name;
     if (Exists(folder, kNameFileName)) {
         const FileBytes nameBytes =
@@ -345,17 +366,9 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
             return fail(nameBytes.fault);
         name = nameBytes.bytes;
     }
-
     QString checkFault;
     std::optional<DiskBoard> board =
-        CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault, reading);
-    if (!board && head >= 0 && picture.bytes.size() == head) {
-        // A header longer than the start read (a large camera profile): the whole file.
-        picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
-        if (!picture.fault.isEmpty())
-            return fail(picture.fault);
-        board = CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault, reading);
-    }
+        CheckWithPicture(folder, pictureName, description.bytes, name, reading, &checkFault);
     if (!board)
         return fail(checkFault);
     board->folder = folderPath;
