@@ -2,7 +2,12 @@
 
 #include <xcb/xcb.h>
 
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace pelunda {
 
@@ -35,6 +40,53 @@ bool X11ServerAnswers() {
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt found no platform it could open: the same line as without a display.
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(kNoDisplayMessage.size()),
+                     kNoDisplayMessage.data());
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    heldMessages->push_back({type, QByteArray(context.file), QByteArray(context.function),
+                             QByteArray(context.category), context.line, text});
+}
+
+}  // namespace
+
+PlatformOpening::PlatformOpening() {
+    heldMessages = new std::vector<HeldMessage>();
+    previousHandler = qInstallMessageHandler(HoldOrEnd);
+}
+
+PlatformOpening::~PlatformOpening() {
+    qInstallMessageHandler(previousHandler);
+    std::vector<HeldMessage>* held = heldMessages;
+    heldMessages = nullptr;
+    for (const HeldMessage& m : *held) {
+        const QMessageLogContext context(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isEmpty() ? nullptr : m.function.constData(),
+                                         m.category.isEmpty() ? nullptr : m.category.constData());
+        if (previousHandler != nullptr)
+            previousHandler(m.type, context, m.text);
+        else
+            qt_message_output(m.type, context, m.text);
+    }
+    delete held;
 }
 
 bool ScreenAvailable() {

@@ -24,4 +24,16 @@ bool X11ServerAnswers();
 // platform is left for Qt to open.
 bool ScreenAvailable();
 
+// While Qt opens its platform (the construction of the application object): a platform plugin
+// that cannot be loaded (QT_QPA_PLATFORM naming one that is not installed) ends the process with
+// the one line and kNoDisplayStatus instead of Qt's abort. Qt's other messages of that time are
+// held back and passed on once the platform is open.
+class PlatformOpening {
+  public:
+    PlatformOpening();
+    ~PlatformOpening();
+    PlatformOpening(const PlatformOpening&) = delete;
+    PlatformOpening& operator=(const PlatformOpening&) = delete;
+};
+
 }  // namespace pelunda

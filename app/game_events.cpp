@@ -53,9 +53,6 @@ GameEvents::GameEvents(const Game& game, QWidget* boardWindow, QWidget* controlW
     connect(&game_, &Game::clockShown, this, &GameEvents::ClockShown);
     connect(&game_, &Game::ended, this, [this] { GameEnded(FinalResults()); });
     connect(&game_, &Game::phaseChanged, this, &GameEvents::PhaseChanged);
-    retry_.setSingleShot(true);
-    retry_.setInterval(kStoreRetryMs);
-    connect(&retry_, &QTimer::timeout, this, &GameEvents::StoreResults);
     soundCheck_.setInterval(kSoundCheckMs);
     connect(&soundCheck_, &QTimer::timeout, this, &GameEvents::CheckSound);
     controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -104,8 +101,10 @@ void GameEvents::CheckSound() {
 }
 
 GameEvents::~GameEvents() {
-    // The window shows the store's games; it goes first.
+    // The window shows the store's games; it goes first. Then the history's thread ends, a
+    // game still waiting tried once more.
     delete history_.data();
+    store_.reset();
 }
 
 HistoryWindow* GameEvents::History() const {
@@ -114,7 +113,15 @@ HistoryWindow* GameEvents::History() const {
 
 void GameEvents::UseStore(std::unique_ptr<ResultsStore> store) {
     delete history_.data();
-    store_ = std::move(store);
+    store_.reset();
+    if (store) {
+        store_ = std::make_unique<ResultsStoreThread>(
+            std::move(store), this,
+            [this](bool stored, const QString& text, uint64_t serial) {
+                Told(stored, text, serial);
+            },
+            std::chrono::milliseconds(kStoreRetryMs));
+    }
     historyAction_->setEnabled(store_ != nullptr);
 }
 
@@ -139,8 +146,8 @@ void GameEvents::PhaseChanged() {
     if (game_.InSetUp())
         return;
     // The end taken back is no longer the game's result; the next end is stored instead.
-    unstored_.reset();
-    retry_.stop();
+    if (store_)
+        store_->Forget();
 }
 
 void GameEvents::ShortcutTaken() {
@@ -187,28 +194,32 @@ void GameEvents::GameEnded(GameResult result) {
     ended_ = result;
     sound_.Play(Cue::End);
     saveAction_->setEnabled(true);
-    unstored_ = result;
-    StoreResults();
+    if (store_) {
+        lastHanded_ = store_->Hand(result);
+        emit resultsStoring();
+    }
 }
 
-void GameEvents::StoreResults() {
-    if (!store_ || !unstored_)
-        return;
-    QString fault;
-    if (!store_->Save(*unstored_, &fault)) {
+bool GameEvents::WaitForHistory(std::chrono::milliseconds timeout) {
+    const bool settled = !store_ || store_->WaitUntilSettled(timeout);
+    QCoreApplication::sendPostedEvents(this);
+    return settled;
+}
+
+void GameEvents::Told(bool stored, const QString& text, uint64_t serial) {
+    if (!stored) {
+        // A history locked by another program, or a disk full for a moment: tried again.
         ReportStoreFault(QCoreApplication::translate("pelunda::GameEvents",
                                                      "Результаты игры не сохранены в историю: %1.")
-                             .arg(fault));
-        // A history locked by another program, or a disk full for a moment: tried again.
-        retry_.start();
+                             .arg(text));
         return;
     }
-    unstored_.reset();
-    retry_.stop();
-    if (const QString notice = store_->TakeNotice(); !notice.isEmpty())
+    if (serial == lastHanded_)
+        emit resultsStored();
+    if (!text.isEmpty())
         ReportStoreFault(
             QCoreApplication::translate("pelunda::GameEvents", "Результаты игры сохранены, но %1.")
-                .arg(notice));
+                .arg(text));
     if (history_)
         history_->Reload();
 }

@@ -9,10 +9,10 @@
 //   TeamReachedFinish  the finish cue
 //   ClockShown         after every clock update: the last minute's cue once the clock comes
 //                      down to 1:00
-//   GameEnded          the end cue; the results are stored in the history (tried again every
-//                      few seconds while the history cannot be written, a locked one waited
-//                      for a quarter of a second at most), and saving them (Ctrl+S) becomes
-//                      possible
+//   GameEnded          the end cue; the results are handed to the history's own thread, which
+//                      stores them (tried again every few seconds while the history cannot be
+//                      written), and saving them (Ctrl+S) becomes possible; the GUI thread
+//                      never waits for the history's file
 //   the end taken back the results are no longer offered; the next end replaces the game's row
 //                      in the history (a game is known by its id, kept in the save, so a game
 //                      resumed after a crash and ended again is not stored twice either)
@@ -32,6 +32,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "history/game_result.h"
 #include "history/results_file.h"
 #include "history/results_store.h"
+#include "history/results_store_thread.h"
 #include "sound/sound_switch.h"
 
 class QAction;
@@ -67,7 +69,11 @@ class GameEvents : public QObject {
     // The real program plays through Qt Multimedia and keeps the history in SQLite; tests hand
     // in stand-ins. Without them the game is silent and keeps nothing.
     void UseSound(std::unique_ptr<SoundCues> player);
+    // The store is used on the history's thread only, from here on.
     void UseStore(std::unique_ptr<ResultsStore> store);
+    // Waits until the history's thread has written what it was handed (or failed to, a retry
+    // waiting), then tells what came of it; false after `timeout`.
+    bool WaitForHistory(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     void GameStarted();
     void ShortcutTaken();
@@ -103,11 +109,16 @@ class GameEvents : public QObject {
   signals:
     // Once a run, the first time the player has no working sound output: the line to show.
     void soundUnavailable(const QString& line);
+    // The results of the end were handed to the history / are stored there. Between the two the
+    // keeper holds the end back from the save (see GameKeeper::HoldTheEnd).
+    void resultsStoring();
+    void resultsStored();
 
   private:
     bool CuesForTheRoom() const;  // the game runs: not paused, not ended
     void CheckSound();            // tells a player gone silent, once
-    void StoreResults();          // the results not yet stored, tried again until they are
+    // What came of a write of the history.
+    void Told(bool stored, const QString& text, uint64_t serial);
     void ReportStoreFault(const QString& line);  // once a run in a box, always on stderr
     GameResult FinalResults() const;             // the board and the teams of the results column
 
@@ -115,7 +126,7 @@ class GameEvents : public QObject {
     QWidget* boardWindow_;
     QWidget* controlWindow_;
     SoundSwitch sound_;
-    std::unique_ptr<ResultsStore> store_;
+    std::unique_ptr<ResultsStoreThread> store_;
     QAction* muteAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* historyAction_ = nullptr;
@@ -123,9 +134,8 @@ class GameEvents : public QObject {
 
     std::optional<int64_t> lastShownTime_;
     std::optional<GameResult> ended_;
-    std::optional<GameResult> unstored_;
-    QTimer retry_;
     bool storeFaultShown_ = false;
+    uint64_t lastHanded_ = 0;  // the serial of the results handed to the history last
     QTimer soundCheck_;
     bool soundFaultTold_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTranslator>
 #include <cstdio>
+#include <optional>
 
 #include "app/display_check.h"
 #include "app/font_resolution.h"
@@ -34,12 +35,18 @@ int main(int, char** argv) {
     // The command line changes nothing, Qt's own options included.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    std::optional<pelunda::PlatformOpening> opening(std::in_place);
     QApplication app(qtArgc, qtArgv);
+    opening.reset();
     // A second start brings the running program's windows to the front and ends.
-    pelunda::SingleInstance instance(pelunda::SingleInstance::DefaultFolder(),
-                                     pelunda::SingleInstance::DefaultKey());
-    if (!instance.Claim())
+    QString noFolder;
+    const QString lockFolder = pelunda::SingleInstance::DefaultFolder(&noFolder);
+    pelunda::SingleInstance instance(lockFolder, pelunda::SingleInstance::DefaultKey());
+    const pelunda::SingleInstance::Claimed claimed = instance.Claim();
+    if (claimed == pelunda::SingleInstance::Claimed::OtherRaised)
         return 0;
+    if (claimed == pelunda::SingleInstance::Claimed::Refused)
+        return pelunda::RefuseStart(lockFolder.isEmpty() ? noFolder : instance.Why());
     pelunda::InstallFontSubstitutes();
 
     pelunda::GameState state;

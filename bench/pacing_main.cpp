@@ -22,6 +22,9 @@
 #include "app/large_blocks.h"
 #include "app/looks.h"
 #include "bench_scene.h"
+#include "engine/game.h"
+#include "host/game_keeper.h"
+#include "views/program.h"
 
 namespace {
 
@@ -97,6 +100,28 @@ int Moving(GameScene& scene) {
     return moving;
 }
 
+// With PELUNDA_PACING_SAVE_FOLDER the game is saved there as the program saves it; with
+// PELUNDA_PACING_MOVES=<n> it has n moves behind it (made at once, stepping each team forward
+// and back) before the scripted host begins, as late in a long lesson.
+void PlayLate(GameScene& scene) {
+    const QString folder = qEnvironmentVariable("PELUNDA_PACING_SAVE_FOLDER");
+    if (!folder.isEmpty()) {
+        scene.program().Keeper().UseSaveFolder(folder);
+        scene.program().Keeper().AfterLoad();
+    }
+    const int moves = qEnvironmentVariableIntValue("PELUNDA_PACING_MOVES");
+    pelunda::Game& game = scene.game();
+    for (int i = 0; i < moves; ++i) {
+        const int t = i % pelunda::kTeamSlots;
+        game.Move(t,
+                  scene.state().Teams_Scores[static_cast<size_t>(t)] > 2 ? pelunda::kStepBack : 1);
+        scene.RunToRest();
+    }
+    scene.program().Keeper().SaveIfChanged();
+    std::printf("moves behind the game %zu, saved %s\n", game.History().Entries().size(),
+                folder.isEmpty() ? "nowhere" : "on every change");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +146,8 @@ int main(int argc, char** argv) {
     int threadsMost = 0;
     std::vector<double> flipMs;
     unsigned next = 1;  // the scripted host's choices, the same every run
+    // PELUNDA_PACING_IDLE: the game runs and nobody moves (the clock and its saves only).
+    const bool idle = qEnvironmentVariableIsSet("PELUNDA_PACING_IDLE");
 
     // After each tick: note its time, and as a host would, start a move for a resting team
     // whenever fewer than three tokens are on their way.
@@ -129,7 +156,7 @@ int main(int argc, char** argv) {
             return;
         ticks.push_back(clock.nsecsElapsed());
         threadsMost = std::max(threadsMost, ThreadCount());
-        for (int tries = 0; tries < pelunda::kTeamSlots && Moving(scene) < 3; ++tries) {
+        for (int tries = 0; !idle && tries < pelunda::kTeamSlots && Moving(scene) < 3; ++tries) {
             next = next * 1103515245u + 12345u;
             const int slot = static_cast<int>((next >> 8) % pelunda::kTeamSlots);
             const int button = static_cast<int>((next >> 16) % 3);
@@ -165,7 +192,8 @@ int main(int argc, char** argv) {
         PrintIntervals("frames", paintMs);
         std::printf("ticks without a frame %d, with more than one %d, of %zu\n", missed, doubled,
                     ticks.empty() ? size_t{0} : ticks.size() - 1);
-        std::printf("cpu %.1f %% of one core\n", 100.0 * cpuMs / wallMs);
+        std::printf("cpu %.1f %% of one core (%.1f ms over %.1f s)\n", 100.0 * cpuMs / wallMs,
+                    cpuMs, wallMs / 1000.0);
         std::printf("peak resident set %ld KiB\n", PeakResidentKiB());
         std::printf("threads at start-up %d, most during the game %d\n", threadsAtStartUp,
                     threadsMost);
@@ -200,12 +228,14 @@ int main(int argc, char** argv) {
         QTimer::singleShot(4000, &scene.main(), [&] {
             scene.PictureBox()->removeEventFilter(&flipClock);
             scene.StartTenTeams(4);
+            PlayLate(scene);
             QObject::connect(scene.TeamTimer(), &QTimer::timeout, &scene.main(), afterTick);
             scene.PictureBox()->installEventFilter(&paintClock);
             clock.start();
             cpuAtStart = ProcessCpuMs();
             recording = true;
-            scene.StartThreeMoves();
+            if (!idle)
+                scene.StartThreeMoves();
             QTimer::singleShot(seconds * 1000, &scene.main(), report);
         });
     });

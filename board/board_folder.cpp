@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+#include <algorithm>
 #include <utility>
 
 #include "board/description.h"
 #include "board/integer_text.h"
 #include "boardart/board_description.h"
+#include "boardart/board_geometry.h"
+#include "boardart/board_scene.h"
 #include "boardart/path_overlay.h"
 
 namespace pelunda {
@@ -43,9 +46,11 @@ struct FileBytes {
     QString fault;  // empty when the bytes were read
 };
 
-// Reads a file of the folder, at most `cap` bytes of it. A symlink is followed only while its
-// target lies inside the folder; anything but a regular file (a FIFO would block) is refused.
-FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qint64 cap) {
+// Reads a file of the folder of at most `cap` bytes, or its first `head` bytes only when head
+// is not negative. A symlink is followed only while its target lies inside the folder; anything
+// but a regular file (a FIFO would block) is refused.
+FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qint64 cap,
+                     qint64 head = -1) {
     const QFileInfo info(canonicalFolder + u'/' + fileName);
     const QString canonical = info.canonicalFilePath();
     if (info.isSymLink() && (canonical.isEmpty() || !IsInside(canonical, canonicalFolder))) {
@@ -62,79 +67,26 @@ FileBytes ReadInside(const QString& canonicalFolder, const QString& fileName, qi
     QFile file(canonical);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, Texts::tr("файл %1 не открывается").arg(fileName)};
-    QByteArray bytes = file.read(cap + 1);  // the file may have grown since its size was taken
+    if (head >= 0)
+        return {file.read(head), {}};
+    QByteArray bytes = file.read(std::min(cap, target.size()) + 1);
+    if (bytes.size() > target.size())  // it has grown since its size was taken
+        bytes += file.read(cap + 1 - bytes.size());
     if (bytes.size() > cap)
         return {{}, tooLarge};
     return {std::move(bytes), {}};
 }
+
+// The start of a JPEG file that holds its header (markers, EXIF, the frame's size) in all
+// but unusual files.
+constexpr qint64 kJpegHead = 256 * 1024;
 
 bool Exists(const QString& canonicalFolder, const QString& fileName) {
     const QFileInfo info(canonicalFolder + u'/' + fileName);
     return info.exists() || info.isSymLink();
 }
 
-// libpng allocates a chunk's declared length before it reads the chunk; a PNG whose chunks
-// claim more bytes than the file holds is refused before it reaches the decoder.
-bool PngChunksWithinFile(const QByteArray& bytes) {
-    constexpr qsizetype kSignature = 8;
-    constexpr qsizetype kFraming = 12;  // length, type and CRC around a chunk's data
-    qsizetype at = kSignature;
-    while (at + kFraming <= bytes.size()) {
-        const auto byte = [&](qsizetype i) { return static_cast<quint32>(uchar(bytes[at + i])); };
-        const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-        if (length > static_cast<quint64>(bytes.size() - at - kFraming))
-            return false;
-        if (bytes.mid(at + 4, 4) == "IEND")
-            return true;
-        at += kFraming + static_cast<qsizetype>(length);
-    }
-    return false;
-}
-
 }  // namespace
-
-std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // A photo is shown the way its camera held it; the header's size is then turned with it.
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") {
-        Report(fault, Texts::tr("картинка не в формате PNG или JPEG"));
-        return std::nullopt;
-    }
-    if (format == "png" && !PngChunksWithinFile(bytes)) {
-        Report(fault, Texts::tr("картинка не читается"));
-        return std::nullopt;
-    }
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
-        Report(fault, Texts::tr("картинка не читается"));
-        return std::nullopt;
-    }
-    const QString sizeText = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
-    if (size.width() > BoardFolderLimits::kPictureSide ||
-        size.height() > BoardFolderLimits::kPictureSide) {
-        Report(fault, Texts::tr("картинка %1 пикселей больше предела %2 × %2")
-                          .arg(sizeText)
-                          .arg(BoardFolderLimits::kPictureSide));
-        return std::nullopt;
-    }
-    if (qint64{size.width()} * size.height() * 4 > BoardFolderLimits::kDecodedBytes) {
-        Report(fault, Texts::tr("картинка %1 пикселей заняла бы в памяти больше %2")
-                          .arg(sizeText, SizeText(BoardFolderLimits::kDecodedBytes)));
-        return std::nullopt;
-    }
-    QImage image = reader.read();
-    // The size checked is the one decoded: a header that lies is a broken picture.
-    if (image.isNull() || (image.size() != size && image.size() != size.transposed())) {
-        Report(fault, Texts::tr("картинка не читается"));
-        return std::nullopt;
-    }
-    return image;
-}
 
 std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault) {
     const QFileInfo info(path);
@@ -227,8 +179,10 @@ QByteArray BoardSettingsText(const BoardSettings& settings, const QByteArray& li
            "draft=" + (settings.draft ? "yes" : "no") + lineEnd;
 }
 
-std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& description,
-                                    const PictureFonts& fonts, QString* fault) {
+namespace {
+
+// What the painter draws from a checked description.
+BoardDescription DrawnDescription(const QString& description) {
     const QStringList lines = SplitDescription(description);
     const int n = ParseInt32(lines.value(0)).value_or(0);
     BoardDescription drawn;
@@ -245,17 +199,28 @@ std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& descri
         else if (flags.size() == 4 && flags[3] == u'1')
             drawn.shortcutPoints.push_back(p);
     }
+    return drawn;
+}
+
+QString NoRoomForPlates() {
+    return Texts::tr("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на картинке");
+}
+
+}  // namespace
+
+std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& description,
+                                    const PictureFonts& fonts, QString* fault) {
     QString why;
-    std::optional<QImage> painted = DrawPathOver(picture, drawn, fonts, &why);
-    if (!painted) {
-        Report(fault, Texts::tr("надписям СТАРТ, ФИНИШ и БОМБА не нашлось места на "
-                                "картинке"));
-    }
+    std::optional<QImage> painted =
+        DrawPathOver(picture, DrawnDescription(description), fonts, &why);
+    if (!painted)
+        Report(fault, NoRoomForPlates());
     return painted;
 }
 
 std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
-                                         const std::optional<QByteArray>& name, QString* fault) {
+                                         const std::optional<QByteArray>& name, QString* fault,
+                                         PictureReading reading) {
     DiskBoard board;
     board.description = QString::fromUtf8(description);
     const QStringList lines = SplitDescription(board.description);
@@ -267,17 +232,52 @@ std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QB
         Report(fault, where + QStringLiteral(": ") + broken->reason);
         return std::nullopt;
     }
-    std::optional<QImage> image = DecodeBoardPicture(picture, fault);
-    if (!image)
-        return std::nullopt;
-    if (const std::optional<QString> outside = SquareOutside(lines, image->size())) {
+    if (reading == PictureReading::Decode) {
+        std::optional<QImage> image = DecodeBoardPicture(picture, fault);
+        if (!image)
+            return std::nullopt;
+        board.picture = std::move(*image);
+        board.pictureSize = board.picture.size();
+    } else {
+        const std::optional<QSize> size = BoardPictureSize(picture, fault);
+        if (!size)
+            return std::nullopt;
+        board.pictureSize = *size;
+    }
+    if (const std::optional<QString> outside = SquareOutside(lines, board.pictureSize)) {
         Report(fault, *outside);
         return std::nullopt;
     }
-    board.picture = std::move(*image);
+    board.pictureBytes = picture;
     if (name)
         board.name = FirstLine(*name);
     return board;
+}
+
+std::optional<QImage> DecodeDiskBoard(const DiskBoard& board, const PictureFonts* fonts,
+                                      QString* fault) {
+    FileBytes file{board.pictureBytes, {}};
+    if (file.bytes.isEmpty()) {
+        const QString folder = QFileInfo(board.folder).canonicalFilePath();
+        file = folder.isEmpty()
+                   ? FileBytes{{}, QCoreApplication::translate("BoardFolder", "папки больше нет")}
+                   : ReadInside(folder, board.pictureFile, BoardFolderLimits::kPictureFileBytes);
+        if (!file.fault.isEmpty()) {
+            Report(fault, file.fault);
+            return std::nullopt;
+        }
+    }
+    std::optional<QImage> image = DecodeBoardPicture(file.bytes, fault);
+    if (image && image->size() != board.pictureSize) {
+        Report(fault, QCoreApplication::translate("BoardFolder",
+                                                  "картинку заменили другой, %1 × %2 пикселей")
+                          .arg(image->width())
+                          .arg(image->height()));
+        return std::nullopt;
+    }
+    if (!image || !board.settings.drawPath || fonts == nullptr || !board.note.isEmpty())
+        return image;
+    return DrawBoardPath(*image, board.description, *fonts, fault);
 }
 
 namespace {
@@ -290,6 +290,15 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
         board.note = Texts::tr("нет шрифтов Noto Sans (пакет fonts-noto-core)");
         return;
     }
+    if (board.picture.isNull()) {
+        // Read for later: whether the plates find room depends on the picture's size alone.
+        QString why;
+        if (!MakeBoardScene(
+                MakeBoardGeometry(DrawnDescription(board.description), board.pictureSize), *fonts,
+                &why))
+            board.note = NoRoomForPlates();
+        return;
+    }
     if (std::optional<QImage> drawn =
             DrawBoardPath(board.picture, board.description, *fonts, &board.note))
         board.picture = std::move(*drawn);
@@ -297,8 +306,36 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
 
 }  // namespace
 
+namespace {
+
+// Reads the picture's file and checks the board's files with it. Read for later, a JPEG is
+// judged by its header, at the start of the file, and read whole only when that is not enough.
+std::optional<DiskBoard> CheckWithPicture(const QString& folder, const QString& pictureName,
+                                          const QByteArray& description,
+                                          const std::optional<QByteArray>& name,
+                                          PictureReading reading, QString* fault) {
+    const qint64 head =
+        reading == PictureReading::Later && pictureName == kJpegPictureFileName ? kJpegHead : -1;
+    FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes, head);
+    if (picture.fault.isEmpty()) {
+        std::optional<DiskBoard> board =
+            CheckBoardFiles(description, picture.bytes, name, fault, reading);
+        if (board || head < 0 || picture.bytes.size() < head)
+            return board;
+        // A header longer than the start read (a large camera profile): the whole file.
+        picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
+        if (picture.fault.isEmpty())
+            return CheckBoardFiles(description, picture.bytes, name, fault, reading);
+    }
+    Report(fault, picture.fault);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
-                                         QString* fault, const PictureFonts* fonts) {
+                                         QString* fault, const PictureFonts* fonts,
+                                         PictureReading reading) {
     const auto fail = [&](const QString& what) {
         Report(fault, BoardFolderFault(folderPath, what));
         return std::nullopt;
@@ -330,9 +367,6 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
         return fail(
             Texts::tr("нет картинки %1 или %2").arg(kPngPictureFileName, kJpegPictureFileName));
     }
-    const FileBytes picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
-    if (!picture.fault.isEmpty())
-        return fail(picture.fault);
     std::optional<QByteArray> name;
     if (Exists(folder, kNameFileName)) {
         const FileBytes nameBytes =
@@ -341,52 +375,18 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
             return fail(nameBytes.fault);
         name = nameBytes.bytes;
     }
-
     QString checkFault;
     std::optional<DiskBoard> board =
-        CheckBoardFiles(description.bytes, picture.bytes, name, &checkFault);
+        CheckWithPicture(folder, pictureName, description.bytes, name, reading, &checkFault);
     if (!board)
         return fail(checkFault);
     board->folder = folderPath;
+    board->pictureFile = pictureName;
+    if (reading == PictureReading::Later)
+        board->pictureBytes.clear();  // read again when shown
     board->settings = settings;
     DrawWhenAsked(*board, fonts);
     return board;
-}
-
-DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts) {
-    DiskBoards read;
-    for (const QString& root : roots) {
-        const QDir dir(root);
-        const QStringList names =
-            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString path = dir.filePath(names[i]);
-            if (i == BoardFolderLimits::kBoardsPerRoot) {
-                read.faults << Texts::tr(
-                                   "Из папки «%1» прочитаны первые %2 полей, "
-                                   "остальные %3 пропущены.")
-                                   .arg(root)
-                                   .arg(BoardFolderLimits::kBoardsPerRoot)
-                                   .arg(names.size() - i);
-                break;
-            }
-            QString fault;
-            std::optional<DiskBoard> board = ReadBoardFolder(path, root, &fault, fonts);
-            if (!board) {
-                read.faults << fault;
-                continue;
-            }
-            if (!board->note.isEmpty())
-                read.faults << BoardFolderNote(path, board->note);
-            read.boards.push_back(std::move(*board));
-        }
-    }
-    return read;
-}
-
-QStringList BoardFolderRoots() {
-    return QStandardPaths::locateAll(QStandardPaths::AppDataLocation, kBoardsFolderName,
-                                     QStandardPaths::LocateDirectory);
 }
 
 }  // namespace pelunda

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/board_picture_decode.h"
 #include "boardart/fonts.h"
 
 namespace pelunda {
@@ -31,7 +32,14 @@ struct BoardFolderLimits {
     static constexpr int kPictureSide = 8000;                    // pixels, each way
     static constexpr qint64 kDecodedBytes = 64LL * 1024 * 1024;  // at 4 bytes a pixel
     static constexpr int kBoardsPerRoot = 64;                    // folders read from one root
+    // All boards from disk together, decoded (each is decoded only while shown, but any of
+    // them may be).
+    static constexpr qint64 kDecodedBytesAllBoards = 1024LL * 1024 * 1024;
 };
+
+// Whether a folder's picture is decoded as it is read, or only checked from its header and kept
+// compressed, to be decoded when it is shown (DecodeDiskBoard), as the game does.
+enum class PictureReading { Decode, Later };
 
 inline const QString kBoardsFolderName = QStringLiteral("boards");
 inline const QString kDescriptionFileName = QStringLiteral("board.txt");
@@ -58,10 +66,14 @@ std::optional<QImage> DrawBoardPath(const QImage& picture, const QString& descri
                                     const PictureFonts& fonts, QString* fault);
 
 struct DiskBoard {
-    QString folder;       // the folder's path as it was found
-    QString name;         // from name.txt; empty when there is none
-    QString description;  // the text of board.txt, line ends as written
-    QImage picture;       // with the path drawn when the settings ask for it
+    QString folder;           // the folder's path as it was found
+    QString name;             // from name.txt; empty when there is none
+    QString description;      // the text of board.txt, line ends as written
+    QImage picture;           // with the path drawn when the settings ask for it; null when
+                              // read for later
+    QByteArray pictureBytes;  // the picture's file, as it was read; empty when read for later
+    QString pictureFile;      // its name in the folder
+    QSize pictureSize;        // as shown
     BoardSettings settings;
     QString note;  // why a path that should be drawn is not, when it is not
 };
@@ -71,12 +83,15 @@ struct DiskBoard {
 // CheckDescription and every token square lies inside the picture; the name is its first line.
 // On a fault returns nothing and puts one Russian phrase without the folder in *fault.
 std::optional<DiskBoard> CheckBoardFiles(const QByteArray& description, const QByteArray& picture,
-                                         const std::optional<QByteArray>& name, QString* fault);
+                                         const std::optional<QByteArray>& name, QString* fault,
+                                         PictureReading reading = PictureReading::Decode);
 
-// Decodes a board picture as the game does: PNG or JPEG, at most kPictureSide each way and
-// kDecodedBytes decoded (both judged from the header before decoding). On a fault returns
-// nothing and puts one Russian phrase in *fault.
-std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault);
+// The picture of a board read for later, decoded (within kBoardDecodeBudget) and drawn as
+// ReadBoardFolder would have drawn it. Without its bytes the picture's file is read again from
+// the folder, with the same checks, and must still hold a picture of the size it had. Nothing,
+// with one Russian phrase in *fault, when it does not decode or its path cannot be drawn.
+std::optional<QImage> DecodeDiskBoard(const DiskBoard& board, const PictureFonts* fonts,
+                                      QString* fault);
 
 // Reads at most `cap` bytes of a regular file. Nothing when it is missing, not a regular file,
 // or larger than the cap; *fault then names the file and the reason.
@@ -87,7 +102,8 @@ std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QStrin
 // line naming the folder and the fault in *fault. The path is drawn with `fonts`; without
 // them the picture stays plain and the board's note says so.
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
-                                         QString* fault, const PictureFonts* fonts = nullptr);
+                                         QString* fault, const PictureFonts* fonts = nullptr,
+                                         PictureReading reading = PictureReading::Decode);
 
 struct DiskBoards {
     std::vector<DiskBoard> boards;
@@ -95,8 +111,10 @@ struct DiskBoards {
 };
 
 // Reads every folder of every root in turn, each root's folders in the order of their names;
-// a board whose path could not be drawn is kept and its note listed among the faults.
-DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts = nullptr);
+// a board whose path could not be drawn is kept and its note listed among the faults. Boards
+// past kDecodedBytesAllBoards together (judged from their headers) are skipped.
+DiskBoards ReadBoardFolders(const QStringList& roots, const PictureFonts* fonts = nullptr,
+                            PictureReading reading = PictureReading::Decode);
 
 // The "boards" folders of the program's data folders, the user's first, then the system's.
 QStringList BoardFolderRoots();

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -23,9 +25,42 @@ QString Canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
 }
 
+// What a board whose picture did not decode when shown looks like: grey, its folder and the
+// fault in the middle, so that the host sees which board to mend.
+QImage FaultyBoardPicture(QSize size, const QString& line) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(96, 96, 96));
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(12, size.height() / 30));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect().adjusted(size.width() / 20, 0, -size.width() / 20, 0),
+                     Qt::AlignCenter | Qt::TextWordWrap, line);
+    return picture;
+}
+
+// Reads and decodes a board from disk when it is shown (on any thread): its file is not held
+// in between.
+LazyPicture::Source DiskBoardSource(const DiskBoard& board,
+                                    const std::optional<PictureFonts>& fonts) {
+    return [kept = board, fonts] {
+        QString fault;
+        if (std::optional<QImage> image = DecodeDiskBoard(kept, fonts ? &*fonts : nullptr, &fault))
+            return std::move(*image);
+        const QString line =
+            QCoreApplication::translate("pelunda::DiskBoardsInGame",
+                                        "Картинка поля из папки «%1» не показана: %2.")
+                .arg(kept.folder, fault);
+        std::fprintf(stderr, "Pelunda: %s\n", line.toUtf8().constData());
+        std::fflush(stderr);
+        return FaultyBoardPicture(kept.pictureSize, line);
+    };
+}
+
 }  // namespace
 
-void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
+void DiskBoardsInGame::Load(GameState& state, std::vector<LazyPicture>& background,
                             const ShowFaults& show, std::optional<QStringList> roots) {
     packagedCount_ = state.fieldsNumber;
     // A board from the editor may ask the game to draw its path, with the faces the packaged
@@ -33,7 +68,8 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
     QString fontFault;
     const std::optional<PictureFonts> fonts = LoadPictureFonts(&fontFault);
     const PictureFonts* drawWith = fonts ? &*fonts : nullptr;
-    DiskBoards read = ReadBoardFolders(roots ? *roots : BoardFolderRoots(), drawWith);
+    DiskBoards read =
+        ReadBoardFolders(roots ? *roots : BoardFolderRoots(), drawWith, PictureReading::Later);
     boards_ = std::move(read.boards);
     faults_ = std::move(read.faults);
 
@@ -49,8 +85,8 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
             QString fault;
             // The folder named is the one to read; its own symlinks still may not leave it.
             const QString folder = canonical.isEmpty() ? QDir::cleanPath(tried) : canonical;
-            std::optional<DiskBoard> board =
-                ReadBoardFolder(folder, QFileInfo(folder).path(), &fault, drawWith);
+            std::optional<DiskBoard> board = ReadBoardFolder(
+                folder, QFileInfo(folder).path(), &fault, drawWith, PictureReading::Later);
             if (board && !board->note.isEmpty())
                 faults_ << BoardFolderNote(folder, board->note);
             if (board) {
@@ -63,8 +99,7 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<QImage>& background,
     }
 
     for (DiskBoard& board : boards_) {
-        background.push_back(std::move(board.picture));
-        board.picture = QImage();
+        background.emplace_back(board.pictureSize, DiskBoardSource(board, fonts));
     }
     state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());
     if (chosen)

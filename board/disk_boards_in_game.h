@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/board_folder.h"
+#include "board/lazy_picture.h"
 #include "engine/game_state.h"
 
 #include <functional>
@@ -33,8 +34,10 @@ class DiskBoardsInGame {
     // Reads the boards (from roots; BoardFolderRoots() when none are given), appends their
     // pictures to `background` after the packaged ones, counts them into state.fieldsNumber,
     // chooses the board of PELUNDA_BOARD_FOLDER, and lists the faults on stderr and through
-    // `show`.
-    void Load(GameState& state, std::vector<QImage>& background, const ShowFaults& show,
+    // `show`. The pictures stay compressed, checked from their headers, and are decoded when
+    // shown; one that does not decode then (or not within its budget) is shown as a plain
+    // picture of its size that names the board's folder as faulty, and said so on stderr.
+    void Load(GameState& state, std::vector<LazyPicture>& background, const ShowFaults& show,
               std::optional<QStringList> roots = std::nullopt);
 
     // The description of the chosen board (0-based index over packaged and disk boards).

@@ -7,21 +7,26 @@ namespace pelunda {
 
 namespace {
 
-QImage Decode(const QByteArray& bytes, const LazyPicture::Finish& finish) {
-    QImage image = QImage::fromData(bytes);
+QImage Decode(const LazyPicture::Source& source, const LazyPicture::Finish& finish) {
+    QImage image = source();
     return finish && !image.isNull() ? finish(std::move(image)) : image;
 }
 
 }  // namespace
 
 LazyPicture::LazyPicture(QByteArray bytes, QSize size, QImage decoded)
-    : bytes_(std::move(bytes)), size_(size), image_(std::move(decoded)) {}
+    : size_(size), image_(std::move(decoded)) {
+    if (!bytes.isEmpty())
+        source_ = [bytes = std::move(bytes)] { return QImage::fromData(bytes); };
+}
+
+LazyPicture::LazyPicture(QSize size, Source source) : size_(size), source_(std::move(source)) {}
 
 LazyPicture& LazyPicture::operator=(LazyPicture&& other) {
     if (pending_.valid())
         pending_.wait();
-    bytes_ = std::move(other.bytes_);
     size_ = other.size_;
+    source_ = std::move(other.source_);
     // Assigned in place, so the pixels keep this object's address.
     image_ = std::move(other.image_);
     pending_ = std::move(other.pending_);
@@ -37,14 +42,14 @@ LazyPicture::~LazyPicture() {
 const QImage& LazyPicture::Get() {
     if (pending_.valid())
         image_ = pending_.get();
-    if (image_.isNull() && !bytes_.isEmpty())
-        image_ = Decode(bytes_, finish_);
+    if (image_.isNull() && source_)
+        image_ = Decode(source_, finish_);
     return image_;
 }
 
 QImage LazyPicture::Take() {
     Get();
-    if (bytes_.isEmpty())
+    if (!source_)
         return image_;
     QImage taken;
     taken.swap(image_);
@@ -52,21 +57,22 @@ QImage LazyPicture::Take() {
 }
 
 std::function<QImage()> LazyPicture::Decoder() const {
-    if (bytes_.isEmpty())
+    if (!source_)
         return [held = image_] { return held; };
-    return [bytes = bytes_, finish = finish_] { return Decode(bytes, finish); };
+    return [source = source_, finish = finish_] { return Decode(source, finish); };
 }
 
 void LazyPicture::DecodeInBackground() {
-    if (IsDecoded() || bytes_.isEmpty())
+    if (IsDecoded() || !source_)
         return;
-    // The bytes are shared with the thread (an atomic reference count), never changed.
+    // The source and the finish are copied for the thread; they share what they hold (the
+    // bytes, an atomic reference count) and never change it.
     pending_ = std::async(std::launch::async,
-                          [bytes = bytes_, finish = finish_] { return Decode(bytes, finish); });
+                          [source = source_, finish = finish_] { return Decode(source, finish); });
 }
 
 void LazyPicture::Drop(bool unlessBusy) {
-    if (bytes_.isEmpty())
+    if (!source_)
         return;  // nothing to decode it from again: held for good
     if (pending_.valid()) {
         if (unlessBusy && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -77,7 +83,7 @@ void LazyPicture::Drop(bool unlessBusy) {
 }
 
 void LazyPicture::SetFinish(Finish finish) {
-    if (bytes_.isEmpty())
+    if (!source_)
         return;
     Drop();
     finish_ = std::move(finish);

@@ -13,10 +13,16 @@ namespace pelunda {
 
 class LazyPicture {
   public:
+    // Gives the pixels each time it is called, on any thread (a null image when it cannot).
+    using Source = std::function<QImage()>;
+
     LazyPicture() = default;
     // `bytes` checked to hold a picture of `size`; `decoded`, when not null, its pixels already.
     // A picture given decoded without bytes is held for good.
     LazyPicture(QByteArray bytes, QSize size, QImage decoded = QImage());
+    // A picture of `size` whose pixels `source` gives when they are needed (a file read and
+    // decoded then, say) instead of bytes held here.
+    LazyPicture(QSize size, Source source);
     LazyPicture(LazyPicture&&) = default;
     LazyPicture& operator=(LazyPicture&&);
     ~LazyPicture();
@@ -48,8 +54,8 @@ class LazyPicture {
     void SetFinish(Finish finish);
 
   private:
-    QByteArray bytes_;
     QSize size_;
+    Source source_;  // none: held for good
     QImage image_;
     std::future<QImage> pending_;
     Finish finish_;

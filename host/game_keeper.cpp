@@ -43,6 +43,7 @@ GameKeeper::~GameKeeper() {
 void GameKeeper::SaveBeforeTheEnd() {
     // Nobody is asked anything any more: a failed write stays unreported.
     writeFailureReported_ = true;
+    endHeld_ = false;
     SaveIfChanged();
     WaitForWrites();
 }
@@ -64,6 +65,12 @@ void GameKeeper::UseSaveFolder(const QString& folder) {
     joinedEntries_.clear();
 }
 
+void GameKeeper::HoldTheEnd(bool hold) {
+    endHeld_ = hold;
+    if (!hold)
+        SaveIfChanged();
+}
+
 void GameKeeper::ScheduleSave() {
     // Queued: the write comes once, right after the command and whatever it set off have run.
     if (savePending_ || !saving_)
@@ -77,6 +84,8 @@ void GameKeeper::SaveIfChanged() {
     if (!saving_ || !file_)
         return;
     GameRecord now = game_.TakeRecord();
+    if (endHeld_ && now.phase == GamePhase::Finished)
+        return;  // written once the history holds the results
     if (lastWritten_ && SameGame(*lastWritten_, now) &&
         writtenHistoryVersion_ == game_.HistoryVersion())
         return;

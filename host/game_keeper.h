@@ -51,6 +51,11 @@ class GameKeeper : public QObject {
     void SaveBeforeTheEnd();
     // Returns once every save handed to the writer is on the disk (or failed and reported).
     void WaitForWrites();
+    // While held, a finished game is not written: its end reaches the save only once the
+    // results history holds it, so that a kill in between leaves a game to resume and end
+    // again (its row replaced), never an end that the history lacks. Released, the end is
+    // written at once; the program's own end writes it whatever the hold.
+    void HoldTheEnd(bool hold);
 
     const SaveFile* File() const { return file_.get(); }
     // The question or notice shown at the load or after a failed write, for tests.
@@ -83,6 +88,7 @@ class GameKeeper : public QObject {
     QByteArray joinedEntries_;
     bool saving_ = false;
     bool savePending_ = false;
+    bool endHeld_ = false;
     bool writeFailureReported_ = false;
     std::optional<GameRecord> lastWritten_;
     uint64_t writtenHistoryVersion_ = 0;

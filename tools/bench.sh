@@ -30,6 +30,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" \
     --target pelunda_bench pelunda_bench_checks pelunda_pacing pelunda_remote_bench \
+    pelunda pelunda_make_photos pelunda_slow_sync \
     -- --no-print-directory >/dev/null
 
 pin=()
@@ -44,10 +45,33 @@ status=0
 echo
 QT_QPA_PLATFORM=offscreen "${pin[@]}" "$build/bench/pelunda_remote_bench" || status=$?
 if [ "$pacing" = 1 ]; then
+    echo
+    "${pin[@]}" "$root/bench/own_boards.sh" "$build/app/pelunda" "$build/bench/pelunda_make_photos"
     for size in 1920x1080 3840x2160; do
         echo
         echo "pacing: ten-team game on board 4, full screen $size, 10 s of moves"
         "${pin[@]}" "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 "$size" 2>/dev/null
     done
+    # Late in a long lesson: 400 moves behind the game, saved on every change; then the same on
+    # a disk slow to sync; then idle (nobody moving) after 400 moves and after none.
+    saves="$(mktemp -d)"
+    echo
+    echo "pacing: 400 moves behind the game, saved on every change, 1920x1080"
+    PELUNDA_PACING_MOVES=400 PELUNDA_PACING_SAVE_FOLDER="$saves/late" "${pin[@]}" \
+        "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 1920x1080 2>/dev/null
+    echo
+    echo "pacing: the same with fsync and fdatasync delayed by 200 ms"
+    LD_PRELOAD="$build/bench/libpelunda_slow_sync.so" PELUNDA_PACING_MOVES=400 \
+        PELUNDA_PACING_SAVE_FOLDER="$saves/slow" "${pin[@]}" \
+        "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 1920x1080 2>/dev/null
+    for moves in 0 400; do
+        echo
+        echo "idle: a running game saved on every change, nobody moving, $moves moves behind it"
+        PELUNDA_PACING_IDLE=1 PELUNDA_PACING_MOVES="$moves" \
+            PELUNDA_PACING_SAVE_FOLDER="$saves/idle$moves" "${pin[@]}" \
+            "$root/bench/pacing.sh" "$build/bench/pelunda_pacing" 10 1920x1080 2>/dev/null |
+            grep -E '^(moves|cpu)'
+    done
+    rm -rf "$saves"
 fi
 exit "$status"

@@ -57,12 +57,15 @@ configure_and_build asan -DPELUNDA_WERROR=ON -DPELUNDA_SANITIZE=address -DPELUND
     failed_ctest "AddressSanitizer + UndefinedBehaviorSanitizer" "$root/build/asan"
 elapsed "AddressSanitizer + UndefinedBehaviorSanitizer" "$began"
 
-# The start (which hands the first frame to the worker thread) and the rules view under
-# ThreadSanitizer.
+# The start (which hands the first frame to the worker thread), the rules view and the results
+# history (written on a thread of its own) under ThreadSanitizer.
 began=$(date +%s)
-configure_and_build tsan -DPELUNDA_WERROR=ON -DPELUNDA_SANITIZE=thread -DPELUNDA_BUILD_TOOLS=OFF
-for run in "host_tests StartTest.*:*StartBoardTest.*:*StartStateTest.*:RulesViewTest.*" \
-    "app_tests Windows.*"; do
+tsan_runs=("host_tests StartTest.*:*StartBoardTest.*:*StartStateTest.*:RulesViewTest.*"
+    "app_tests Windows.*" "history_tests *")
+# Only the test binaries that run here are built: on two cores the rest would take minutes.
+configure_and_build tsan --target "$(for run in "${tsan_runs[@]}"; do printf "%s " "${run%% *}"; done)" \
+    -DPELUNDA_WERROR=ON -DPELUNDA_SANITIZE=thread -DPELUNDA_BUILD_TOOLS=OFF
+for run in "${tsan_runs[@]}"; do
     read -r binary filter <<<"$run"
     log="$root/build/tsan/$binary.log"
     if ! TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \

@@ -245,8 +245,20 @@
         <translation>there is no picture %1 or %2</translation>
     </message>
     <message>
-        <source>Из папки «%1» прочитаны первые %2 полей, остальные %3 пропущены.</source>
-        <translation>The first %2 boards of the folder “%1” were read, the other %3 skipped.</translation>
+        <source>папки больше нет</source>
+        <translation>the folder is gone</translation>
+    </message>
+    <message>
+        <source>картинку заменили другой, %1 × %2 пикселей</source>
+        <translation>the picture was replaced by another one of %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>картинка не прочитана за %1 с, её чтение оставлено</source>
+        <translation>the picture was not read within %1 s, its reading was given up</translation>
+    </message>
+    <message>
+        <source>вместе с полями перед ним картинки заняли бы в памяти больше %1 МБ</source>
+        <translation>together with the boards before it, the pictures would take more than %1 MB of memory</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,20 @@
         <translation>there is no picture %1 or %2</translation>
     </message>
     <message>
-        <source>Из папки «%1» прочитаны первые %2 полей, остальные %3 пропущены.</source>
-        <translation>The first %2 boards of the folder “%1” were read, the other %3 skipped.</translation>
+        <source>папки больше нет</source>
+        <translation>the folder is gone</translation>
+    </message>
+    <message>
+        <source>картинку заменили другой, %1 × %2 пикселей</source>
+        <translation>the picture was replaced by another one of %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>вместе с полями перед ним картинки заняли бы в памяти больше %1 МБ</source>
+        <translation>together with the boards before it, the pictures would take more than %1 MB of memory</translation>
+    </message>
+    <message>
+        <source>картинка не прочитана за %1 с, её чтение оставлено</source>
+        <translation>the picture was not read within %1 s, its reading was given up</translation>
     </message>
 </context>
 <context>
@@ -401,6 +413,10 @@ board</translation>
     <message>
         <source>И ещё пропущено полей: %1 (список — в подсказке).</source>
         <translation>And %1 more boards left out (the list is in the tooltip).</translation>
+    </message>
+    <message>
+        <source>Картинка поля из папки «%1» не показана: %2.</source>
+        <translation>The picture of the board from the folder “%1” is not shown: %2.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1153,41 @@ Esc — drop the choice</translation>
     <message>
         <source>папку %1 не удаётся создать</source>
         <translation>the folder %1 cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>pelunda::SingleInstance</name>
+    <message>
+        <source>папку %1 не удалось создать: %2</source>
+        <translation>the folder %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>%1 — не папка</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>папка %1 принадлежит другому пользователю</source>
+        <translation>the folder %1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>папку %1 могут менять другие пользователи</source>
+        <translation>other users can change the folder %1</translation>
+    </message>
+    <message>
+        <source>файл блокировки %1 не удалось создать</source>
+        <translation>the lock file %1 could not be created</translation>
+    </message>
+    <message>
+        <source>Пелунда уже запущена (процесс %1), но не отвечает</source>
+        <translation>Pelunda is already running (process %1) but does not answer</translation>
+    </message>
+    <message>
+        <source>Пелунда не запущена: %1.</source>
+        <translation>Pelunda did not start: %1.</translation>
+    </message>
+    <message>
+        <source>Пелунда</source>
+        <translation>Pelunda</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@ Program::Program(GameState& state, BoardSet boardSet)
     consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
     keeper_ = std::make_unique<GameKeeper>(*game_, control_);
     events_ = std::make_unique<GameEvents>(*game_, board_.get(), control_);
+    connect(events_.get(), &GameEvents::resultsStoring, keeper_.get(),
+            [this] { keeper_->HoldTheEnd(true); });
+    connect(events_.get(), &GameEvents::resultsStored, keeper_.get(),
+            [this] { keeper_->HoldTheEnd(false); });
     remote_ = std::make_unique<PhoneRemote>(*game_, control_, RemoteListenAddress());
     // The item shows what came of it: a remote with no free port stays off.
     connect(actions_->PhoneRemote(), &QAction::triggered, this, [this] {
@@ -88,13 +92,10 @@ void Program::Load() {
         ReportFaultAndExit(fault);
     GameState disk;
     disk.fieldsNumber = set->fieldsNumber;
-    // The boards from disk come decoded, after the packaged ones; they stay so.
-    std::vector<QImage> diskPictures;
-    diskBoards_.Load(disk, diskPictures, [this](const QStringList& shown, const QString& all) {
+    // The boards from disk, after the packaged ones, kept compressed as those are.
+    diskBoards_.Load(disk, set->Background, [this](const QStringList& shown, const QString& all) {
         control_->ShowBoardFaults(shown, all);
     });
-    for (QImage& picture : diskPictures)
-        set->Background.emplace_back(QByteArray(), picture.size(), std::move(picture));
     game_->UseBoards(disk.fieldsNumber,
                      [this](int field) { return diskBoards_.Description(field, boardSet_); });
     // The board of the editor's trial comes chosen.
@@ -123,6 +124,8 @@ void Program::Raise() {
 }
 
 void Program::Quit() {
+    // The results of an end a moment ago reach the history first, if they can at once.
+    events_->WaitForHistory(std::chrono::milliseconds(500));
     keeper_->SaveBeforeTheEnd();
     // Queued: a close asked for before the event loop runs still ends it once it does.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);

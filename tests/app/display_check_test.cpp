@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NoScreenCase{"ScreenOfDisplayWithoutServer", ":%n.0", nullptr},
                       NoScreenCase{"TcpDisplayWithoutServer", "127.0.0.1:%n", nullptr},
                       NoScreenCase{"X11NamedDisplayWithoutServer", ":%n", "xcb"},
-                      NoScreenCase{"X11NamedDisplayUnset", nullptr, "xcb"}),
+                      NoScreenCase{"X11NamedDisplayUnset", nullptr, "xcb"},
+                      NoScreenCase{"PlatformPluginMissing", ":0", "nosuchplatform"},
+                      NoScreenCase{"EveryPlatformPluginMissing", nullptr, "nosuch;northis"}),
     [](const ::testing::TestParamInfo<NoScreenCase>& info) {
         return std::string(info.param.title);
     });

@@ -257,20 +257,25 @@ const std::vector<FaultCase>& FaultCases() {
 
 // Each fault: the board is skipped with its one line, the boards before and after it load.
 TEST_F(BoardFolderFaults, EachFaultSkipsItsBoardAndKeepsTheOthers) {
+    // The same whether the pictures are decoded at once or judged from their headers and kept
+    // for later, as the game reads them.
     for (const FaultCase& c : FaultCases()) {
-        SCOPED_TRACE(c.what);
-        QDir(Root()).removeRecursively();
-        MakeBoard(QStringLiteral("a"));
-        MakeBoard(QStringLiteral("m"));
-        MakeBoard(QStringLiteral("z"));
-        Spoil(c);
-        const DiskBoards read = ReadBoardFolders({Root()});
-        ASSERT_EQ(read.boards.size(), 2u);
-        EXPECT_EQ(read.boards[0].folder, Folder(QStringLiteral("a")));
-        EXPECT_EQ(read.boards[1].folder, Folder(QStringLiteral("z")));
-        ASSERT_EQ(read.faults.size(), 1);
-        EXPECT_EQ(read.faults[0], QStringLiteral("Поле из папки «%1» пропущено: %2.")
-                                      .arg(Folder(QStringLiteral("m")), c.fault));
+        for (const PictureReading reading : {PictureReading::Decode, PictureReading::Later}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(reading == PictureReading::Decode ? "decoded" : "for later");
+            QDir(Root()).removeRecursively();
+            MakeBoard(QStringLiteral("a"));
+            MakeBoard(QStringLiteral("m"));
+            MakeBoard(QStringLiteral("z"));
+            Spoil(c);
+            const DiskBoards read = ReadBoardFolders({Root()}, nullptr, reading);
+            ASSERT_EQ(read.boards.size(), 2u);
+            EXPECT_EQ(read.boards[0].folder, Folder(QStringLiteral("a")));
+            EXPECT_EQ(read.boards[1].folder, Folder(QStringLiteral("z")));
+            ASSERT_EQ(read.faults.size(), 1);
+            EXPECT_EQ(read.faults[0], QStringLiteral("Поле из папки «%1» пропущено: %2.")
+                                          .arg(Folder(QStringLiteral("m")), c.fault));
+        }
     }
 }
 

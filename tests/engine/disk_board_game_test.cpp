@@ -2,6 +2,7 @@
 // packaged boards, carries its name on the arrow's tooltip, and a game on it follows its
 // description's rules to the finish.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/picture_box.h"
+#include "board/disk_boards_in_game.h"
 #include "race_fixture.h"
 
 namespace pelunda::testing {
@@ -138,6 +140,61 @@ TEST_F(DiskBoardGame, TheFolderNamedByTheEditorIsChosenAtTheLoad) {
         StartRace(1, {0});
         EXPECT_EQ(state.PointsAmount, 6);
     }
+}
+
+// The game keeps the boards from disk compressed, as the packaged ones: none is decoded at the
+// load, each is decoded when shown; one whose picture fails only then (a byte of its pixel data
+// spoiled, which its header does not show) is shown as a grey picture of its size that names
+// its folder, instead of ending the game or showing nothing. The files are not held in
+// between: each show reads the picture's file again.
+TEST(DiskBoardsInGameTest, KeptCompressedAndDecodedWhenShown) {
+    QTemporaryDir root;
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(30, 90, 60));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    QByteArray spoiled = png;
+    const qsizetype data = spoiled.indexOf("IDAT") + 8;
+    spoiled[data] = static_cast<char>(spoiled[data] ^ 0x55);
+    for (const auto& [name, bytes] : {std::pair{"a", png}, std::pair{"b", spoiled}}) {
+        const QString folder = root.filePath(QStringLiteral("boards/%1").arg(QLatin1String(name)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile description(folder + QStringLiteral("/board.txt"));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(OwnDescription(50, kPoints).toUtf8());
+        QFile file(folder + QStringLiteral("/board.png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    GameState state;
+    state.fieldsNumber = 4;
+    std::vector<LazyPicture> pictures;
+    DiskBoardsInGame disk;
+    disk.Load(state, pictures, {}, QStringList{root.filePath(QStringLiteral("boards"))});
+    ASSERT_EQ(state.fieldsNumber, 6) << disk.Faults().join(u'\n').toStdString();
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const LazyPicture& shown : pictures) {
+        EXPECT_FALSE(shown.IsDecoded());
+        EXPECT_EQ(shown.size(), QSize(400, 300));
+    }
+    EXPECT_EQ(pictures[0].Get().convertToFormat(QImage::Format_RGB32), picture);
+    const QImage faulty = pictures[1].Get();
+    EXPECT_EQ(faulty.size(), QSize(400, 300));
+    EXPECT_EQ(faulty.pixelColor(2, 2), QColor(96, 96, 96));
+    // The next show decodes again, from the same bytes.
+    pictures[0].Drop();
+    EXPECT_FALSE(pictures[0].IsDecoded());
+    EXPECT_EQ(pictures[0].Get().convertToFormat(QImage::Format_RGB32), picture);
+    // The file is read again at each show: one replaced by a picture of another size is faulty.
+    pictures[0].Drop();
+    ASSERT_TRUE(QImage(200, 100, QImage::Format_RGB32)
+                    .save(root.filePath(QStringLiteral("boards/a/board.png"))));
+    EXPECT_EQ(pictures[0].Get().size(), QSize(400, 300));
+    EXPECT_EQ(pictures[0].Get().pixelColor(2, 2), QColor(96, 96, 96));
 }
 
 }  // namespace

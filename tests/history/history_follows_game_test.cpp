@@ -12,12 +12,14 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStringList>
+#include <future>
 #include <map>
 
 #include "app/game_events.h"
 #include "history/sqlite_results_store.h"
 #include "host/keeper_fixture.h"
 #include "support/csv_reader.h"
+#include "support/memory_results_store.h"
 #include "views/game_actions.h"
 
 namespace pelunda::testing {
@@ -32,6 +34,8 @@ class HistoryFollowsGame : public KeeperFixture {
         program->Events().UseStore(std::make_unique<SqliteResultsStore>(DatabasePath()));
     }
     std::vector<StoredGame> Stored() {
+        // The history is written on its own thread.
+        EXPECT_TRUE(program->Events().WaitForHistory());
         SqliteResultsStore reader(DatabasePath());
         QString fault;
         std::vector<StoredGame> games = reader.Games(&fault);
@@ -168,6 +172,34 @@ TEST_F(HistoryFollowsGame, TheRowIsTheLastEndsWhateverCameBefore) {
                 return;
         }
     }
+}
+
+// Rule: the end reaches the save only once the history holds its results, so that a kill in
+// between leaves the game to resume and end again rather than an end the history lacks.
+TEST_F(HistoryFollowsGame, TheEndReachesTheSaveOnlyOnceTheHistoryHoldsIt) {
+    BuildKept();
+    std::promise<void> go;
+    auto games = std::make_shared<std::vector<StoredGame>>();
+    program->Events().UseStore(std::make_unique<StuckResultsStore>(go.get_future().share(), games));
+    const auto phase = [this] {
+        const QByteArray bytes = SaveBytes();
+        const qsizetype at = bytes.indexOf("\"phase\":\"");
+        return at < 0 ? QByteArray() : bytes.mid(at + 9, bytes.indexOf('"', at + 9) - at - 9);
+    };
+    Do(QStringLiteral("start"));
+    Do(QStringLiteral("move0"));
+    Do(QStringLiteral("tick2"));
+    Flush();
+    ASSERT_EQ(game->End(), Verdict::Done);
+    ProcessEvents();
+    program->Keeper().WaitForWrites();
+    EXPECT_EQ(phase(), "running");
+    EXPECT_TRUE(games->empty());
+    go.set_value();
+    Flush();
+    EXPECT_EQ(phase(), "finished");
+    ASSERT_EQ(games->size(), 1u);
+    EXPECT_EQ(games->front().result.gameKey, game->Play().id);
 }
 
 // Rule: "Новая игра с теми же командами" keeps the finished game's row as it was; the save is

@@ -42,6 +42,7 @@ class HistoryThroughGames : public HostFixture {
         program->Events().UseStore(std::make_unique<SqliteResultsStore>(DatabasePath()));
     }
     std::vector<StoredGame> Stored() {
+        EXPECT_TRUE(program->Events().WaitForHistory());
         SqliteResultsStore reader(DatabasePath());
         QString fault;
         std::vector<StoredGame> games = reader.Games(&fault);
@@ -80,6 +81,8 @@ class HistoryThroughGames : public HostFixture {
             Move(0, k);
         Click(Button("Game_Btn"));
         ASSERT_EQ(Caption("Game_Btn"), kExit);
+        // The history is written on its own thread.
+        ASSERT_TRUE(program->Events().WaitForHistory());
     }
     HistoryWindow* OpenHistory() {
         QAction* history = program->Events().HistoryAction();
@@ -187,11 +190,13 @@ TEST_F(HistoryThroughGames, AGameIsStoredOnceHoweverOftenItsEndIsReported) {
     StartWith({4, 6}, 5);
     Tick(3);
     Click(Button("Game_Btn"));
+    ASSERT_TRUE(program->Events().WaitForHistory());
     ASSERT_EQ(games->size(), 1u);
     // A second report of the same end (a game put back from a save and ended again in this
     // run) adds nothing.
     GameResult again = games->front().result;
     program->Events().GameEnded(again);
+    ASSERT_TRUE(program->Events().WaitForHistory());
     EXPECT_EQ(games->size(), 1u);
     const GameResult& stored = games->front().result;
     EXPECT_EQ(stored.secondsPlayed, 3);
@@ -201,6 +206,32 @@ TEST_F(HistoryThroughGames, AGameIsStoredOnceHoweverOftenItsEndIsReported) {
     EXPECT_EQ(stored.teams[1].name, QStringLiteral("Команда 6"));
     EXPECT_EQ(stored.teams[0].place, 1);
     EXPECT_EQ(stored.teams[1].place, 1);  // both still on point 1: one shared place
+}
+
+// Rule: the end never waits for the history: while the history's thread is held up in a write
+// (a slow disk, a file another program holds), the end is over on the screen, the results can
+// be saved, and the game is stored once the write goes through.
+TEST_F(HistoryThroughGames, TheEndDoesNotWaitForTheHistory) {
+    std::promise<void> go;
+    auto games = std::make_shared<std::vector<StoredGame>>();
+    program->Events().UseStore(std::make_unique<StuckResultsStore>(go.get_future().share(), games));
+    Register(0, kOwls);
+    Register(3, kFoxes);
+    SetMinutes(10);
+    Click(Button("Game_Btn"));
+    board->JoinBoardThread();
+    ProcessEvents();
+    Tick(2);
+    Click(Button("Game_Btn"));
+    EXPECT_EQ(Caption("Game_Btn"), kExit);
+    EXPECT_TRUE(program->Events().SaveResultsAction()->isEnabled());
+    EXPECT_EQ(ResultsColumn().size(), 2);
+    EXPECT_FALSE(program->Events().WaitForHistory(std::chrono::milliseconds(20)));
+    EXPECT_TRUE(games->empty());
+    go.set_value();
+    ASSERT_TRUE(program->Events().WaitForHistory());
+    ASSERT_EQ(games->size(), 1u);
+    EXPECT_EQ(games->front().result.secondsPlayed, 2);
 }
 
 TEST_F(HistoryThroughGames, AHistoryThatCannotBeWrittenTellsTheHostOnceAndTheGameGoesOn) {

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "app/game_events.h"
 #include "engine/game_record.h"
 #include "host/game_keeper.h"
 #include "host_fixture.h"
@@ -30,6 +31,8 @@ class KeeperFixture : public HostFixture {
     // reports reaches the host.
     void Flush() {
         ProcessEvents();
+        // The results history first: the end reaches the save once the history holds it.
+        program->Events().WaitForHistory();
         program->Keeper().WaitForWrites();
         ProcessEvents();
     }

@@ -1,6 +1,8 @@
 #pragma once
-// Stand-ins for the results history: one keeps the games in memory, one refuses every write.
+// Stand-ins for the results history: one keeps the games in memory, one refuses every write,
+// one keeps its writes waiting until it is let go.
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,20 @@ class FailingResultsStore : public ResultsStore {
 
   private:
     std::shared_ptr<int> attempts_;
+};
+
+// Keeps the games in memory, but each write waits until `go` is set (a disk that hangs).
+class StuckResultsStore : public MemoryResultsStore {
+  public:
+    StuckResultsStore(std::shared_future<void> go, std::shared_ptr<std::vector<StoredGame>> games)
+        : MemoryResultsStore(std::move(games)), go_(std::move(go)) {}
+    bool Save(const GameResult& game, QString* fault) override {
+        go_.wait();
+        return MemoryResultsStore::Save(game, fault);
+    }
+
+  private:
+    std::shared_future<void> go_;
 };
 
 }  // namespace pelunda::testing
