@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -148,6 +149,9 @@ void Program::SwitchLanguage() {
     game_->Retranslate();
     if (loaded_)
         LetterPictures();
+    // The sound line, if still on show, in the new language too.
+    if (auto* line = control_->findChild<QLabel*>(QStringLiteral("NoSound_Label")))
+        line->setText(kNoSoundLine);
 }
 
 void Program::LetterPictures() {

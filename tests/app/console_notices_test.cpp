@@ -9,8 +9,11 @@
 
 #include "app/captions.h"
 #include "app/game_events.h"
+#include "app/language.h"
+#include "sound/settings.h"
 #include "sound/sound_cues.h"
 #include "support/test_support.h"
+#include "views/program.h"
 
 namespace pelunda::testing {
 namespace {
@@ -53,6 +56,14 @@ TEST_F(ConsoleNotices, NoSoundDeviceIsToldOnceInTheHostsWindow) {
     EXPECT_EQ(line->geometry().bottom(), control->rect().bottom());
     EXPECT_EQ(line->width(), control->width());
     EXPECT_LT(line->height(), control->height() / 5);
+    // A switch of the language while it shows: the line in the new language.
+    program->SwitchLanguage();
+    EXPECT_EQ(
+        line->text(),
+        QStringLiteral("No sound: no sound device was found. The game goes on without sound."));
+    program->SwitchLanguage();
+    EXPECT_EQ(line->text(), kNoSoundLine.Text());
+    UserSettings().remove(kLanguageKey);
 
     line->hide();
     *working = true;
