@@ -1,6 +1,7 @@
 #include "history/results_store_thread.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -25,8 +26,14 @@ uint64_t ResultsStoreThread::Hand(const GameResult& game) {
     uint64_t serial = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        waiting_ = game;
-        waitingSerial_ = serial = ++lastSerial_;
+        serial = ++lastSerial_;
+        const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
+            return !game.gameKey.isEmpty() && w.game.gameKey == game.gameKey;
+        });
+        if (same != waiting_.end())
+            *same = Waiting{game, serial};
+        else
+            waiting_.push_back(Waiting{game, serial});
         due_ = Clock::now();
     }
     wake_.notify_all();
@@ -35,12 +42,14 @@ uint64_t ResultsStoreThread::Hand(const GameResult& game) {
 
 void ResultsStoreThread::Forget() {
     std::lock_guard<std::mutex> lock(mutex_);
-    waiting_.reset();
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                  [this](const Waiting& w) { return w.serial == lastSerial_; }),
+                   waiting_.end());
     settled_.notify_all();
 }
 
 bool ResultsStoreThread::Settled() const {
-    return !busy_ && calls_.empty() && !(waiting_ && Clock::now() >= due_);
+    return !busy_ && calls_.empty() && !(!waiting_.empty() && Clock::now() >= due_);
 }
 
 bool ResultsStoreThread::WaitUntilSettled(std::chrono::milliseconds timeout) {
@@ -62,14 +71,14 @@ void ResultsStoreThread::Run() {
             settled_.notify_all();
             continue;
         }
-        if (waiting_ && (stop_ || Clock::now() >= due_)) {
+        if (!waiting_.empty() && (stop_ || Clock::now() >= due_)) {
             Write(lock);
             continue;
         }
         if (stop_)
             break;
         settled_.notify_all();
-        if (waiting_)
+        if (!waiting_.empty())
             wake_.wait_until(lock, due_);
         else
             wake_.wait(lock);
@@ -79,9 +88,10 @@ void ResultsStoreThread::Run() {
 }
 
 void ResultsStoreThread::Write(std::unique_lock<std::mutex>& lock) {
-    const GameResult game = std::move(*waiting_);
-    const uint64_t serial = waitingSerial_;
-    waiting_.reset();
+    Waiting written = std::move(waiting_.front());
+    waiting_.pop_front();
+    const GameResult& game = written.game;
+    const uint64_t serial = written.serial;
     const bool last = stop_;
     busy_ = true;
     lock.unlock();
@@ -90,10 +100,13 @@ void ResultsStoreThread::Write(std::unique_lock<std::mutex>& lock) {
     const QString text = stored ? store_->TakeNotice() : fault;
     lock.lock();
     busy_ = false;
-    // Tried again later unless a newer game came meanwhile, or the end came.
-    if (!stored && !waiting_ && !last) {
-        waiting_ = game;
-        waitingSerial_ = serial;
+    // Tried again later, first, unless newer results of the same game came meanwhile, or the
+    // end came; the games behind it wait for it, so that the history keeps their order.
+    const bool replaced = std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
+        return !game.gameKey.isEmpty() && w.game.gameKey == game.gameKey;
+    });
+    if (!stored && !replaced && !last) {
+        waiting_.push_front(std::move(written));
         due_ = Clock::now() + retry_;
     }
     if (context_ != nullptr && told_) {

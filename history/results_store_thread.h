@@ -2,7 +2,9 @@
 // The results history written on a thread of its own, so that the GUI thread never waits for
 // the disk or for a history that another program holds locked. The GUI thread hands a finished
 // game over and goes on; the thread stores it, and tries again every few seconds while it
-// cannot (a later game handed over, or the end taken back, replaces or drops the one waiting).
+// cannot. Games wait in the order they ended: a later end of the same game (after the end was
+// taken back) replaces its waiting results, a later game waits behind it, and the end taken
+// back drops the results of that game alone.
 // What came of each attempt is told on the thread of a context object (the GUI thread).
 //
 // Reading and deleting (the history window) run on the same thread while the caller waits: the
@@ -34,10 +36,12 @@ class ResultsStoreThread : public ResultsStore {
                        std::chrono::milliseconds retry);
     ~ResultsStoreThread() override;
 
-    // Stores `game` on the thread, tried again until it is stored; replaces a game waiting.
-    // Returns the serial that what comes of it is told with.
+    // Stores `game` on the thread, tried again until it is stored; replaces the waiting results
+    // of the same game (the same key), never another game's. Returns the serial that what
+    // comes of it is told with.
     uint64_t Hand(const GameResult& game);
-    // The game waiting, if any, is not stored (one being written now still is).
+    // The results handed last, if still waiting, are not stored (being written now, they
+    // still are); games that ended before them still are.
     void Forget();
     // Waits until no call or write is running and none is due before its retry; false after
     // `timeout`. What the attempts told is then posted to the context, not yet delivered.
@@ -65,8 +69,11 @@ class ResultsStoreThread : public ResultsStore {
     std::condition_variable wake_;     // work came, or the end
     std::condition_variable settled_;  // a call or a write is over
     std::deque<std::function<void()>> calls_;
-    std::optional<GameResult> waiting_;
-    uint64_t waitingSerial_ = 0;
+    struct Waiting {
+        GameResult game;
+        uint64_t serial = 0;
+    };
+    std::deque<Waiting> waiting_;  // the oldest first
     uint64_t lastSerial_ = 0;
     Clock::time_point due_;
     bool busy_ = false;
