@@ -1,5 +1,6 @@
 #include "save_bench.h"
 
+#include <malloc.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +32,7 @@ struct LongGame {
         }
         game.SetMinutes(180);
         game.Start();
+        const size_t heapBefore = mallinfo2().uordblks;
         for (int i = 0; i < moves; ++i) {
             const int t = i % kTeamSlots;
             game.Move(t, state.Teams_Scores[static_cast<size_t>(t)] > 1 ? kStepBack : 1);
@@ -40,6 +42,15 @@ struct LongGame {
         keeper.UseSaveFolder(folder.path());
         keeper.AfterLoad();
         keeper.WaitForWrites();
+        // The undo history and what the save keeps of it, on the heap.
+        heapBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore);
+    }
+    // One move of the next team, played to its end.
+    void MoveOnce() {
+        const int t = nextTeam++ % kTeamSlots;
+        game.Move(t, state.Teams_Scores[static_cast<size_t>(t)] > 1 ? kStepBack : 1);
+        while (game.Animating())
+            game.AnimationTick();
     }
     // One change, as the clock's second makes it.
     void Change() {
@@ -49,6 +60,8 @@ struct LongGame {
     }
     qint64 FileBytes() const { return QFile(keeper.File()->Path()).size(); }
 
+    double heapBytes = 0;
+    int nextTeam = 0;
     QTemporaryDir folder;
     GameState state;
     Game game;
@@ -103,10 +116,24 @@ void BM_SaveNow(benchmark::State& state) {
     }
     long_game.keeper.WaitForWrites();
     state.counters["file_bytes"] = static_cast<double>(long_game.FileBytes());
+    state.counters["heap_bytes"] = long_game.heapBytes;
     state.counters["cpu_us_per_second"] = CpuUsPerSecondOfClock(long_game, [&] {
         long_game.keeper.SaveIfChanged();
         long_game.keeper.WaitForWrites();
     });
+}
+
+// The GUI thread's part of saving a move (a whole save, its new undo entry made into bytes).
+void BM_SaveMove(benchmark::State& state) {
+    LongGame long_game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        long_game.keeper.WaitForWrites();
+        long_game.MoveOnce();
+        state.ResumeTiming();
+        long_game.keeper.SaveIfChanged();
+    }
+    long_game.keeper.WaitForWrites();
 }
 
 void BM_SaveBefore(benchmark::State& state) {
@@ -135,6 +162,14 @@ void RegisterSaveCases(std::vector<RatioTarget>& ratios, std::vector<CounterTarg
         ->Arg(1000)
         ->Unit(kMillisecond)
         ->Iterations(200);
+    benchmark::RegisterBenchmark("Save/move", BM_SaveMove)
+        ->ArgName("moves")
+        ->Arg(0)
+        ->Arg(100)
+        ->Arg(400)
+        ->Arg(1000)
+        ->Unit(kMillisecond)
+        ->Iterations(100);
     benchmark::RegisterBenchmark("Save/before", BM_SaveBefore)
         ->ArgName("moves")
         ->Arg(0)
@@ -144,17 +179,22 @@ void RegisterSaveCases(std::vector<RatioTarget>& ratios, std::vector<CounterTarg
         ->Unit(kMillisecond)
         ->Iterations(50);
     const std::string now0 = "Save/now/moves:0/iterations:200";
+    const std::string move0 = "Save/move/moves:0/iterations:100";
     const std::string before0 = "Save/before/moves:0/iterations:50";
     for (const char* moves : {"0", "100", "400", "1000"}) {
         const std::string now = std::string("Save/now/moves:") + moves + "/iterations:200";
         const std::string before = std::string("Save/before/moves:") + moves + "/iterations:50";
-        // The change at 1000 moves costs the GUI thread at most 1.5 times the change at none.
+        const std::string move = std::string("Save/move/moves:") + moves + "/iterations:100";
+        // A clock second and a move at 1000 moves cost the GUI thread at most 1.5 times the
+        // same at none.
         ratios.push_back({now, now0, std::string(moves) == "1000" ? 1.5 : 0});
+        ratios.push_back({move, move0, std::string(moves) == "1000" ? 1.5 : 0});
         ratios.push_back({before, before0, 0});
         ratios.push_back({now, before, 0});
         counters.push_back({now, "file_bytes", 0, "B"});
         counters.push_back({before, "file_bytes", 0, "B"});
         counters.push_back({now, "cpu_us_per_second", 0, "us"});
+        counters.push_back({now, "heap_bytes", 0, "B"});
         counters.push_back({before, "cpu_us_per_second", 0, "us"});
     }
 }

@@ -68,6 +68,9 @@ struct UndoEntry {
 struct SavedGame {
     GameRecord game;
     std::vector<UndoEntry> history;
+    // The key the save was written with, which its clock's journal names; empty in saves
+    // written before the journal was kept.
+    QString clockKey;
 };
 
 // Plays every moving token on to its end as the animation would, bomb flights included.

@@ -317,6 +317,7 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
         return QCoreApplication::translate("pelunda::GameRecord", "нет поля «undo»");
     if (std::optional<QString> fault = HistoryFromJson(undo.toArray(), saved))
         return *fault;
+    saved.clockKey = root.value(QStringLiteral("clock")).toString();
     if (std::optional<QString> fault = FindSavedBoard(saved, facts))
         return *fault;
     if (std::optional<QString> fault = CheckSavedGame(saved, facts))

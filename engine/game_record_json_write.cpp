@@ -46,6 +46,13 @@ QJsonObject PlayToJson(const PlayFacts& play) {
     };
 }
 
+// A string as JSON writes it, quotes and escapes included: {"k":<it>} less its frame.
+QByteArray JsonString(const QString& text) {
+    const QByteArray object =
+        QJsonDocument(QJsonObject{{QStringLiteral("k"), text}}).toJson(QJsonDocument::Compact);
+    return object.mid(5, object.size() - 6);
+}
+
 }  // namespace
 
 QJsonObject RecordToJson(const GameRecord& record) {
@@ -99,10 +106,15 @@ QByteArray UndoEntryBytes(int slot, const QJsonObject& before, const QJsonObject
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
-QByteArray SaveBytes(const QJsonObject& game, const QByteArray& joinedEntries) {
+QByteArray SaveBytes(const QJsonObject& game, const QByteArray& joinedEntries,
+                     const QString& clockKey) {
     // The keys in the order QJsonDocument writes them, so that the bytes are those of one
     // document.
-    QByteArray bytes = "{\"format\":\"" + kSaveFormatName.toUtf8() + "\",\"game\":";
+    QByteArray bytes = "{";
+    if (!clockKey.isEmpty()) {
+        bytes += "\"clock\":" + JsonString(clockKey) + ',';
+    }
+    bytes += "\"format\":\"" + kSaveFormatName.toUtf8() + "\",\"game\":";
     bytes += QJsonDocument(game).toJson(QJsonDocument::Compact);
     bytes += ",\"undo\":[";
     bytes += joinedEntries;
@@ -120,7 +132,7 @@ QByteArray SavedGameToJson(const SavedGame& saved) {
         entries += UndoEntryBytes(saved.history[i].slot, before, i > 0 ? &previous : nullptr);
         previous = before;
     }
-    return SaveBytes(RecordToJson(saved.game), entries);
+    return SaveBytes(RecordToJson(saved.game), entries, saved.clockKey);
 }
 
 }  // namespace pelunda

@@ -26,6 +26,10 @@ QString ReadFault() {
                                        "Сохранённую игру прочитать не удалось: ");
 }
 
+// Every this many lines of the clock's journal the game is saved whole again, so that the
+// journal stays a few kilobytes long.
+constexpr int kLinesPerSave = 120;
+
 QString TimeLeftText(int64_t seconds) {
     return seconds > 0 ? ClockText(seconds) : QStringLiteral("0:00");
 }
@@ -62,7 +66,11 @@ void GameKeeper::UseSaveFolder(const QString& folder) {
             this, [this, fault] { ReportWriteFailure(fault); }, Qt::QueuedConnection);
     });
     writtenEntries_.clear();
+    newestWritten_ = QJsonObject();
     joinedEntries_.clear();
+    writtenKey_.clear();
+    handedClock_.reset();
+    lastWritten_.reset();
 }
 
 void GameKeeper::HoldTheEnd(bool hold) {
@@ -86,13 +94,30 @@ void GameKeeper::SaveIfChanged() {
     GameRecord now = game_.TakeRecord();
     if (endHeld_ && now.phase == GamePhase::Finished)
         return;  // written once the history holds the results
-    if (lastWritten_ && SameGame(*lastWritten_, now) &&
-        writtenHistoryVersion_ == game_.HistoryVersion())
+    if (HandClockLine(now))
         return;
-    writer_->Hand(SaveBytesNow(now));
+    writtenKey_ = NewSaveKey();
+    writer_->Hand(SaveBytesNow(now), writtenKey_);
     // Whether written or not, the same game is not tried again until it changes.
+    handedClock_ = ClockFactsOf(now);
+    linesSinceSave_ = 0;
     lastWritten_ = std::move(now);
     writtenHistoryVersion_ = game_.HistoryVersion();
+}
+
+bool GameKeeper::HandClockLine(const GameRecord& now) {
+    if (!lastWritten_ || writtenHistoryVersion_ != game_.HistoryVersion() ||
+        !OnlyTheClockMoved(*lastWritten_, now))
+        return false;
+    const ClockFacts clock = ClockFactsOf(now);
+    if (handedClock_ && clock == *handedClock_)
+        return true;  // nothing new
+    if (linesSinceSave_ >= kLinesPerSave)
+        return false;  // saved whole, the journal emptied
+    writer_->HandClockLine(writtenKey_, ClockLine(writtenKey_, clock));
+    handedClock_ = clock;
+    ++linesSinceSave_;
+    return true;
 }
 
 QByteArray GameKeeper::SaveBytesNow(const GameRecord& now) {
@@ -102,18 +127,20 @@ QByteArray GameKeeper::SaveBytesNow(const GameRecord& now) {
     size_t kept = std::min(writtenEntries_.size(), entries.size());
     while (kept > 0 && writtenEntries_[kept - 1].serial != history.SerialAt(kept - 1))
         --kept;
+    if (kept < writtenEntries_.size() && kept > 0)  // entries undone: the newest is another
+        newestWritten_ = RecordToJson(entries[kept - 1].before);
     writtenEntries_.resize(kept);
     joinedEntries_.truncate(kept > 0 ? writtenEntries_.back().end : 0);
     for (size_t i = kept; i < entries.size(); ++i) {
-        WrittenEntry written{history.SerialAt(i), RecordToJson(entries[i].before), 0};
+        QJsonObject before = RecordToJson(entries[i].before);
         if (i > 0)
             joinedEntries_ += ',';
-        joinedEntries_ += UndoEntryBytes(entries[i].slot, written.before,
-                                         i > 0 ? &writtenEntries_.back().before : nullptr);
-        written.end = joinedEntries_.size();
-        writtenEntries_.push_back(std::move(written));
+        joinedEntries_ +=
+            UndoEntryBytes(entries[i].slot, before, i > 0 ? &newestWritten_ : nullptr);
+        writtenEntries_.push_back({history.SerialAt(i), joinedEntries_.size()});
+        newestWritten_ = std::move(before);
     }
-    return SaveBytes(RecordToJson(now), joinedEntries_);
+    return SaveBytes(RecordToJson(now), joinedEntries_, writtenKey_);
 }
 
 void GameKeeper::ReportWriteFailure(const QString& fault) {
@@ -148,12 +175,23 @@ void GameKeeper::AfterLoad() {
         return;
     }
     SavedGame saved = std::get<SavedGame>(std::move(read));
+    ReadJournalInto(saved);
     const GamePhase phase = saved.game.phase;
     if (phase == GamePhase::SetUp || phase == GamePhase::Finished) {
         StartSaving();
         return;
     }
     OfferResume(std::move(saved));
+}
+
+void GameKeeper::ReadJournalInto(SavedGame& saved) const {
+    const std::optional<QByteArray> journal = file_->ReadJournal();
+    SavedGame withClock = saved;
+    if (!journal || !ApplyClockJournal(*journal, saved.clockKey, withClock.game))
+        return;
+    // A clock that does not fit the game is passed over: the save alone is still whole.
+    if (!CheckSavedGame(withClock, FactsOfBoardSet()))
+        saved = std::move(withClock);
 }
 
 void GameKeeper::OfferResume(SavedGame saved) {

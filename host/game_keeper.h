@@ -9,6 +9,10 @@
 //                 token is written where its move ends. The GUI thread only puts the bytes
 //                 together (each undo entry is made into bytes once, when it comes) and hands
 //                 them to the writer's thread, which writes and waits for the disk.
+//   the clock     a change of the clock alone (its second, time added or taken away) is one
+//                 line of the clock's journal, not a new save; every kLinesPerSave lines the
+//                 game is saved whole again, which empties the journal. The load puts the
+//                 journal's last line into the game it read.
 //   the end       the game is written once more as the program ends in order, and the writer
 //                 is waited for.
 
@@ -20,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/clock_journal.h"
 #include "engine/game_record.h"
 #include "host/save_file.h"
 #include "host/save_writer.h"
@@ -77,15 +82,23 @@ class GameKeeper : public QObject {
     QWidget* console_;
     std::unique_ptr<SaveFile> file_;
     std::unique_ptr<SaveWriter> writer_;
-    // What was made of each undo entry: its serial, its record as JSON (the next one is written
-    // as its change) and where its bytes end in joinedEntries_.
+    // Hands the clock's change as a journal line when nothing else changed since the last save.
+    bool HandClockLine(const GameRecord& now);
+    // The record of the game the file holds, its clock as the journal has it.
+    void ReadJournalInto(SavedGame& saved) const;
+
+    // What was made of each undo entry: its serial and where its bytes end in joinedEntries_.
+    // The newest entry's record as JSON is kept too: the next one is written as its change.
     struct WrittenEntry {
         uint64_t serial = 0;
-        QJsonObject before;
         qsizetype end = 0;
     };
     std::vector<WrittenEntry> writtenEntries_;
+    QJsonObject newestWritten_;
     QByteArray joinedEntries_;
+    QString writtenKey_;  // of the last save handed to the writer
+    std::optional<ClockFacts> handedClock_;
+    int linesSinceSave_ = 0;
     bool saving_ = false;
     bool savePending_ = false;
     bool endHeld_ = false;

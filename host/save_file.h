@@ -5,7 +5,8 @@
 // or the next whole game at every instant, never a part of one: a full disk or a failed write
 // keeps the previous file and says so. Beside it live at most two more files: the last game set
 // aside by "Новая игра" (game.backup.json) and the last file that could not be read
-// (game.faulty.json).
+// (game.faulty.json). The clock's journal (game.clock, engine/clock_journal.h) goes with the
+// save: it is emptied when a new save is in place and moves aside with it.
 //
 // Only regular files of this folder are read or replaced: a link, a FIFO or a device under one
 // of these names is refused unopened (a link is never followed out of the folder), and reading
@@ -27,6 +28,7 @@ class SaveFile {
     QString Path() const;
     QString BackupPath() const;
     QString FaultyPath() const;
+    QString JournalPath() const;
 
     // The bytes of the file, or nothing when there is none. A file that is not ours to read
     // (not a regular file, a link, larger than any save) is nothing too, and *refusal says why
@@ -37,6 +39,13 @@ class SaveFile {
     // *fault says why, in a few Russian words. `durable` waits until the bytes are on the disk
     // before the rename.
     bool Write(const QByteArray& bytes, QString* fault, bool durable = true);
+
+    // The clock's journal: its bytes (nothing when there is none or it is not ours to read),
+    // a line appended and waited for on the disk (a line that fails is taken back whole), and
+    // the journal emptied, which a new save calls once it is in place.
+    std::optional<QByteArray> ReadJournal() const;
+    bool AppendToJournal(const QByteArray& line, QString* fault);
+    void EmptyJournal();
 
     // Sets the file aside as the backup, replacing the previous backup. Nothing when there is
     // no file.

@@ -57,7 +57,7 @@ GameRecord RunningGame() {
 
 // The game with two entries of history: before a move of slot 0, and before the end.
 SavedGame WithHistory(GameRecord game) {
-    SavedGame saved{std::move(game), {}};
+    SavedGame saved{std::move(game), {}, {}};
     GameRecord before = saved.game;
     before.phase = GamePhase::Running;
     before.state.GamePaused = false;
@@ -117,14 +117,14 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
         SavedGame saved;
     };
     const std::vector<Case> cases = {
-        {"set-up", {setUp, {}}},
-        {"running", {RunningGame(), {}}},
+        {"set-up", {setUp, {}, {}}},
+        {"running", {RunningGame(), {}, {}}},
         {"running with history", WithHistory(RunningGame())},
         {"paused", WithHistory(paused)},
         {"finished", WithHistory(finished)},
-        {"odd texts and numbers", {odd, {}}},
+        {"odd texts and numbers", {odd, {}, {}}},
         {"ended during a pause", WithHistory(endedInAPause)},
-        {"thousands of hours added", {hours, {}}},
+        {"thousands of hours added", {hours, {}, {}}},
         {"with the play facts", WithHistory(withFacts)},
     };
     for (const Case& c : cases) {
@@ -172,7 +172,7 @@ TEST(GameRecordJson, ASaveWithoutThePlayFactsStillReads) {
     GameRecord late = RunningGame();
     late.play.secondsPlayed = 10;
     late.play.finishedAfter[4] = 11;  // finished after the seconds played
-    EXPECT_TRUE(FaultOf(SavedGameToJson({late, {}})).contains(QStringLiteral("время финиша")));
+    EXPECT_TRUE(FaultOf(SavedGameToJson({late, {}, {}})).contains(QStringLiteral("время финиша")));
     game[QStringLiteral("play")] = 7;
     root[QStringLiteral("game")] = game;
     EXPECT_TRUE(FaultOf(QJsonDocument(root).toJson()).contains(QStringLiteral("play")));

@@ -254,7 +254,7 @@ TEST_F(GameModel, ARecordPutBackIsTheSameGame) {
     Rest();
     ASSERT_EQ(game.Move(9, 1), kDone);  // still moving when the record is taken
     game.ClockTick();
-    const SavedGame saved{game.TakeRecord(), game.History().Entries()};
+    const SavedGame saved{game.TakeRecord(), game.History().Entries(), {}};
 
     GameState otherState;
     Game other(otherState);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,13 @@ class ResumeTest : public KeeperFixture {
     QByteArray SavedBytes() {
         QFile file(program->Keeper().File()->Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The key the file was written with, which its clock's journal names.
+    QString SavedKey() {
+        return QJsonDocument::fromJson(SavedBytes())
+            .object()
+            .value(QStringLiteral("clock"))
+            .toString();
     }
 };
 
@@ -371,7 +380,8 @@ TEST_F(ResumeTest, TicksOfAMoveWriteNothingUntilItsArrival) {
     // The arrival: the file already held the game as it stands now, buttons and all.
     game->AnimationTick();
     Flush();
-    EXPECT_EQ(SavedBytes(), SavedGameToJson({game->TakeRecord(), game->History().Entries()}));
+    EXPECT_EQ(SavedBytes(),
+              SavedGameToJson({game->TakeRecord(), game->History().Entries(), SavedKey()}));
     EXPECT_EQ(SavedBytes(), atClick);
 }
 

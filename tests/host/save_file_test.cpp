@@ -169,6 +169,21 @@ TEST_F(SaveFileTest, AWriteCutShortByAFullDiskKeepsThePreviousFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"game.json"});
 }
 
+// Rule: a journal line that the disk cuts short fails with a reason and is taken back whole, so
+// the lines before it stay and the next line starts clean.
+TEST_F(SaveFileTest, AJournalLineCutShortIsTakenBack) {
+    const QByteArray lines(8100, 'l');
+    ASSERT_TRUE(file.AppendToJournal(lines, &fault)) << fault.toStdString();
+    const int status = InChildWithFileLimit(8192, [&] {
+        QString childFault;
+        if (file.AppendToJournal(QByteArray(200, 'n') + '\n', &childFault))
+            return 1;
+        return childFault.isEmpty() ? 2 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(FileBytes(file.JournalPath()), lines);
+}
+
 // Rule: on a real full file system (a 64 KB tmpfs, where mounting is allowed) the failed save
 // keeps the previous file, and the next save after room is made goes through.
 TEST_F(SaveFileTest, AFullTmpfsKeepsThePreviousFile) {

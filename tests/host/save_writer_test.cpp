@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <mutex>
@@ -67,6 +68,33 @@ TEST(SaveWriterTest, TheEndWritesWhatIsHandedOver) {
         writer.Hand("last");
     }
     EXPECT_EQ(FileBytes(file.Path()), QByteArray("last"));
+}
+
+// Rule: a journal line is appended once its save is on the disk; a new save empties the journal,
+// and a line of a save that is not the one on the disk is let go.
+TEST(SaveWriterTest, JournalLinesFollowTheirSave) {
+    QTemporaryDir dir;
+    SaveFile file(dir.path());
+    SaveWriter writer(file, nullptr);
+    writer.Hand("first", QStringLiteral("k1"));
+    writer.HandClockLine(QStringLiteral("k1"), "one\n");
+    writer.Wait();
+    writer.HandClockLine(QStringLiteral("k1"), "two\n");
+    writer.Wait();
+    EXPECT_EQ(FileBytes(file.JournalPath()), QByteArray("one\ntwo\n"));
+    writer.HandClockLine(QStringLiteral("k0"), "older\n");
+    writer.Wait();
+    EXPECT_EQ(FileBytes(file.JournalPath()), QByteArray("one\ntwo\n"));
+    writer.Hand("second", QStringLiteral("k2"));
+    writer.Wait();
+    EXPECT_EQ(FileBytes(file.Path()), QByteArray("second"));
+    EXPECT_FALSE(QFile::exists(file.JournalPath()));
+    writer.HandClockLine(QStringLiteral("k1"), "late\n");
+    writer.HandClockLine(QStringLiteral("k2"), "three\n");
+    writer.Wait();
+    EXPECT_EQ(FileBytes(file.JournalPath()), QByteArray("three\n"));
+    EXPECT_TRUE((QFileInfo(file.JournalPath()).permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::ReadOther)) == 0);
 }
 
 }  // namespace
