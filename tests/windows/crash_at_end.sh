@@ -56,6 +56,11 @@ rows_of_game() {
     local key
     key="$(game_key)"
     [ -f "$HISTORY" ] || { echo 0; return; }
+    # A kill while the history was first made can leave it without its tables: no rows.
+    if [ "$(sqlite3 "$HISTORY" "SELECT COUNT(*) FROM sqlite_master WHERE name = 'games'")" = 0 ]; then
+        echo 0
+        return
+    fi
     sqlite3 "$HISTORY" "SELECT COUNT(*) FROM games WHERE game_key = '$key'"
 }
 
