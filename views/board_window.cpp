@@ -159,13 +159,14 @@ void BoardWindow::BuildResultLabel(int t) {
     resultLabel->setText(game_.ResultText(t));
 }
 
-void BoardWindow::UsePictures(BoardPictures background, LazyPicture rules,
-                              LazyPicture englishRules) {
+void BoardWindow::UsePictures(BoardPictures background, LazyPicture rules, LazyPicture englishRules,
+                              bool show) {
     Background = std::move(background);
     Rules = std::move(rules);
     otherRules_ = std::move(englishRules);
     rulesLanguage_ = PictureLanguage::kRussian;
-    ShowBoardPicture();
+    if (show)
+        ShowBoardPicture();
     // The boards next to the first are decoded ahead of the host's first flip.
     QTimer::singleShot(0, this, [this] {
         if (game_.InSetUp())

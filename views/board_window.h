@@ -39,9 +39,10 @@ class BoardWindow : public QWidget {
     ~BoardWindow() override;
 
     // The board set's pictures, once loaded: the boards (kept compressed) and the rules, in
-    // Russian and, where the set has it, in English.
+    // Russian and, where the set has it, in English. With `show`, the chosen board is shown at
+    // once; without, it waits for LetterPictures, so that it is decoded once, lettered.
     void UsePictures(BoardPictures background, LazyPicture rules,
-                     LazyPicture englishRules = LazyPicture());
+                     LazyPicture englishRules = LazyPicture(), bool show = true);
     // The pictures in the interface's language from now on: the rules picture, and the plates
     // of the first `packaged` boards (the packaged ones, board k described by description(k)),
     // lettered again when decoded. Boards from disk keep the plates they were drawn with.

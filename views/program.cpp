@@ -102,10 +102,12 @@ void Program::Load() {
     // The board of the editor's trial comes chosen.
     if (disk.fieldChosen != 0)
         game_->ChooseBoard(disk.fieldChosen);
+    // In another language the board is shown once it is lettered in it, decoded once.
+    const bool russian = language_->Current() == UiLanguage::Russian;
     board_->UsePictures(BoardPictures(std::move(set->Background)), std::move(set->Rules),
-                        std::move(set->EnglishRules));
+                        std::move(set->EnglishRules), russian);
     packagedBoards_ = set->fieldsNumber;
-    if (language_->Current() != UiLanguage::Russian)
+    if (!russian)
         LetterPictures();
     control_->UseArrowNamer([this](int field, QPushButton* previous, QPushButton* next) {
         diskBoards_.NameArrows(field, previous, next);
