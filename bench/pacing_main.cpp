@@ -118,6 +118,8 @@ void PlayLate(GameScene& scene) {
         scene.RunToRest();
     }
     scene.program().Keeper().SaveIfChanged();
+    // The save of the game so far is on the disk before anything is measured.
+    scene.program().Keeper().WaitForWrites();
     std::printf("moves behind the game %zu, saved %s\n", game.History().Entries().size(),
                 folder.isEmpty() ? "nowhere" : "on every change");
 }
