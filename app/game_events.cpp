@@ -15,6 +15,7 @@
 #include "app/retranslation.h"
 #include "app/show_above.h"
 #include "engine/game.h"
+#include "engine/game_record.h"
 #include "engine/ranking.h"
 #include "engine/slot_colours.h"
 #include "history/history_window.h"
@@ -297,7 +298,10 @@ void GameEvents::ShowHistory() {
 }
 
 GameResult GameEvents::FinalResults() const {
-    const GameState& state = game_.State();
+    // A token still under way at the end goes on to its point (a bomb's flight back included):
+    // the results hold the points the board comes to show.
+    GameState state = game_.State();
+    SettleMovingTokens(state, game_.TicksPerStep());
     GameResult result;
     result.board = state.fieldChosen + 1;
     for (int t : ResultsOrder(state.Teams_Places)) {

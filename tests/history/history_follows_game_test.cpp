@@ -60,6 +60,17 @@ class HistoryFollowsGame : public KeeperFixture {
             ASSERT_EQ(game->End(), Verdict::Done);
             Flush();
             CheckTheRowIsTheBoard();
+        } else if (step == QStringLiteral("end-moving")) {
+            // Ended with a token three steps under way: it goes on to its point, and that is
+            // the point of the results.
+            Click(TeamButton(7, 2));
+            for (int i = 0; i < 20; ++i)
+                game->AnimationTick();
+            ASSERT_TRUE(game->Animating());
+            ASSERT_EQ(game->End(), Verdict::Done);
+            RunAnimation();
+            Flush();
+            CheckTheRowIsTheBoard();
         } else if (step == QStringLiteral("end-unsaved")) {
             // Killed after the history took the end and before the save did: the file still
             // holds the running game.
@@ -155,6 +166,9 @@ TEST_F(HistoryFollowsGame, TheRowIsTheLastEndsWhateverCameBefore) {
         {"the end in the history but not in the save, a kill, the end again",
          {"start", "tick4", "finish3", "tick2", "end-unsaved", "kill", "unpause", "move0", "end"},
          true},
+        {"ended with a token under way, undo, end",
+         {"start", "tick2", "end-moving", "undo", "end"},
+         false},
         {"end, undo, kill, end",
          {"start", "tick2", "move0", "end", "undo", "kill", "unpause", "tick6", "move7", "end"},
          false},
