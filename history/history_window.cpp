@@ -31,7 +31,9 @@ const QString kTableStyle = QStringLiteral(
     " selection-background-color: rgb(20, 45, 80); selection-color: white; }"
     "QHeaderView::section { background: rgb(34, 66, 102); color: white; border: none;"
     " border-right: 1px solid rgb(95, 140, 190); padding: 4px; }"
-    "QTableCornerButton::section { background: rgb(34, 66, 102); border: none; }");
+    "QTableCornerButton::section { background: rgb(34, 66, 102); border: none; }"
+    // The header beyond its last column, where the columns end short of the table's width.
+    "QHeaderView { background: rgb(34, 66, 102); }");
 
 QLabel* Heading(const QString& text, QWidget* parent, double points) {
     auto* label = new QLabel(text, parent);

@@ -22,6 +22,7 @@
 
 #include "app/font_resolution.h"
 #include "app/game_events.h"
+#include "app/language.h"
 #include "app/looks.h"
 #include "engine/game.h"
 #include "history/sqlite_results_store.h"
@@ -46,11 +47,21 @@ void Register(Main& main, int slot, const QString& name) {
     TeamButton(main, slot, 0)->click();
 }
 
-const QStringList kTeamNames = {QStringLiteral("Совы"),     QStringLiteral("Ракеты"),
-                                QStringLiteral("Знатоки"),  QStringLiteral("Лисята"),
-                                QStringLiteral("Молния"),   QStringLiteral("Эврика"),
-                                QStringLiteral("Пингвины"), QStringLiteral("Атланты"),
-                                QStringLiteral("Кометы"),   QStringLiteral("Единороги")};
+// The teams' names of the scenes, in the interface's language (set in main).
+QStringList kTeamNames;
+
+QStringList TeamNamesIn(pelunda::UiLanguage language) {
+    if (language == pelunda::UiLanguage::English)
+        return {QStringLiteral("Owls"),      QStringLiteral("Rockets"),
+                QStringLiteral("Brainiacs"), QStringLiteral("Fox Cubs"),
+                QStringLiteral("Lightning"), QStringLiteral("Eureka"),
+                QStringLiteral("Penguins"),  QStringLiteral("Atlanteans"),
+                QStringLiteral("Comets"),    QStringLiteral("Unicorns")};
+    return {QStringLiteral("Совы"),     QStringLiteral("Ракеты"),  QStringLiteral("Знатоки"),
+            QStringLiteral("Лисята"),   QStringLiteral("Молния"),  QStringLiteral("Эврика"),
+            QStringLiteral("Пингвины"), QStringLiteral("Атланты"), QStringLiteral("Кометы"),
+            QStringLiteral("Единороги")};
+}
 
 void Start(Main& main, int teams, int minutes = 45) {
     for (int slot = 0; slot < teams; ++slot)
@@ -166,9 +177,12 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          Start(main, 4);
          MoveAndRest(main, 3, 1);
          auto* box = main.Board().findChild<QLineEdit*>(QStringLiteral("CustomMsg_TextBox"));
-         box->setText(QStringLiteral("Сдайте решения задач ведущему"));
+         const bool english = pelunda::Language::Stored() == pelunda::UiLanguage::English;
+         box->setText(english ? QStringLiteral("Hand your answers to the host")
+                              : QStringLiteral("Сдайте решения задач ведущему"));
          ButtonNamed(main, QStringLiteral("CustomMsg_Btn"))->click();
-         box->setText(QStringLiteral("Через 10 минут — перерыв"));
+         box->setText(english ? QStringLiteral("A break in 10 minutes")
+                              : QStringLiteral("Через 10 минут — перерыв"));
      }},
     {QStringLiteral("lastminute"),
      [](Main& main) {
@@ -207,23 +221,11 @@ void SeedHistory(const QString& path) {
         int daysAgo;
         int board;
         int minutes;
-        QStringList order;  // names in place order
+        QList<int> order;  // slots in place order
     } lessons[] = {
-        {9,
-         2,
-         40,
-         {QStringLiteral("Ракеты"), QStringLiteral("Совы"), QStringLiteral("Знатоки"),
-          QStringLiteral("Лисята")}},
-        {7,
-         3,
-         45,
-         {QStringLiteral("Совы"), QStringLiteral("Знатоки"), QStringLiteral("Ракеты"),
-          QStringLiteral("Лисята")}},
-        {2,
-         1,
-         35,
-         {QStringLiteral("Знатоки"), QStringLiteral("Совы"), QStringLiteral("Лисята"),
-          QStringLiteral("Ракеты")}},
+        {9, 2, 40, {1, 0, 2, 3}},
+        {7, 3, 45, {0, 2, 1, 3}},
+        {2, 1, 35, {2, 0, 3, 1}},
     };
     const QList<QColor> colours = {QColor(128, 128, 128), QColor(139, 69, 19), QColor(205, 92, 92),
                                    QColor(255, 140, 0)};
@@ -238,8 +240,8 @@ void SeedHistory(const QString& path) {
         game.secondsPlayed = lesson.minutes * 60;
         for (int i = 0; i < lesson.order.size(); ++i) {
             pelunda::TeamResult team;
-            team.slot = static_cast<int>(kTeamNames.indexOf(lesson.order[i]));
-            team.name = lesson.order[i];
+            team.slot = lesson.order[i];
+            team.name = kTeamNames[team.slot];
             team.colour = colours[team.slot];
             team.colourName = colourNames[team.slot];
             team.place = i + 1;
@@ -263,6 +265,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     pelunda::InstallFontSubstitutes();
+    kTeamNames = TeamNamesIn(pelunda::Language::Stored());
     const auto found = kScenes.find(scene);
     if (found == kScenes.end()) {
         std::fprintf(stderr, "unknown scene %s\n", argv[1]);
