@@ -2,9 +2,10 @@
 # A game survives a crash: the real program, driven through its windows by a seeded random host,
 # is killed with SIGKILL at a random moment, twenty times in a row; each time a fresh start asks
 # "Продолжить прерванную игру?", Return answers "Продолжить", and the game the new program holds
-# (as it writes it at once) equals the game written last before the kill: names, scores, token
-# boxes, places, the time within a second; paused, no move buttons shown; the same game id, start,
-# length, finish times and (within a second) seconds played for the results history.
+# (as it writes it at once) equals the game written last before the kill (the save, its clock as
+# the journal beside it last had it): names, scores, token boxes, places, the time within a
+# second; paused, no move buttons shown; the same game id, start, length, finish times and
+# (within a second) seconds played for the results history.
 #   Replay: PELUNDA_SEED=<n> bash crash_resume.sh <pelunda>
 source "$(dirname "$0")/lib/harness.bash"
 start_display 1600x900
@@ -12,6 +13,7 @@ KEEP_APP_HOME=1
 ROUNDS="${PELUNDA_CRASH_ROUNDS:-20}"
 BASE_SEED="${PELUNDA_SEED:-$(date +%s)}"
 SAVE="$WORK/home/data/pelunda/game.json"
+JOURNAL="$WORK/home/data/pelunda/game.clock"
 QUESTION_TITLE="Пелунда — сохранённая игра"
 echo "seed $BASE_SEED"
 
@@ -75,11 +77,22 @@ resume_game() {
     # Every write renames a new file over the old one: a new inode.
     poll 10 bash -c "[ \"\$(stat -c %i '$SAVE')\" != '$inode' ]" ||
         round_fail "nothing written after 'Продолжить'"
-    python3 - "$WORK/before.json" "$SAVE" <<'PY' || round_fail "the resumed game differs"
+    python3 - "$WORK/before.json" "$SAVE" "$WORK/before.clock" <<'PY' || round_fail "the resumed game differs"
 import json, sys
 before = json.load(open(sys.argv[1]))
 after = json.load(open(sys.argv[2]))
 b, a = before["game"], after["game"]
+# The clock as the disk held it: the journal's last whole line of the save's key, if any.
+with open(sys.argv[3], "rb") as journal:
+    lines = journal.read().split(b"\n")[:-1]
+for raw in reversed(lines):
+    try:
+        line = json.loads(raw)
+    except ValueError:
+        continue
+    if isinstance(line, dict) and line.get("key") == before.get("clock"):
+        b["time"], b["play"]["secondsPlayed"] = line["time"], line["played"]
+        break
 faults = []
 def same(key, x, y):
     if x != y:
@@ -131,6 +144,7 @@ for round in $(seq 1 "$ROUNDS"); do
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=""
     cp "$SAVE" "$WORK/before.json"
+    cp "$JOURNAL" "$WORK/before.clock" 2>/dev/null || : >"$WORK/before.clock"
     inode="$(stat -c %i "$SAVE")"
     echo "ok: round $round (seed $seed): killed in phase $(phase)"
 done
