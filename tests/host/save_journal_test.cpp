@@ -30,6 +30,11 @@ class SaveJournalTest : public KeeperFixture {
             .value(QStringLiteral("clock"))
             .toString();
     }
+    // The start, the real clock's second kept from coming during the test.
+    void Start(std::initializer_list<int> teams) {
+        StartWith(teams, 45);
+        GameTimer()->start(3600 * 1000);
+    }
     // Seconds of the clock, each saved before the next comes.
     void Seconds(int count) {
         for (int i = 0; i < count; ++i) {
@@ -53,7 +58,7 @@ class SaveJournalTest : public KeeperFixture {
 // Rule: seconds of the clock and time added leave the save as it was: each is one short line of
 // the journal, and the next start resumes at the last of them.
 TEST_F(SaveJournalTest, TheClockIsJournalLinesAndComesBack) {
-    StartWith({0, 3}, 45);
+    Start({0, 3});
     Move(0, 1);
     Spinner()->setValue(3);
     Flush();
@@ -78,7 +83,7 @@ TEST_F(SaveJournalTest, TheClockIsJournalLinesAndComesBack) {
 // Rule: a change of the game itself is a whole save again, the journal emptied; and after
 // kLinesPerSave lines the game is saved whole whatever happens.
 TEST_F(SaveJournalTest, ChangesOfTheGameAndEveryHundredTwentySecondsAreWholeSaves) {
-    StartWith({0, 3}, 45);
+    Start({0, 3});
     Flush();
     Seconds(3);
     const QByteArray beforeMove = Bytes(SavePath());
@@ -138,7 +143,7 @@ TEST_F(SaveJournalTest, AJournalThatDoesNotFitIsPassedOver) {
         folder.remove();
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         BuildKept();
-        StartWith({1}, 45);
+        Start({1});
         Flush();
         const GameRecord written = game->TakeRecord();
         c.spoil(JournalPath(), SavedKey());
@@ -146,6 +151,7 @@ TEST_F(SaveJournalTest, AJournalThatDoesNotFitIsPassedOver) {
         EXPECT_SAME_GAME(Restarted(), AsResumed(written));
         // Resumed, the game is saved whole, and its seconds go to a journal of its own.
         Click(Button(QStringLiteral("PauseGame_Btn")));
+        GameTimer()->start(3600 * 1000);
         Flush();
         Seconds(2);
         EXPECT_EQ(Bytes(JournalPath()).count('\n'), 2);
