@@ -25,6 +25,9 @@ rows_of_game() {
     local key
     key="$(game_key)"
     [ -f "$HISTORY" ] || { echo 0; return; }
+    # A kill after the file is made and before its first tables leaves it empty: no rows yet.
+    [ "$(sqlite3 "$HISTORY" "SELECT COUNT(*) FROM sqlite_master WHERE name = 'games'")" = 1 ] ||
+        { echo 0; return; }
     sqlite3 "$HISTORY" "SELECT COUNT(*) FROM games WHERE game_key = '$key'"
 }
 
