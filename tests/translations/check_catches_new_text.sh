@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The translation check fails on a text that has no translation: a copy of the sources with one
-# new translated text added must be refused, naming that text; the copy as it is must pass.
-# COMMITTED_TS: the committed .ts files, joined by commas.
+# new translated text added must be refused, naming that text, and so must a text that two of
+# the files hold; the copy as it is must pass. COMMITTED_TS: the committed .ts files, joined by
+# commas.
 #
 #   check_catches_new_text.sh LUPDATE COMMITTED_TS[,COMMITTED_TS...] SOURCE_ROOT FOLDER...
 set -euo pipefail
@@ -34,3 +35,11 @@ CPP
     echo "the new text was refused: $(grep -F "$text" "$scratch/new.out")"
     rm "$scratch/$folder/new_text.cpp"
 done
+# A text translated in two of the files is refused too: here a copy of the first file beside it.
+cp "${committed%%,*}" "$scratch/copy_en.ts"
+if python3 "$here/check_translations.py" "$lupdate" "$committed,$scratch/copy_en.ts" "$scratch" "$@" >"$scratch/twice.out"; then
+    echo "texts in two files passed the check:"; cat "$scratch/twice.out"; exit 1
+fi
+grep -q "^in more than one of" "$scratch/twice.out" || {
+    echo "the check failed without naming a text held twice:"; cat "$scratch/twice.out"; exit 1; }
+echo "a text held twice was refused: $(grep -m1 '^in more than one of' "$scratch/twice.out")"
