@@ -24,10 +24,9 @@ std::optional<UiLanguage> LanguageOfCode(const QString& code) {
 Language::Language() = default;
 
 Language::~Language() {
-    if (program_)
-        QCoreApplication::removeTranslator(program_.get());
-    if (qt_)
-        QCoreApplication::removeTranslator(qt_.get());
+    for (const auto* translator : {&program_, &boards_, &qt_})
+        if (*translator)
+            QCoreApplication::removeTranslator(translator->get());
 }
 
 UiLanguage Language::Stored() {
@@ -41,18 +40,25 @@ void Language::Store(UiLanguage language) {
 
 void Language::Apply(UiLanguage language) {
     current_ = language;
-    if (program_) {
-        QCoreApplication::removeTranslator(program_.get());
-        program_.reset();
-    }
-    if (language == UiLanguage::English) {
-        auto english = std::make_unique<QTranslator>();
-        if (english->load(QStringLiteral(":/i18n/pelunda_en.qm"))) {
-            QCoreApplication::installTranslator(english.get());
-            program_ = std::move(english);
-        }
-    }
+    const bool english = language == UiLanguage::English;
+    // The game's own texts, and the board folders' texts that the board editor shares.
+    Install(&program_, english ? QStringLiteral(":/i18n/pelunda_en.qm") : QString());
+    Install(&boards_, english ? QStringLiteral(":/i18n/pelunda-boards_en.qm") : QString());
     ApplyQtTexts();
+}
+
+void Language::Install(std::unique_ptr<QTranslator>* slot, const QString& file) {
+    if (*slot) {
+        QCoreApplication::removeTranslator(slot->get());
+        slot->reset();
+    }
+    if (file.isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file)) {
+        QCoreApplication::installTranslator(translator.get());
+        *slot = std::move(translator);
+    }
 }
 
 void Language::UseQtTexts() {

@@ -1,8 +1,8 @@
 #pragma once
-// The interface's language: Russian, the texts of the sources, or English, pelunda_en.qm
-// compiled into the program; Qt's own texts (dialog buttons, file dialogs) follow it. The
-// choice is kept in the user's settings file as language=ru or language=en; without the key
-// the interface is Russian.
+// The interface's language: Russian, the texts of the sources, or English, pelunda_en.qm and
+// pelunda-boards_en.qm (the board folders' texts) compiled into the program; Qt's own texts (dialog
+// buttons, file dialogs) follow it. The choice is kept in the user's settings file as language=ru
+// or language=en; without the key the interface is Russian.
 
 #include <QString>
 #include <memory>
@@ -35,10 +35,13 @@ class Language {
 
   private:
     void ApplyQtTexts();
+    // Takes the translator in slot out, then installs the one of file (none for an empty name).
+    static void Install(std::unique_ptr<QTranslator>* slot, const QString& file);
 
     UiLanguage current_ = UiLanguage::Russian;
     bool qtTexts_ = false;
     std::unique_ptr<QTranslator> program_;
+    std::unique_ptr<QTranslator> boards_;
     std::unique_ptr<QTranslator> qt_;
 };
 

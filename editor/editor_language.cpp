@@ -33,10 +33,12 @@ std::vector<std::unique_ptr<QTranslator>> InstallEditorTranslations(EditorLangua
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(qtTexts.get()))
         installed.push_back(std::move(qtTexts));
-    if (english) {
+    if (!english)
+        return installed;
+    // The editor's own texts, and the board folders' texts that the game shares.
+    for (const char* file : {":/i18n/pelunda-board-editor_en.qm", ":/i18n/pelunda-boards_en.qm"}) {
         auto own = std::make_unique<QTranslator>();
-        if (own->load(QStringLiteral(":/i18n/pelunda-board-editor_en.qm")) &&
-            QCoreApplication::installTranslator(own.get()))
+        if (own->load(QString::fromLatin1(file)) && QCoreApplication::installTranslator(own.get()))
             installed.push_back(std::move(own));
     }
     return installed;

@@ -16,6 +16,7 @@
 #include "app/captions.h"
 #include "app/language.h"
 #include "app/picture_box.h"
+#include "board/board_folder.h"
 #include "engine/game.h"
 #include "sound/settings.h"
 #include "views/board_window.h"
@@ -66,6 +67,20 @@ TEST(LanguageTest, ColourNamesAndPluralsInEnglish) {
     };
     EXPECT_EQ(extended(1), QStringLiteral("Game extended by 1 minute"));
     EXPECT_EQ(extended(5), QStringLiteral("Game extended by 5 minutes"));
+}
+
+// The board folders' texts come from a translation of their own, shared with the board editor:
+// English with the language, Russian again without it.
+TEST(LanguageTest, TheBoardFoldersTextsFollowTheLanguage) {
+    const auto fault = [] {
+        return BoardFolderFault(QStringLiteral("/boards/x"), QStringLiteral("why"));
+    };
+    Language language;
+    language.Apply(UiLanguage::English);
+    EXPECT_EQ(fault(), QStringLiteral("The board from the folder “/boards/x” is skipped: why."));
+    EXPECT_EQ(Game::ColourTitle(6), QStringLiteral("Blue"));  // the game's own texts too
+    language.Apply(UiLanguage::Russian);
+    EXPECT_EQ(fault(), QStringLiteral("Поле из папки «/boards/x» пропущено: why."));
 }
 
 TEST(LanguageTest, CodesOfTheSettingsFile) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/board_folder.h"
 #include "editor/board_document.h"
 #include "editor/editor_language.h"
 #include "editor/editor_window.h"
@@ -85,6 +86,9 @@ TEST(EditorTranslation, EnglishComesFromTheEmbeddedTranslation) {
                                QStringLiteral("Whole Picture")}));
         EXPECT_EQ(ButtonText(window, "Bomb_Btn"), QStringLiteral("Make a bomb (Ctrl+B)"));
         EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Try in the game"));
+        // The board folders' texts, from the translation the game shares.
+        EXPECT_EQ(BoardFolderFault(QStringLiteral("/boards/x"), QStringLiteral("why")),
+                  QStringLiteral("The board from the folder “/boards/x” is skipped: why."));
     }
     EditorWindow russian;
     EXPECT_EQ(MenuTitles(russian), (QStringList{QStringLiteral("&Файл"), QStringLiteral("&Правка"),

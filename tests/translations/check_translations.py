@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Every translatable text of the sources has a finished translation in the committed .ts.
+"""Every translatable text of the sources has a finished translation in the committed .ts files.
 
-    check_translations.py LUPDATE COMMITTED_TS SOURCE_ROOT FOLDER...
+    check_translations.py LUPDATE COMMITTED_TS[,COMMITTED_TS...] SOURCE_ROOT FOLDER...
 
 Runs lupdate over the folders into a fresh .ts in a temporary folder and compares: a message
-(context, source text) that the committed file lacks, or holds unfinished or empty, is named and
-the check fails with status 1.
+(context, source text) that none of the committed files holds, that one holds unfinished or
+empty, or that more than one holds, is named and the check fails with status 1.
 """
 import os
 import subprocess
@@ -41,13 +41,16 @@ def main():
                        [os.path.join(root, folder) for folder in folders] + ["-ts", fresh_ts],
                        check=True)
         fresh = messages(fresh_ts)
-    committed = messages(committed_ts)
+    committed = {path: messages(path) for path in committed_ts.split(",")}
+    names = ", ".join(os.path.basename(path) for path in committed)
     faults = []
     for key in sorted(fresh, key=lambda k: (k[0] or "", k[1] or "")):
-        message = committed.get(key)
-        if message is None:
-            faults.append("not in %s: [%s] %r" % (os.path.basename(committed_ts), *key))
-        elif not finished(message):
+        holders = [path for path, found in committed.items() if key in found]
+        if not holders:
+            faults.append("not in %s: [%s] %r" % (names, *key))
+        elif len(holders) > 1:
+            faults.append("in more than one of %s: [%s] %r" % (names, *key))
+        elif not finished(committed[holders[0]][key]):
             faults.append("not translated: [%s] %r" % key)
     if not fresh:
         faults.append("lupdate found no texts at all in " + " ".join(folders))

@@ -8,40 +8,9 @@
 # then the one row is that end's.
 #   Replay: PELUNDA_SEED=<n> bash crash_at_end.sh <pelunda>; PELUNDA_CRASH_ROUNDS=<n> rounds.
 source "$(dirname "$0")/lib/harness.bash"
-start_display 1600x900
-KEEP_APP_HOME=1
-ROUNDS="${PELUNDA_CRASH_ROUNDS:-8}"
-BASE_SEED="${PELUNDA_SEED:-$(date +%s)}"
-SAVE="$WORK/home/data/pelunda/game.json"
+source "$(dirname "$0")/lib/crash.bash"
+crash_rounds_begin 8
 HISTORY="$WORK/home/data/pelunda/history.sqlite"
-QUESTION_TITLE="Пелунда — сохранённая игра"
-echo "seed $BASE_SEED"
-
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    xdotool mousemove "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')" sleep 0.15 click 1
-}
-saved_has() { grep -qF "$1" "$SAVE" 2>/dev/null; }
-phase() { grep -o '"phase":"[a-z]*"' "$SAVE" 2>/dev/null | head -n1 | cut -d'"' -f4; }
-phase_is() { [ "$(phase)" = "$1" ]; }
-round_fail() { fail "round $round (seed $seed): $* (program: $(tail -n3 "$WORK/app.err" 2>/dev/null))"; }
-panel_x() { awk -v s="$1" -v k="$2" 'BEGIN {printf "%.3f", (s < 5 ? 0.40 : 0.70) + 0.30 * (k + 0.5) / 5}'; }
-panel_y() { awk -v s="$1" -v r="$2" 'BEGIN {printf "%.3f", (s % 5) * 0.2 + r}'; }
-viewable_window() {
-    for _ in $(seq 200); do
-        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
-            xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    return 1
-}
-kill_app() {
-    kill -9 "$APP_PID"
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
-}
 
 # game_key: the saved game's id (checked to be one, as it goes into a query).
 game_key() {
@@ -56,11 +25,9 @@ rows_of_game() {
     local key
     key="$(game_key)"
     [ -f "$HISTORY" ] || { echo 0; return; }
-    # A kill while the history was first made can leave it without its tables: no rows.
-    if [ "$(sqlite3 "$HISTORY" "SELECT COUNT(*) FROM sqlite_master WHERE name = 'games'")" = 0 ]; then
-        echo 0
-        return
-    fi
+    # A kill after the file is made and before its first tables leaves it empty: no rows yet.
+    [ "$(sqlite3 "$HISTORY" "SELECT COUNT(*) FROM sqlite_master WHERE name = 'games'")" = 1 ] ||
+        { echo 0; return; }
     sqlite3 "$HISTORY" "SELECT COUNT(*) FROM games WHERE game_key = '$key'"
 }
 
@@ -101,24 +68,6 @@ sys.exit(1 if faults else 0)
 PY
 }
 
-new_game() {
-    rm -rf "$WORK/home"
-    start_app
-    control="$(window_id "$CONTROL_TITLE")"
-    sleep 0.5
-    local names=(Sovy Ezhi Lisy)
-    for s in 0 1 2; do
-        at "$(panel_x "$s" 2)" "$(panel_y "$s" 0.05)"
-        xdotool type --delay 15 "${names[$s]}"
-        at "$(panel_x "$s" 2)" "$(panel_y "$s" 0.15)"
-    done
-    poll 5 saved_has '"teamsInGame":3' || round_fail "the teams were not saved"
-    at 0.385 0.45  # the spinner's up arrow: 5 minutes
-    poll 5 saved_has '"minutes":5' || round_fail "the minutes were not set"
-    at 0.20 0.90   # "Начать игру"
-    poll 5 phase_is running || round_fail "the game did not start"
-}
-
 # end_game: "Закончить игру" by its key, F4, in the control window.
 end_game() {
     xdotool windowactivate --sync "$control" 2>/dev/null || true
@@ -149,11 +98,7 @@ for round in $(seq 1 "$ROUNDS"); do
         # The end did not reach the save: at most the row of that end (same game id), and the
         # game comes back to be ended again.
         [ "$(rows_of_game)" -le 1 ] || round_fail "more than one row for the game"
-        start_app
-        control="$(window_id "$CONTROL_TITLE")"
-        question="$(viewable_window "$QUESTION_TITLE")" || round_fail "no question after a kill in phase $killed_in"
-        xdotool windowactivate --sync "$question" 2>/dev/null || true
-        xdotool key Return
+        continue_after_kill "after a kill in phase $killed_in"
         poll 10 phase_is paused || round_fail "the game was not resumed"
         sleep 0.6
         end_game

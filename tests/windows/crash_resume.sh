@@ -8,72 +8,11 @@
 # (within a second) seconds played for the results history.
 #   Replay: PELUNDA_SEED=<n> bash crash_resume.sh <pelunda>
 source "$(dirname "$0")/lib/harness.bash"
-start_display 1600x900
-KEEP_APP_HOME=1
-ROUNDS="${PELUNDA_CRASH_ROUNDS:-20}"
-BASE_SEED="${PELUNDA_SEED:-$(date +%s)}"
-SAVE="$WORK/home/data/pelunda/game.json"
-JOURNAL="$WORK/home/data/pelunda/game.clock"
-QUESTION_TITLE="Пелунда — сохранённая игра"
-echo "seed $BASE_SEED"
-
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    xdotool mousemove "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')" sleep 0.15 click 1
-}
-saved_has() { grep -qF "$1" "$SAVE" 2>/dev/null; }
-# The game's own phase: the file's first one (the undo history's records follow the game).
-phase() { grep -o '"phase":"[a-z]*"' "$SAVE" 2>/dev/null | head -n1 | cut -d'"' -f4; }
-phase_is() { [ "$(phase)" = "$1" ]; }
-round_fail() { fail "round $round (seed $seed): $* (program: $(tail -n3 "$WORK/app.err" 2>/dev/null))"; }
-
-# Team panels: slot s in column s/5 + 1 (40/30/30 %), row s % 5 (20 % each); in a panel the
-# name row, then five buttons of 20 % each.
-panel_x() { awk -v s="$1" -v k="$2" 'BEGIN {printf "%.3f", (s < 5 ? 0.40 : 0.70) + 0.30 * (k + 0.5) / 5}'; }
-panel_y() { awk -v s="$1" -v r="$2" 'BEGIN {printf "%.3f", (s % 5) * 0.2 + r}'; }
-
-# viewable_window TITLE: any mapped window with that title (waits up to 10 s).
-viewable_window() {
-    for _ in $(seq 200); do
-        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
-            if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    return 1
-}
-
-new_game() {
-    rm -rf "$WORK/home"
-    start_app
-    control="$(window_id "$CONTROL_TITLE")"
-    sleep 0.5
-    local names=(Sovy Ezhi Lisy)
-    for s in 0 1 2; do
-        at "$(panel_x "$s" 2)" "$(panel_y "$s" 0.05)"
-        xdotool type --delay 15 "${names[$s]}"
-        at "$(panel_x "$s" 2)" "$(panel_y "$s" 0.15)"
-    done
-    poll 5 saved_has '"teamsInGame":3' || round_fail "the teams were not saved"
-    at 0.385 0.45  # the spinner's up arrow: 5 minutes
-    poll 5 saved_has '"minutes":5' || round_fail "the minutes were not set"
-    at 0.20 0.90   # "Начать игру"
-    poll 5 phase_is running || round_fail "the game did not start"
-}
+source "$(dirname "$0")/lib/crash.bash"
+crash_rounds_begin 20
 
 resume_game() {
-    start_app
-    control="$(window_id "$CONTROL_TITLE")"
-    local question
-    question="$(viewable_window "$QUESTION_TITLE")" || round_fail "no question"
-    # A key sent to a window (--window) is never let go, and the server repeats it: press and
-    # release it for real, on the activated question.
-    xdotool windowactivate --sync "$question" 2>/dev/null || true
-    xdotool key Return
+    continue_after_kill
     # Every write renames a new file over the old one: a new inode.
     poll 10 bash -c "[ \"\$(stat -c %i '$SAVE')\" != '$inode' ]" ||
         round_fail "nothing written after 'Продолжить'"
@@ -140,9 +79,7 @@ for round in $(seq 1 "$ROUNDS"); do
         sleep "0.$((RANDOM % 6))"
     done
     sleep "0.$((RANDOM % 10))"
-    kill -9 "$APP_PID"
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
+    kill_app
     cp "$SAVE" "$WORK/before.json"
     cp "$JOURNAL" "$WORK/before.clock" 2>/dev/null || : >"$WORK/before.clock"
     inode="$(stat -c %i "$SAVE")"

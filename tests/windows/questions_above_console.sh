@@ -19,29 +19,11 @@ at() {
 }
 saved_has() { grep -qF "$1" "$SAVE" 2>/dev/null; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-# viewable_window TITLE: any mapped window with that title (waits up to 10 s).
-viewable_window() {
-    for _ in $(seq 200); do
-        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
-            if viewable "$id"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    return 1
-}
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # *//p'; }
 centre_of() {
     read -r x y w h <<<"$(geometry "$1")"
     echo "$((x + w / 2)) $((y + h / 2))"
-}
-kill_app() {
-    kill -9 "$APP_PID"
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
 }
 
 # A game started and killed: one team, five minutes.

@@ -184,6 +184,28 @@ wait_exit() {
     fail "the program did not end within ${limit} s"
 }
 
+# viewable_window TITLE: any mapped window with that title (waits up to 10 s); fails, without
+# ending the test, when there is none.
+viewable_window() {
+    for _ in $(seq 200); do
+        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# kill_app: SIGKILL to the program, and its end collected.
+kill_app() {
+    kill -9 "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+}
+
 # close_window ID: closes a window through the window manager, as its close button would.
 close_window() {
     wmctrl -i -c "$1"
