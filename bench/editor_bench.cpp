@@ -119,9 +119,11 @@ void RegisterEditorCases(std::vector<RatioTarget>& ratios, std::vector<CounterTa
         ->Args({5400, 3000})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    // A nudge paints no more pixels on a large board than on a small one; what grows is the
-    // layout of the plates, which samples the path along its length in picture pixels.
-    ratios.push_back({"EditorNudge/large/5400/3000", "EditorNudge/small/900/600", 4.0});
+    // A nudge paints no more pixels on a large board than on a small one, and the plates' layout
+    // counts the path's samples under a plate by runs along each straight piece near the circle,
+    // not one by one along the whole path in picture pixels; the numbers' size is kept while
+    // the diameter and the number of points stay.
+    ratios.push_back({"EditorNudge/large/5400/3000", "EditorNudge/small/900/600", 1.5});
     ratios.push_back(
         {"EditorNudge/whole_picture_large/5400/3000/iterations:5", "EditorNudge/small/900/600", 0});
 }

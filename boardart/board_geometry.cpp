@@ -11,14 +11,22 @@ constexpr double kSampleSpacing = 4.0;
 
 std::vector<QPointF> SampleLine(const QLineF& line) {
     std::vector<QPointF> samples;
-    const int steps = std::max(1, static_cast<int>(line.length() / kSampleSpacing));
+    const int steps = SampleSteps(line);
     for (int i = 0; i <= steps; ++i) {
-        samples.push_back(line.pointAt(static_cast<double>(i) / steps));
+        samples.push_back(SampleOf(line, i, steps));
     }
     return samples;
 }
 
 }  // namespace
+
+int SampleSteps(const QLineF& piece) {
+    return std::max(1, static_cast<int>(piece.length() / kSampleSpacing));
+}
+
+QPointF SampleOf(const QLineF& piece, int i, int steps) {
+    return piece.pointAt(static_cast<double>(i) / steps);
+}
 
 bool BoardGeometry::IsBomb(int point) const {
     return std::find(bombPoints.begin(), bombPoints.end(), point) != bombPoints.end();
@@ -30,21 +38,37 @@ QRectF BoardGeometry::FuseArea(int point) const {
     return QRectF(c.x() + 0.35 * r, c.y() - 1.7 * r, 1.35 * r, 1.35 * r);
 }
 
-std::vector<QPointF> BoardGeometry::PathSamples() const {
-    std::vector<QPointF> samples;
+std::vector<QLineF> BoardGeometry::PathPieces() const {
+    std::vector<QLineF> pieces;
     for (const QPolygonF& polygon : pathCurve.toSubpathPolygons()) {
         for (int i = 0; i + 1 < polygon.size(); ++i) {
-            const auto piece = SampleLine(QLineF(polygon[i], polygon[i + 1]));
-            samples.insert(samples.end(), piece.begin(), piece.end());
+            pieces.emplace_back(polygon[i], polygon[i + 1]);
         }
+    }
+    return pieces;
+}
+
+std::vector<QLineF> BoardGeometry::ShortcutPieces() const {
+    std::vector<QLineF> pieces;
+    for (const ShortcutLine& shortcut : shortcuts) {
+        pieces.push_back(shortcut.line);
+    }
+    return pieces;
+}
+
+std::vector<QPointF> BoardGeometry::PathSamples() const {
+    std::vector<QPointF> samples;
+    for (const QLineF& line : PathPieces()) {
+        const auto piece = SampleLine(line);
+        samples.insert(samples.end(), piece.begin(), piece.end());
     }
     return samples;
 }
 
 std::vector<QPointF> BoardGeometry::ShortcutSamples() const {
     std::vector<QPointF> samples;
-    for (const ShortcutLine& shortcut : shortcuts) {
-        const auto piece = SampleLine(shortcut.line);
+    for (const QLineF& line : ShortcutPieces()) {
+        const auto piece = SampleLine(line);
         samples.insert(samples.end(), piece.begin(), piece.end());
     }
     return samples;

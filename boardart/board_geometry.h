@@ -35,10 +35,18 @@ struct BoardGeometry {
     // The bomb's fuse and spark stick out of the circle towards the upper right; this is
     // the area they take beside the circle of a bomb point.
     QRectF FuseArea(int point) const;
-    // Points sampled along the path curve and the shortcut lines, a few pixels apart.
+    // Points sampled along the path curve and the shortcut lines, a few pixels apart: each
+    // straight piece of them (the curve flattened) in SampleSteps(piece) steps.
     std::vector<QPointF> PathSamples() const;
     std::vector<QPointF> ShortcutSamples() const;
+    std::vector<QLineF> PathPieces() const;
+    std::vector<QLineF> ShortcutPieces() const;
 };
+
+// The number of steps a straight piece is sampled in, and its sample i (0 to steps, both ends
+// included).
+int SampleSteps(const QLineF& piece);
+QPointF SampleOf(const QLineF& piece, int i, int steps);
 
 BoardGeometry MakeBoardGeometry(const BoardDescription& board, QSize pictureSize);
 

@@ -12,10 +12,7 @@
 
 namespace pelunda {
 
-namespace {
-
-// The largest font size at which every number of the board fits inside the ring of a circle.
-double FitNumberSize(const BoardGeometry& geometry, const PictureFonts& fonts) {
+double NumberPixelSize(const BoardGeometry& geometry, const PictureFonts& fonts) {
     const double room = InnerRadius(geometry) - 0.01 * geometry.diameter;
     double size = 0.8 * geometry.diameter;
     for (; size > 8; size -= 1) {
@@ -31,8 +28,6 @@ double FitNumberSize(const BoardGeometry& geometry, const PictureFonts& fonts) {
     }
     return size;
 }
-
-}  // namespace
 
 QPolygonF PlatePointer(const WordPlate& plate, const BoardGeometry& geometry) {
     const QPointF c = geometry.centre(plate.point);
@@ -69,11 +64,17 @@ QSizeF PlateSize(const QString& text, const QFont& font) {
 
 std::optional<BoardScene> MakeBoardScene(const BoardGeometry& geometry, const PictureFonts& fonts,
                                          QString* error) {
+    return MakeBoardScene(geometry, fonts, NumberPixelSize(geometry, fonts), error);
+}
+
+std::optional<BoardScene> MakeBoardScene(const BoardGeometry& geometry, const PictureFonts& fonts,
+                                         double numberPixelSize, QString* error) {
     BoardScene scene;
     scene.geometry = geometry;
     const double d = geometry.diameter;
     scene.pathWidth = 0.2 * d;
-    scene.numberPixelSize = FitNumberSize(geometry, fonts);
+    scene.numberPixelSize = numberPixelSize;
+    const PlateLines lines(geometry);
 
     std::vector<std::pair<QString, int>> words = {{kStartWord, 1},
                                                   {kFinishWord, geometry.pointCount()}};
@@ -92,7 +93,7 @@ std::optional<BoardScene> MakeBoardScene(const BoardGeometry& geometry, const Pi
         std::vector<QRectF> taken;
         double worst = 0;
         for (const auto& [text, point] : words) {
-            const auto place = PlaceLabel(geometry, point, PlateSize(text, font), taken);
+            const auto place = PlaceLabel(geometry, point, PlateSize(text, font), taken, lines);
             if (!place) {
                 worst = std::numeric_limits<double>::infinity();
                 break;

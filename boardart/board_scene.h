@@ -35,6 +35,13 @@ struct BoardScene {
 // the plates. Nothing, with the reason in *error, when the plates find no free place.
 std::optional<BoardScene> MakeBoardScene(const BoardGeometry& geometry, const PictureFonts& fonts,
                                          QString* error);
+// The same with the numbers' size given, as NumberPixelSize found it for the geometry's token
+// diameter and number of points (which alone it depends on, with the fonts).
+std::optional<BoardScene> MakeBoardScene(const BoardGeometry& geometry, const PictureFonts& fonts,
+                                         double numberPixelSize, QString* error);
+
+// The largest font size at which every number of the board fits inside the ring of a circle.
+double NumberPixelSize(const BoardGeometry& geometry, const PictureFonts& fonts);
 
 // The pointer that ties a plate to its circle: a narrow triangle from the middle of the
 // plate's side facing the circle to the circle's edge. Its base lies slightly inside the plate

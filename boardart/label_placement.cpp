@@ -15,14 +15,6 @@ double DistanceToRect(const QPointF& p, const QRectF& rect) {
     return std::hypot(dx, dy);
 }
 
-int CountInside(const std::vector<QPointF>& samples, const QRectF& rect) {
-    int count = 0;
-    for (const QPointF& p : samples) {
-        count += rect.contains(p) ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 double LabelClearance(const BoardGeometry& geometry) {
@@ -52,14 +44,14 @@ bool PlateIsClear(const BoardGeometry& geometry, const QRectF& rect,
 // What a clear plate at `rect` (around `middle`), `gap` away from its circle in direction `u`,
 // costs: lines it covers, height above or below, and circles it could be read as naming.
 double PlateCost(const BoardGeometry& geometry, int point, const QRectF& rect,
-                 const QPointF& middle, double gap, const QPointF& u,
-                 const std::vector<QPointF>& path, const std::vector<QPointF>& shortcuts) {
+                 const QPointF& middle, double gap, const QPointF& u, const LineSamples& path,
+                 const LineSamples& shortcuts) {
     const double d = geometry.diameter;
     // Lines count as hit when they pass within about half their width of the plate.
     const double lineReach = 0.12 * d;
     const QPointF anchor = geometry.centre(point);
     const QRectF reach = rect.adjusted(-lineReach, -lineReach, lineReach, lineReach);
-    double cost = gap + 40.0 * CountInside(path, reach) + 40.0 * CountInside(shortcuts, reach) +
+    double cost = gap + 40.0 * path.CountInside(reach) + 40.0 * shortcuts.CountInside(reach) +
                   0.15 * d * std::abs(u.y());
     // A plate about as near to another circle as to its own could name either. Nearness counts
     // both the closest corner and the plate's middle, as the eye does.
@@ -76,16 +68,36 @@ double PlateCost(const BoardGeometry& geometry, int point, const QRectF& rect,
     return cost;
 }
 
+// Every place PlaceLabel tries for a plate of `size` beside the circle of `point`, with the
+// reach of the lines around it, lies inside this square: its middle is at most the radius, the
+// largest gap (1.4 d) and its own extent from the centre, and the reach 0.12 d beyond its edge.
+// The square has room to spare for rounding.
+QRectF TriedArea(const BoardGeometry& geometry, int point, QSizeF size) {
+    const double d = geometry.diameter;
+    const double half = geometry.circleRadius + 2 * d + 2 * (size.width() + size.height()) + 1;
+    return QRectF(geometry.centre(point) - QPointF(half, half), QSizeF(2 * half, 2 * half));
+}
+
 }  // namespace
+
+PlateLines::PlateLines(const BoardGeometry& geometry)
+    : path(geometry.PathPieces()), shortcuts(geometry.ShortcutPieces()) {}
 
 std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, QSizeF size,
                                      const std::vector<QRectF>& taken) {
+    return PlaceLabel(geometry, point, size, taken, PlateLines(geometry));
+}
+
+std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, QSizeF size,
+                                     const std::vector<QRectF>& taken, const PlateLines& lines) {
     const double clearance = LabelClearance(geometry);
     const double d = geometry.diameter;
     const QRectF allowed = QRectF(QPointF(0, 0), QSizeF(geometry.pictureSize))
                                .adjusted(clearance, clearance, -clearance, -clearance);
-    const std::vector<QPointF> path = geometry.PathSamples();
-    const std::vector<QPointF> shortcuts = geometry.ShortcutSamples();
+    // Only the pieces of line near the circle can lie under a plate placed beside it.
+    const QRectF tried = TriedArea(geometry, point, size);
+    const LineSamples path = lines.path.Near(tried);
+    const LineSamples shortcuts = lines.shortcuts.Near(tried);
     const QPointF anchor = geometry.centre(point);
 
     std::optional<LabelPlace> best;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boardart/board_geometry.h"
+#include "boardart/line_samples.h"
 
 namespace pelunda {
 
@@ -24,6 +25,17 @@ struct LabelPlace {
 // place keeps clear.
 std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, QSizeF size,
                                      const std::vector<QRectF>& taken);
+
+// The lines a plate avoids lying on, taken once for all the plates of a board.
+struct PlateLines {
+    explicit PlateLines(const BoardGeometry& geometry);
+    LineSamples path;
+    LineSamples shortcuts;
+};
+
+// The same, with the board's lines taken beforehand.
+std::optional<LabelPlace> PlaceLabel(const BoardGeometry& geometry, int point, QSizeF size,
+                                     const std::vector<QRectF>& taken, const PlateLines& lines);
 
 // The clearance kept between a plate and the circles, the other plates and the picture's edges.
 double LabelClearance(const BoardGeometry& geometry);

@@ -246,7 +246,8 @@ std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFo
 }
 
 std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
-                                     const PictureFonts& fonts, QString* fault) {
+                                     const PictureFonts& fonts, QString* fault,
+                                     std::optional<double> numberPixelSize) {
     // As the game reads it back from the description: the corners, and the marks from the
     // flag lines.
     const int n = board.PointCount();
@@ -264,8 +265,10 @@ std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
             drawn.shortcutPoints.push_back(p);
     }
     QString why;
+    const BoardGeometry geometry = MakeBoardGeometry(drawn, picture);
     std::optional<BoardScene> scene =
-        MakeBoardScene(MakeBoardGeometry(drawn, picture), fonts, &why);
+        MakeBoardScene(geometry, fonts,
+                       numberPixelSize ? *numberPixelSize : NumberPixelSize(geometry, fonts), &why);
     if (!scene) {
         Report(fault,
                QCoreApplication::translate("BoardDocument",

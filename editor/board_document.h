@@ -60,9 +60,12 @@ std::optional<QImage> GamePicture(const BoardDocument& document, const PictureFo
                                   QString* fault);
 
 // The path, points and plates as the game lays them out over a picture of the given size, to
-// be painted at any scale; nothing, the reason in *fault, when the plates find no place.
+// be painted at any scale; nothing, the reason in *fault, when the plates find no place. The
+// numbers' size, when given, is the one a scene laid out before for the same token diameter and
+// number of points found (it depends on nothing else).
 std::optional<BoardScene> DrawnScene(const EditorBoard& board, QSize picture,
-                                     const PictureFonts& fonts, QString* fault);
+                                     const PictureFonts& fonts, QString* fault,
+                                     std::optional<double> numberPixelSize = std::nullopt);
 
 // Every fault of the document: the board's, and a path that cannot be drawn.
 std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const PictureFonts* fonts);

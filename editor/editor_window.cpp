@@ -244,9 +244,14 @@ void EditorWindow::UpdateScene() {
     }
     if (sceneBoard_ && *sceneBoard_ == board)
         return;
-    // Laid out afresh for the board as it is: the points, lines and plates, no pixels.
+    // Laid out afresh for the board as it is: the points, lines and plates, no pixels. A point
+    // moved leaves the numbers' size as it was.
+    std::optional<double> numberSize;
+    if (scene_ && sceneBoard_ && sceneBoard_->diameter == board.diameter &&
+        sceneBoard_->PointCount() == board.PointCount())
+        numberSize = scene_->numberPixelSize;
     QString fault;
-    scene_ = DrawnScene(board, document_.picture.size(), *fonts_, &fault);
+    scene_ = DrawnScene(board, document_.picture.size(), *fonts_, &fault, numberSize);
     sceneBoard_ = board;
     if (!scene_)
         statusBar()->showMessage(fault, 5000);
