@@ -81,7 +81,9 @@ for wm in openbox xfwm4 metacity; do
     history="$(viewable_window "$HISTORY_TITLE")" || fail "$wm: Ctrl+H opened no history window"
     sleep 1
     stacked_above "$history" "$control" || fail "$wm: the history window is under the host's window"
-    inside_screen "$history" || fail "$wm: the history window runs off the screen: $(geometry "$history")"
+    # Placed over the host's window once the window manager has framed it: a moment on a slow
+    # machine.
+    poll 5 inside_screen "$history" || fail "$wm: the history window runs off the screen: $(geometry "$history")"
     poll 5 active_is "$history" || fail "$wm: the history window has not the keyboard"
     echo "ok: $wm: the history window above the host's window, on the screen"
     kill_app
