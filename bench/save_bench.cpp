@@ -153,31 +153,20 @@ void BM_SaveBefore(benchmark::State& state) {
 }  // namespace
 
 void RegisterSaveCases(std::vector<RatioTarget>& ratios, std::vector<CounterTarget>& counters) {
-    using benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("Save/now", BM_SaveNow)
-        ->ArgName("moves")
-        ->Arg(0)
-        ->Arg(100)
-        ->Arg(400)
-        ->Arg(1000)
-        ->Unit(kMillisecond)
-        ->Iterations(200);
-    benchmark::RegisterBenchmark("Save/move", BM_SaveMove)
-        ->ArgName("moves")
-        ->Arg(0)
-        ->Arg(100)
-        ->Arg(400)
-        ->Arg(1000)
-        ->Unit(kMillisecond)
-        ->Iterations(100);
-    benchmark::RegisterBenchmark("Save/before", BM_SaveBefore)
-        ->ArgName("moves")
-        ->Arg(0)
-        ->Arg(100)
-        ->Arg(400)
-        ->Arg(1000)
-        ->Unit(kMillisecond)
-        ->Iterations(50);
+    // Each case at 0, 100, 400 and 1000 moves behind the game.
+    const auto byLength = [](const char* name, void (*run)(benchmark::State&), int iterations) {
+        benchmark::RegisterBenchmark(name, run)
+            ->ArgName("moves")
+            ->Arg(0)
+            ->Arg(100)
+            ->Arg(400)
+            ->Arg(1000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    };
+    byLength("Save/now", BM_SaveNow, 200);
+    byLength("Save/move", BM_SaveMove, 100);
+    byLength("Save/before", BM_SaveBefore, 50);
     const std::string now0 = "Save/now/moves:0/iterations:200";
     const std::string move0 = "Save/move/moves:0/iterations:100";
     const std::string before0 = "Save/before/moves:0/iterations:50";
