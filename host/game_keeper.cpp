@@ -186,12 +186,12 @@ void GameKeeper::AfterLoad() {
 
 void GameKeeper::ReadJournalInto(SavedGame& saved) const {
     const std::optional<QByteArray> journal = file_->ReadJournal();
-    SavedGame withClock = saved;
-    if (!journal || !ApplyClockJournal(*journal, saved.clockKey, withClock.game))
+    GameRecord asSaved = saved.game;
+    if (!journal || !ApplyClockJournal(*journal, saved.clockKey, saved.game))
         return;
     // A clock that does not fit the game is passed over: the save alone is still whole.
-    if (!CheckSavedGame(withClock, FactsOfBoardSet()))
-        saved = std::move(withClock);
+    if (CheckSavedGame(saved, FactsOfBoardSet()))
+        saved.game = std::move(asSaved);
 }
 
 void GameKeeper::OfferResume(SavedGame saved) {
