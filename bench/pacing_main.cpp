@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "app/large_blocks.h"
-#include "app/looks.h"
+#include "app/program.h"
 #include "bench_scene.h"
 #include "engine/game.h"
-#include "host/game_keeper.h"
-#include "views/program.h"
+#include "services/game_keeper.h"
+#include "widgets/looks.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/picture_box.h"
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda {
 namespace {

@@ -16,7 +16,7 @@
 #include "board/board_set.h"
 #include "engine/game.h"
 #include "engine/game_record_json.h"
-#include "host/game_keeper.h"
+#include "services/game_keeper.h"
 
 namespace pelunda::bench {
 namespace {

@@ -16,7 +16,7 @@ shopt -s nullglob
 board_sources=(board/description.cpp board/board_folder.cpp board/board_picture_decode.cpp
     board/board_folder_roots.cpp)
 game_sources=()
-for file in {app,views,engine,host,history,remote,sound,render,board}/*.{cpp,h}; do
+for file in {files,settings,board,engine,render,sound,history,remote,services,widgets,views,app}/*.{cpp,h}; do
     [[ " ${board_sources[*]} " == *" $file "* ]] || game_sources+=("$file")
 done
 options=(-locations none -no-obsolete)

@@ -11,17 +11,13 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/guide.h"
-#include "app/retranslation.h"
-#include "app/show_above.h"
 #include "engine/game.h"
-#include "sound/settings.h"
+#include "settings/settings.h"
+#include "views/guide.h"
+#include "widgets/retranslation.h"
+#include "widgets/show_above.h"
 
 namespace pelunda {
-
-namespace {
-const QString kBackRowViewKey = QStringLiteral("view/backRow");
-}  // namespace
 
 GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow)
     : QObject(controlWindow),
@@ -96,12 +92,12 @@ void GameActions::MakeMenuItems() {
     backRowView_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Вид для задних рядов"),
                         QStringLiteral("BackRowView_Action"), QKeySequence(Qt::Key_F9));
     backRowView_->setCheckable(true);
-    backRowView_->setChecked(UserSettings().value(kBackRowViewKey, false).toBool());
+    backRowView_->setChecked(Settings().BackRowView());
     for (QWidget* window : {boardWindow_, controlWindow_})
         window->addAction(backRowView_);
     boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(backRowView_, &QAction::toggled, this, [this](bool on) {
-        UserSettings().setValue(kBackRowViewKey, on);
+        Settings().SetBackRowView(on);
         emit backRowViewToggled(on);
     });
     MakeLanguageItem();

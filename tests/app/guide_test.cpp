@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/guide.h"
 #include "app_fixture.h"
 #include "views/game_actions.h"
+#include "views/guide.h"
 
 namespace pelunda::testing {
 namespace {
