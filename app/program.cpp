@@ -56,6 +56,7 @@ Program::Program(GameState& state, BoardSet boardSet)
     control_ = new ControlWindow(*game_, board_.get());
     board_->UseConsole(control_);
     actions_ = new GameActions(*game_, board_.get(), control_);
+    actions_->UseGuideIn(language_->Current());
     board_->SetBackRowView(actions_->BackRowView()->isChecked());
     connect(actions_, &GameActions::backRowViewToggled, board_.get(), &BoardWindow::SetBackRowView);
     keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
@@ -178,6 +179,7 @@ void Program::SwitchLanguage() {
         language_->Current() == Language::English ? Language::Russian : Language::English;
     language_->Apply(next);
     Settings().SetInterfaceLanguage(next);
+    actions_->UseGuideIn(next);
     game_->Retranslate();
     if (loaded_)
         LetterPictures();

@@ -83,8 +83,7 @@ void GameActions::MakeMenuItems() {
     guide_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Справка"),
                   QStringLiteral("Guide_Action"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     controlWindow_->addAction(guide_);
-    UseGuide(GuideCandidates(QCoreApplication::applicationDirPath()),
-             [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    UseGuideIn(Language::Russian);
     connect(guide_, &QAction::triggered, this, [this] {
         OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
     });
@@ -131,6 +130,11 @@ QAction* GameActions::Make(const char* text, const QString& name, const QKeySequ
         connect(key, &QShortcut::activated, action, &QAction::trigger);
     }
     return action;
+}
+
+void GameActions::UseGuideIn(Language language) {
+    UseGuide(GuideCandidates(QCoreApplication::applicationDirPath(), language),
+             [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void GameActions::UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open) {

@@ -11,15 +11,20 @@
 
 namespace pelunda {
 
-namespace {
-const QString kGuideInDocs = QStringLiteral("share/doc/pelunda/guide.html");
-}  // namespace
-
-QStringList GuideCandidates(const QString& programFolder) {
-    QStringList candidates{QDir::cleanPath(programFolder + QStringLiteral("/../") + kGuideInDocs)};
-    const QString system = QStringLiteral("/usr/") + kGuideInDocs;
-    if (!candidates.contains(system))
-        candidates.append(system);
+QStringList GuideCandidates(const QString& programFolder, Language language) {
+    QStringList names{QStringLiteral("guide.html")};
+    if (language == Language::English)
+        names.prepend(QStringLiteral("guide.en.html"));
+    QStringList candidates;
+    for (const QString& name : names) {
+        const QString inDocs = QStringLiteral("share/doc/pelunda/") + name;
+        for (const QString& path :
+             {QDir::cleanPath(programFolder + QStringLiteral("/../") + inDocs),
+              QStringLiteral("/usr/") + inDocs}) {
+            if (!candidates.contains(path))
+                candidates.append(path);
+        }
+    }
     return candidates;
 }
 

@@ -6,14 +6,17 @@
 #include <QStringList>
 #include <functional>
 
+#include "settings/language.h"
+
 class QUrl;
 class QWidget;
 
 namespace pelunda {
 
 // Where the guide may be, in order: beside the program's own install prefix
-// (<prefix>/share/doc/pelunda/guide.html for <prefix>/bin/pelunda), then the system's.
-QStringList GuideCandidates(const QString& programFolder);
+// (<prefix>/share/doc/pelunda/guide.html for <prefix>/bin/pelunda), then the system's. In
+// English the English guide (guide.en.html) comes first, the Russian one after it.
+QStringList GuideCandidates(const QString& programFolder, Language language);
 
 // The first candidate that exists, or an empty text.
 QString FindGuide(const QStringList& candidates);
