@@ -39,6 +39,7 @@
 #include "remote/pairing.h"
 #include "remote/remote_server.h"
 #include "remote_flood.h"
+#include "support/bench_stats.h"
 #include "views/control_window.h"
 #include "widgets/looks.h"
 
