@@ -24,8 +24,8 @@
 #include "bench_scene.h"
 #include "engine/game.h"
 #include "services/game_keeper.h"
-#include "widgets/looks.h"
 #include "support/bench_stats.h"
+#include "widgets/looks.h"
 
 namespace {
 

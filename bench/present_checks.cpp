@@ -13,8 +13,8 @@
 
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
-#include "widgets/picture_box.h"
 #include "support/frame_shape_builders.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda {
 namespace {
