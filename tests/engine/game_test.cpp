@@ -263,8 +263,6 @@ TEST_F(GameModel, ARecordPutBackIsTheSameGame) {
     GameRecord expected = saved.game;
     expected.phase = GamePhase::Paused;
     expected.state.GamePaused = true;
-    for (SlotRecord& slot : expected.teams)
-        slot.buttonsShown = {};
     EXPECT_TRUE(SameGame(other.TakeRecord(), expected))
         << "got:\n"
         << Describe(other.TakeRecord()) << "\nexpected:\n"
