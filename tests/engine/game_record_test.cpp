@@ -154,8 +154,8 @@ TEST(GameRecordJson, RoundTripOverThePhases) {
     }
 }
 
-// Rule: a save of the same version written before the play facts were kept (no "play" field)
-// still reads, with no id, start or length; a play field of the wrong kind is refused.
+// Rule: a save written before the play facts were kept (no "play" field) still reads, with no
+// id, start or length; a play field of the wrong kind is refused.
 TEST(GameRecordJson, ASaveWithoutThePlayFactsStillReads) {
     QJsonObject root = Root(WithHistory(RunningGame()));
     QJsonObject game = root[QStringLiteral("game")].toObject();
@@ -238,6 +238,8 @@ TEST(GameRecordJson, FilesOfVersionsOneAndTwoReadToTheirFacts) {
         EXPECT_TRUE(back.game.state.GamePaused);
         EXPECT_FALSE(back.history[1].before.state.GamePaused);
         EXPECT_EQ(back.game.state.PlaceOf(0), 1);
+        // Version 1 kept no play facts; version 2 did.
+        EXPECT_EQ(back.game.play.id.isEmpty(), QByteArray(c.file).startsWith("version1"));
         // Slot 3 had the start's moves until it moved; slot 0 on point 20 those of its point.
         EXPECT_TRUE(back.history[0].before.teams[3].startMoves);
         EXPECT_TRUE(back.history[1].before.teams[3].startMoves);
