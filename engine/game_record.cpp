@@ -197,8 +197,10 @@ std::optional<QString> CheckSlot(const GameRecord& record, int t, int points,
                                            "команда %1 в игре без регистрации")
             .arg(Slot(t));
     const TeamMoves& moves = s.Moves[slot];
+    // The start's moves stand only for a team that has not moved: on point 1, no leader mark.
+    const bool startMovesAfterAMove = r.startMoves && (score != 1 || moves.leaderMark != 0);
     if (moves.ticksLeft != 0 || moves.jump != 0 || moves.leaderMark < -1 ||
-        moves.leaderMark > kMaxPoints)
+        moves.leaderMark > kMaxPoints || (inGame && startMovesAfterAMove))
         return QCoreApplication::translate("pelunda::GameRecord", "неверный ход команды %1")
             .arg(Slot(t));
     const TeamCircle& box = s.Teams_Circles[slot];

@@ -439,6 +439,8 @@ TEST(GameRecordCheck, InconsistentGamesAreRefused) {
         {"team count", [](SavedGame& g) { g.game.state.TeamsInGame = 3; }, "число команд"},
         {"token still moving", [](SavedGame& g) { g.game.state.Moves[0].ticksLeft = 31; },
          "неверный ход"},
+        {"the start's moves after a move", [](SavedGame& g) { g.game.teams[0].startMoves = true; },
+         "неверный ход команды 1"},
         {"token box not a number",
          [](SavedGame& g) {
              g.game.state.Teams_Circles[0].left = std::numeric_limits<float>::infinity();
