@@ -180,8 +180,8 @@ QString WithoutOldPlaceTexts(QString label) {
 }
 
 // The names of slot t as versions 1 and 2 kept them, in the labels shown, and its moves as the
-// buttons shown: the facts are what the labels hold before their places, and whether the team
-// still had the start's three moves.
+// buttons shown: the names are the labels before their places; "11100" may be the start's
+// moves (SlotFromJson then asks the token).
 void OldSlotNamesFromJson(const QJsonObject& slot, size_t t, Reader& in, GameRecord& record) {
     SlotRecord& r = record.teams[t];
     r.typed = in.String(slot, QStringLiteral("nameBox"));
@@ -228,8 +228,8 @@ void SlotFromJson(const QJsonObject& slot, size_t t, int version, Reader& in, Ga
         };
         s.Moves[t] = TeamMoves{part(0), part(1), part(2)};
     }
-    // The buttons of an older file told the start's moves from those of a team back on point 1
-    // only together with its unmoved token.
+    // "11100" in an older file is the start's moves where the team has not moved: on point 1,
+    // no leader mark. Elsewhere the buttons followed the board, as they now do.
     if (version < 3)
         r.startMoves = r.startMoves && s.Teams_Scores[t] == 1 && s.Moves[t].leaderMark == 0 &&
                        record.phase != GamePhase::SetUp;
