@@ -393,6 +393,7 @@ TEST_F(ResumeTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
             lstat(QFile::encodeName(program->Keeper().File()->FaultyPath()).constData(), &aside),
             0);
         EXPECT_FALSE(S_ISREG(aside.st_mode));  // the entry itself, moved unopened
+        program->Keeper().WaitForWrites();     // the new save is written on the writer's thread
         EXPECT_TRUE(QFileInfo(program->Keeper().File()->Path()).isFile());
         EXPECT_FALSE(QFileInfo(program->Keeper().File()->Path()).isSymLink());
         EXPECT_TRUE(SavedBytes().contains("\"setup\""));
