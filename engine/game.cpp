@@ -84,7 +84,7 @@ Verdict Game::Register(int t) {
     if (!ValidSlot(t) || Slot(t).typed.isEmpty())
         return Verdict::NotOffered;
     TeamSlot& slot = Slot(t);
-    slot.name = slot.typed;
+    slot.registeredName = slot.typed;
     startNeeds_ = NeedsFor(true, minutes_ > 0);
     if (!slot.registered) {
         slot.registered = true;
@@ -103,7 +103,7 @@ Verdict Game::Delete(int t) {
         return Verdict::NotOffered;
     TeamSlot& slot = Slot(t);
     slot.registered = false;
-    slot.name.clear();
+    slot.registeredName.clear();
     slot.typed.clear();
     state_.TeamsInGame -= 1;
     if (state_.TeamsInGame == 0)
@@ -177,7 +177,13 @@ QString Game::ResultText(int t) const {
     if (!IsRegistered(t))
         return ColourTitle(t);
     const int32_t place = state_.PlaceOf(t);
-    return Slot(t).name + (place != kNoPlace ? PlaceText(place) : QString());
+    return Slot(t).registeredName + (place != kNoPlace ? PlaceText(place) : QString());
+}
+
+std::array<bool, 5> Game::Offered(int t) const {
+    if (!ValidSlot(t))
+        return {};
+    return OfferedMoves(phase_, state_, t, Slot(t).startMoves);
 }
 
 QString Game::TeamNotice(int t, const QString& text) const {
@@ -208,6 +214,8 @@ void Game::SetPhase(GamePhase phase) {
     if (!allowed)
         return;
     phase_ = phase;
+    // The rules' pause flag is the phase's, set here alone.
+    state_.GamePaused = phase == GamePhase::Paused;
     emit phaseChanged(phase);
     UpdateUndoPossible();
 }
@@ -323,9 +331,9 @@ Verdict Game::NewGameWithSameTeams() {
     DropHeldAnnouncements();
     for (TeamSlot& slot : slots_) {
         // The box shows the name the team is registered under, as after its own save.
-        slot.typed = slot.registered ? slot.name : QString();
-        slot.panelName.clear();
-        slot.offered = {};
+        slot.typed = slot.registered ? slot.registeredName : QString();
+        slot.consoleName.clear();
+        slot.startMoves = false;
     }
     history_.Clear();
     ++historyVersion_;

@@ -123,11 +123,15 @@ class Game : public QObject {
     bool IsInGame(int t) const;  // its result is on the board: all before the start
     std::array<bool, kTeamSlots> TeamsShown() const;
     const QString& TypedName(int t) const { return Slot(t).typed; }
+    // The name registered under, which the board shows; empty for a slot not registered.
+    const QString& RegisteredName(int t) const { return Slot(t).registeredName; }
     // The team's name on the console and in messages: the box's text at the start.
-    const QString& TeamName(int t) const { return Slot(t).panelName; }
+    const QString& TeamName(int t) const { return Slot(t).consoleName; }
+    // The labels as shown, their places in the language of the moment.
     QString PanelText(int t) const;   // the console's name label: name, then the place
     QString ResultText(int t) const;  // the board's result label: registered name or colour
-    const std::array<bool, 5>& Offered(int t) const { return Slot(t).offered; }
+    // The move buttons offered now (OfferedMoves of the phase and the board).
+    std::array<bool, 5> Offered(int t) const;
     StartNeeds StartReadiness() const { return startNeeds_; }
     int Minutes() const { return minutes_; }
     bool MinutesBlank() const { return minutesBlank_; }
@@ -180,12 +184,13 @@ class Game : public QObject {
     void changed();  // what a save keeps has changed
 
   private:
+    // What the game knows of a slot; what is shown of it is derived (PanelText, Offered).
     struct TeamSlot {
         QString typed;
         bool registered = false;
-        QString name;       // registered under it; the board shows it
-        QString panelName;  // the box's text at the start
-        std::array<bool, 5> offered{};
+        QString registeredName;
+        QString consoleName;      // the box's text at the start
+        bool startMoves = false;  // as SlotRecord::startMoves
     };
     const TeamSlot& Slot(int t) const { return slots_[static_cast<size_t>(t)]; }
     TeamSlot& Slot(int t) { return slots_[static_cast<size_t>(t)]; }
@@ -205,7 +210,6 @@ class Game : public QObject {
     void RefreshTimeOffers();
     void RefreshTeam(int t);  // a team coming to rest: its moves, a lead, a place
     void RefreshTeams();
-    void HideMoves(int t);
     void SetRules(RulesView rules);
     void PushUndo(int slot);
     void UpdateUndoPossible();

@@ -57,7 +57,7 @@ struct GameState : BoardModel {
     int32_t Team_Place = 1;
     int32_t TeamsInGame = 0;
     int64_t Time = 0;
-    bool GamePaused = false;
+    bool GamePaused = false;  // the phase is Paused: set with the phase (Game::SetPhase) alone
     int32_t ShowNotice = 0;
 
     // The place of team t: the entry whose team is t (entries are reordered by the final sort).

@@ -518,10 +518,6 @@ Time left: %3</translation>
         <translation>wrong number of the next place</translation>
     </message>
     <message>
-        <source>пауза не совпадает с ходом игры</source>
-        <translation>the pause does not match the state of the game</translation>
-    </message>
-    <message>
         <source>неверные сведения о ходе игры</source>
         <translation>wrong state of the game</translation>
     </message>

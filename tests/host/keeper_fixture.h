@@ -48,12 +48,10 @@ class KeeperFixture : public HostFixture {
         Flush();
     }
 
-    // What a resumed game must be: the record, paused, no move buttons.
+    // What a resumed game must be: the record, paused (and so without move buttons).
     static GameRecord AsResumed(GameRecord record) {
         record.phase = GamePhase::Paused;
         record.state.GamePaused = true;
-        for (SlotRecord& slot : record.teams)
-            slot.buttonsShown = {};
         return record;
     }
 

@@ -68,8 +68,6 @@ class UndoGames : public ::testing::Test {
     static GameRecord AsResumed(GameRecord record) {
         record.phase = GamePhase::Paused;
         record.state.GamePaused = true;
-        for (SlotRecord& slot : record.teams)
-            slot.buttonsShown = {};
         return record;
     }
 

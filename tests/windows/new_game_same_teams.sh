@@ -85,13 +85,14 @@ board_menu
 [ -n "${PELUNDA_SHOT:-}" ] && import -window root "$PELUNDA_SHOT" # PELUNDA_SHOT=file.png: pictures
 click_at $((mx + 40)) $((my + 12)) # the menu's first item
 poll 5 phase_is setup || fail "the menu's first item did not set up a new game: $(saved | head -c 300)"
-saved_has '"nameBox":"Sovy"' || fail "the new set-up lost the team: $(saved | head -c 300)"
+saved_has '"typed":"Sovy"' || fail "the new set-up lost the team's box: $(saved | head -c 300)"
+saved_has '"registeredName":"Sovy"' || fail "the new set-up lost the team: $(saved | head -c 300)"
 saved_has '"minutes":5' || fail "the new set-up lost the minutes"
 sleep 0.3
 [ -n "${PELUNDA_SHOT:-}" ] && import -window root "${PELUNDA_SHOT%.png}-setup.png"
 
 at 0.10 0.90 # "Начать игру" again
 poll 5 phase_is running || fail "the new game did not start"
-saved_has '"nameLabel":"Sovy"' || fail "the new game has not the team: $(saved | head -c 300)"
+saved_has '"consoleName":"Sovy"' || fail "the new game has not the team: $(saved | head -c 300)"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(cat "$WORK/app.err")"
 echo "PASS"
