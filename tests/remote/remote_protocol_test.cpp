@@ -29,13 +29,13 @@ TEST(RemoteProtocol, ReadsEveryShapeThePageSends) {
 
     const auto move = ParseRemoteMessage(R"({"command":"move","slot":9,"steps":-1})");
     ASSERT_TRUE(move);
-    EXPECT_EQ(move->command, RemoteCommand::Move);
+    EXPECT_EQ(move->command, CommandId::Move);
     EXPECT_EQ(move->slot, 9);
     EXPECT_EQ(move->steps, -1);
 
     const auto add = ParseRemoteMessage(R"({"command":"addTime","minutes":180})");
     ASSERT_TRUE(add);
-    EXPECT_EQ(add->command, RemoteCommand::AddTime);
+    EXPECT_EQ(add->command, CommandId::AddTime);
     EXPECT_EQ(add->minutes, 180);
 
     const auto text = ParseRemoteMessage(R"({"command":"message","text":"Все к доске"})");
