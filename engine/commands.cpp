@@ -21,6 +21,11 @@ CommandArguments SpinnerMinutes(const Game& game) {
     return arguments;
 }
 
+// The teams' moves are offered while the clock runs: a pause holds them.
+bool Running(const Game& game) {
+    return game.Phase() == GamePhase::Running;
+}
+
 constexpr const char* kContext = "pelunda::Commands";
 
 constexpr std::array kRows{
@@ -213,7 +218,7 @@ constexpr std::array kRows{
         .takes = Takes::SlotAndSteps,
         .call = [](Game& game,
                    const CommandArguments& given) { return game.Move(given.slot, given.steps); },
-        .offered = InGame,
+        .offered = Running,
     },
     Command{
         .id = CommandId::StepBack,
@@ -227,7 +232,7 @@ constexpr std::array kRows{
         .takes = Takes::Slot,
         .call = [](Game& game,
                    const CommandArguments& given) { return game.Move(given.slot, kStepBack); },
-        .offered = InGame,
+        .offered = Running,
     },
     Command{
         .id = CommandId::DropSelection,
@@ -254,7 +259,7 @@ constexpr std::array kRows{
         .text = QT_TRANSLATE_NOOP("pelunda::Commands", "Пауза игры"),
         .phoneName = "pause",
         .call = [](Game& game, const CommandArguments&) { return game.Pause(); },
-        .offered = [](const Game& game) { return game.Phase() == GamePhase::Running; },
+        .offered = Running,
     },
     Command{
         .id = CommandId::Resume,
