@@ -57,6 +57,7 @@ QAction* GameActions::Make(const Command& row) {
         // console, whose hidden content takes no key; a window's content shows as long as the
         // window does, and, unlike the window, does not list its actions as a menu.
         action->setShortcutContext(Qt::ApplicationShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         for (QWidget* window : {boardWindow_, controlWindow_})
             WindowContent(window)->addAction(action);
     }
