@@ -45,7 +45,7 @@ QString End(Format format) {
 
 QString MarkdownText(QString text) {
     for (const QString& special : {QStringLiteral("\\"), QStringLiteral("|"), QStringLiteral("*"),
-                                  QStringLiteral("_"), QStringLiteral("`"), QStringLiteral("<")})
+                                   QStringLiteral("_"), QStringLiteral("`"), QStringLiteral("<")})
         text.replace(special, u'\\' + special);
     return text;
 }
