@@ -19,7 +19,8 @@
 //                 arguments may still be refused); the action is enabled then and only then
 //
 // Adding a command: an id, a row, the model's method, their tests and the translations; the
-// menus name the ids they show, in their order.
+// menus name the ids they show, in their order; tools/update_key_tables.sh then writes the key
+// tables of the guides and manual pages anew.
 
 #include <QString>
 #include <array>
