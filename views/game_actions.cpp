@@ -48,7 +48,7 @@ QAction* GameActions::Make(const Command& row) {
     auto* action = new QAction(this);
     action->setObjectName(QLatin1String(row.name) + QStringLiteral("_Action"));
     // Its text in the interface's language, now and after every change of it.
-    KeepTranslated(controlWindow_, [action, &row] { action->setText(CommandText(row)); });
+    KeepTranslated(controlWindow_, [action, row = &row] { action->setText(CommandText(*row)); });
     action->setCheckable(row.checkable);
     if (row.binding == KeyBinding::Shortcut) {
         action->setShortcut(
@@ -75,13 +75,13 @@ void GameActions::BindModelRows() {
         const Command& row = CommandOf(id);
         if (row.call == nullptr)
             continue;
-        connect(action, &QAction::triggered, this, [this, &row] {
-            row.call(game_,
-                     row.keyArguments != nullptr ? row.keyArguments(game_) : CommandArguments{});
+        connect(action, &QAction::triggered, this, [this, row = &row] {
+            row->call(game_,
+                      row->keyArguments != nullptr ? row->keyArguments(game_) : CommandArguments{});
         });
     }
     // Whatever may change an offer: the phase, the undo history, a token in motion (the rules),
-    // a record put back.
+    // the set-up, a record put back.
     connect(&game_, &Game::phaseChanged, this, &GameActions::ShowOffers);
     connect(&game_, &Game::undoPossibleChanged, this, &GameActions::ShowOffers);
     connect(&game_, &Game::rulesChanged, this, &GameActions::ShowOffers);
