@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "engine/commands.h"
 #include "engine/game.h"
 #include "remote/pairing.h"
 #include "services/game_events.h"
@@ -57,16 +58,16 @@ Program::Program(GameState& state, BoardSet boardSet)
     board_->UseConsole(control_);
     actions_ = new GameActions(*game_, board_.get(), control_);
     actions_->UseGuideIn(language_->Current());
-    board_->SetBackRowView(actions_->BackRowView()->isChecked());
+    board_->SetBackRowView(actions_->Of(CommandId::BackRowView)->isChecked());
     connect(actions_, &GameActions::backRowViewToggled, board_.get(), &BoardWindow::SetBackRowView);
     keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
-    keyboardPlay_->Connect();
+    keyboardPlay_->Connect(*actions_);
     placement_ = new WindowPlacement(board_.get(), control_);
     consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
     keeper_ = std::make_unique<GameKeeper>(*game_);
     notices_ = new SaveNotices(*keeper_, control_);
     events_ = std::make_unique<GameEvents>(*game_);
-    results_ = new ResultsViews(*events_, board_.get(), control_);
+    results_ = new ResultsViews(*events_, *actions_, board_.get(), control_);
     connect(events_.get(), &GameEvents::resultsStoring, keeper_.get(),
             [this] { keeper_->HoldTheEnd(true); });
     connect(events_.get(), &GameEvents::resultsStored, keeper_.get(),
@@ -74,11 +75,12 @@ Program::Program(GameState& state, BoardSet boardSet)
     remote_ = std::make_unique<PhoneRemote>(*game_, RemoteListenAddress());
     MakeRemoteWindow();
     // The item shows what came of it: a remote with no free port stays off.
-    connect(actions_->PhoneRemote(), &QAction::triggered, this, [this] {
+    QAction* remoteItem = actions_->Of(CommandId::PhoneRemote);
+    connect(remoteItem, &QAction::triggered, this, [this, remoteItem] {
         remote_->Toggle();
-        actions_->PhoneRemote()->setChecked(remote_->IsOn());
+        remoteItem->setChecked(remote_->IsOn());
     });
-    connect(remote_.get(), &PhoneRemote::switched, actions_->PhoneRemote(), &QAction::setChecked);
+    connect(remote_.get(), &PhoneRemote::switched, remoteItem, &QAction::setChecked);
     // A missing sound device is the host's to know, once a run, in the host's window.
     connect(events_.get(), &GameEvents::soundUnavailable, control_,
             [this] { control_->ShowStatusLine(QStringLiteral("NoSound_Label"), kNoSoundLine); });
@@ -86,7 +88,7 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(board_.get(), &BoardWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::exitRequested, this, &Program::Quit);
-    connect(actions_->LanguageSwitch(), &QAction::triggered, this, &Program::SwitchLanguage);
+    connect(actions_->Of(CommandId::Language), &QAction::triggered, this, &Program::SwitchLanguage);
 }
 
 void Program::MakeRemoteWindow() {

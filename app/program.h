@@ -6,7 +6,8 @@
 //
 //   Game            the model (engine/game.h): every command, every signal
 //   BoardWindow     the room's window;  ControlWindow  the host's, with the team panels
-//   GameActions     the keys and menu items of both windows;  KeyboardPlay  the game by keys
+//   GameActions     the actions, keys and menus of both windows, from the table of commands
+//                   (engine/commands.h);  KeyboardPlay  the game by keys
 //   GameKeeper      the save file and the resume, its questions in SaveNotices
 //   GameEvents      sound cues, results history; ResultsViews their items and windows
 //   PhoneRemote     the phone remote: off at every start, F10 turns it on; RemoteWindow

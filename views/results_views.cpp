@@ -9,6 +9,7 @@
 #include "history/results_file.h"
 #include "services/game_events.h"
 #include "views/captions.h"
+#include "views/game_actions.h"
 #include "views/history_window.h"
 #include "widgets/qt_texts.h"
 #include "widgets/retranslation.h"
@@ -16,51 +17,21 @@
 
 namespace pelunda {
 
-namespace {
-
-// text: a source text of the context "pelunda::GameEvents", set anew with the language.
-QAction* AddAction(QWidget* window, QWidget* otherWindow, const char* text,
-                   const QKeySequence& keys, const QString& name) {
-    auto* action = new QAction(window);
-    KeepTranslated(window, [action, text] {
-        action->setText(QCoreApplication::translate("pelunda::GameEvents", text));
-    });
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    // The keys work from both windows: the host may have clicked the board window last, or
-    // hidden the host's window, whose hidden actions would take no key.
-    action->setShortcutContext(Qt::ApplicationShortcut);
-    window->addAction(action);
-    otherWindow->addAction(action);
-    return action;
-}
-
-}  // namespace
-
-ResultsViews::ResultsViews(GameEvents& events, QWidget* boardWindow, QWidget* controlWindow)
+ResultsViews::ResultsViews(GameEvents& events, const GameActions& actions, QWidget* boardWindow,
+                           QWidget* controlWindow)
     : QObject(controlWindow),
       events_(events),
       boardWindow_(boardWindow),
-      controlWindow_(controlWindow) {
-    controlWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    muteAction_ = AddAction(controlWindow_, boardWindow_,
-                            QT_TRANSLATE_NOOP("pelunda::GameEvents", "Без звука"),
-                            QKeySequence(Qt::Key_F8), QStringLiteral("Mute_Action"));
-    muteAction_->setCheckable(true);
+      controlWindow_(controlWindow),
+      muteAction_(actions.Of(CommandId::Mute)),
+      saveAction_(actions.Of(CommandId::SaveResults)),
+      historyAction_(actions.Of(CommandId::History)) {
     muteAction_->setChecked(events_.Muted());
     connect(muteAction_, &QAction::toggled, &events_, &GameEvents::SetMuted);
     connect(&events_, &GameEvents::mutedChanged, muteAction_, &QAction::setChecked);
-    saveAction_ =
-        AddAction(controlWindow_, boardWindow_,
-                  QT_TRANSLATE_NOOP("pelunda::GameEvents", "Сохранить результаты…"),
-                  QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("SaveResults_Action"));
     saveAction_->setEnabled(events_.EndedGame().has_value());
     connect(saveAction_, &QAction::triggered, this, &ResultsViews::SaveResultsWithDialog);
     connect(&events_, &GameEvents::resultsOffered, saveAction_, &QAction::setEnabled);
-    historyAction_ =
-        AddAction(controlWindow_, boardWindow_,
-                  QT_TRANSLATE_NOOP("pelunda::GameEvents", "История результатов…"),
-                  QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("History_Action"));
     historyAction_->setEnabled(events_.Store() != nullptr);
     connect(historyAction_, &QAction::triggered, this, &ResultsViews::ShowHistory);
     // The window shows the store's games: it goes before the store does.

@@ -1,9 +1,9 @@
 #pragma once
-// The results beside the game in the host's windows: the mute item (F8), saving the results of
-// the game just ended (Ctrl+S, through a file dialog whose type chooses CSV or a picture), the
-// results history's window (Ctrl+H), and a box over the host's window, once a run, when the
-// history cannot be written. The items are in the menus of both windows and their keys work
-// from either.
+// The results beside the game in the host's windows: the mute item, saving the results of the
+// game just ended (through a file dialog whose type chooses CSV or a picture), the results
+// history's window, and a box over the host's window, once a run, when the history cannot be
+// written. The items are the table's rows Mute, SaveResults and History (GameActions makes
+// them, with their keys and places in the menus); this binds them.
 
 #include <QObject>
 #include <QPointer>
@@ -13,12 +13,14 @@ class QWidget;
 
 namespace pelunda {
 
+class GameActions;
 class GameEvents;
 class HistoryWindow;
 
 class ResultsViews : public QObject {
   public:
-    ResultsViews(GameEvents& events, QWidget* boardWindow, QWidget* controlWindow);
+    ResultsViews(GameEvents& events, const GameActions& actions, QWidget* boardWindow,
+                 QWidget* controlWindow);
     ~ResultsViews() override;
 
     // Asks for a file (its type chooses the format) and saves the results there.

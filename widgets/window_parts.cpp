@@ -26,6 +26,13 @@ void FillWindow(QWidget* window, QWidget* content) {
     layout->addWidget(content);
 }
 
+QWidget* WindowContent(QWidget* window) {
+    QLayout* layout = window->layout();
+    QWidget* content =
+        layout != nullptr && layout->count() == 1 ? layout->itemAt(0)->widget() : nullptr;
+    return content != nullptr ? content : window;
+}
+
 TableLayout* TableWithTracks(TablePanel* panel, const std::vector<TrackStyle>& columns,
                              const std::vector<TrackStyle>& rows) {
     TableLayout* table = panel->Table();

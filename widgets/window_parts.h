@@ -24,6 +24,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const
 
 // `content` fills `window` edge to edge.
 void FillWindow(QWidget* window, QWidget* content);
+// What FillWindow put in the window, shown as long as the window is; the window itself if none.
+QWidget* WindowContent(QWidget* window);
 
 // The panel's table, given its columns and rows.
 TableLayout* TableWithTracks(TablePanel* panel, const std::vector<TrackStyle>& columns,

@@ -68,7 +68,7 @@ TEST_F(GuideTest, ShiftF1AndTheMenuItemOpenTheInstalledGuide) {
     Press(board, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(opened.size(), 2);
     // The menu item of the host's window.
-    QAction* item = program->Actions().Guide();
+    QAction* item = program->Actions().Of(CommandId::Guide);
     EXPECT_EQ(item->text(), QStringLiteral("Справка"));
     EXPECT_TRUE(ControlWindow()->actions().contains(item));
     item->trigger();
@@ -80,7 +80,7 @@ TEST_F(GuideTest, AMissingGuideIsToldInOneLine) {
     QTemporaryDir prefix;
     const QString missing = prefix.filePath(QStringLiteral("share/doc/pelunda/guide.html"));
     UseGuideIn({missing});
-    program->Actions().Guide()->trigger();
+    program->Actions().Of(CommandId::Guide)->trigger();
     EXPECT_TRUE(opened.isEmpty());
     QMessageBox* box = nullptr;
     ASSERT_TRUE(ProcessEventsUntil([&] {

@@ -103,7 +103,7 @@ class LanguageSwitchTest : public AppFixture {
         QApplication::processEvents();
     }
     QPushButton* GameButton() { return Button(QStringLiteral("Game_Btn")); }
-    QAction* Item() { return program->Actions().LanguageSwitch(); }
+    QAction* Item() { return program->Actions().Of(CommandId::Language); }
 };
 
 TEST_F(LanguageSwitchTest, TheItemIsInTheMenusOfBothWindows) {

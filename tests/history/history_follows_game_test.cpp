@@ -226,7 +226,7 @@ TEST_F(HistoryFollowsGame, ANewGameWithTheSameTeamsIsARowOfItsOwn) {
     Do(QStringLiteral("move0"));
     Do(QStringLiteral("end"));
     const GameResult first = Stored().at(0).result;
-    program->Actions().NewGame()->trigger();
+    program->Actions().Of(CommandId::NewGameWithSameTeams)->trigger();
     Flush();
     const QJsonObject save = QJsonDocument::fromJson(SaveBytes()).object();
     EXPECT_EQ(save.value(QStringLiteral("game")).toObject().value(QStringLiteral("phase")),

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "engine/commands.h"
 #include "history/sqlite_results_store.h"
 #include "host/keeper_fixture.h"
 #include "services/game_events.h"
@@ -30,7 +31,7 @@ class NamesThroughLanguages : public KeeperFixture {
     QString DatabasePath() const { return folder.filePath(QStringLiteral("history.sqlite")); }
     // The language item of the menus, as the host picks it.
     void SwitchLanguage() {
-        program->Actions().LanguageSwitch()->trigger();
+        program->Actions().Of(CommandId::Language)->trigger();
         ProcessEvents();
     }
     // Ctrl+Z on the board window, delivered as the system delivers keys.

@@ -49,6 +49,7 @@ readonly entries=(
     "tools/draw_boards.sh strict tools/draw_boards.sh"
     "tools/make_sounds.sh strict tools/make_sounds.sh"
     "tools/update_translations.sh strict tools/update_translations.sh"
+    "tools/update_key_tables.sh strict tools/update_key_tables.sh tools/keytables"
     "tools/install-test.sh noted tools/install-test.sh"
     "packaging/render_icons.sh noted packaging/render_icons.sh"
 )

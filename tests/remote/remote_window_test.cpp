@@ -58,7 +58,7 @@ class RemoteInProgram : public MainFixture {
 // Rule: the remote is off at the start; F10 in either window turns it on and off, the menu item
 // of both windows shows it, and off the port takes no connection.
 TEST_F(RemoteInProgram, F10TurnsItOnAndOff) {
-    QAction* item = program->Actions().PhoneRemote();
+    QAction* item = program->Actions().Of(CommandId::PhoneRemote);
     EXPECT_FALSE(Remote().IsOn());
     EXPECT_FALSE(item->isChecked());
     EXPECT_TRUE(static_cast<QWidget*>(control)->actions().contains(item));
