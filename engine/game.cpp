@@ -27,11 +27,6 @@ const std::array<const char*, kTeamSlots> kSlotColourNames = {
     QT_TRANSLATE_NOOP("pelunda::SlotColours", "Фиолетовый"),
     QT_TRANSLATE_NOOP("pelunda::SlotColours", "Розовый")};
 
-// The minutes of a held time change, as a count for the plural forms.
-int HeldCount(int64_t minutes) {
-    return static_cast<int>(std::min<int64_t>(minutes, std::numeric_limits<int>::max()));
-}
-
 StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
     if (teamsPresent && durationSet)
         return StartNeeds::Nothing;
@@ -252,37 +247,17 @@ void Game::Announce(const QString& message) {
 
 void Game::AnnounceOrHold(const QString& message) {
     if (Paused()) {
-        heldMessages_.append(message);
+        held_.HoldMessage(message);
         return;
     }
     Announce(message);
 }
 
-void Game::QueueHeldAnnouncements() {
-    // The time as it now stands, once, whatever the host changed back and forth.
-    if (heldMinutes_ > 0) {
-        queued_.append(QCoreApplication::translate("pelunda::Game", "Игра продлена на %n минут",
-                                                   nullptr, HeldCount(heldMinutes_)));
-    } else if (heldMinutes_ < 0) {
-        queued_.append(QCoreApplication::translate("pelunda::Game",
-                                                   "Игра закончится раньше на %n минут", nullptr,
-                                                   HeldCount(-heldMinutes_)));
-    }
-    queued_.append(heldMessages_);
-    heldMessages_.clear();
-    heldMinutes_ = 0;
-}
-
 void Game::ShowNextQueued() {
-    if (queued_.isEmpty() || state_.ShowNotice > 0 || !ClockRunning())
+    if (state_.ShowNotice > 0 || !ClockRunning())
         return;
-    Announce(queued_.takeFirst());
-}
-
-void Game::DropHeldAnnouncements() {
-    heldMessages_.clear();
-    heldMinutes_ = 0;
-    queued_.clear();
+    if (std::optional<QString> next = held_.TakeNext())
+        Announce(*next);
 }
 
 void Game::SetRules(RulesView rules) {
@@ -328,7 +303,7 @@ Verdict Game::NewGameWithSameTeams() {
                             : static_cast<int>(std::clamp<int64_t>(reckoned, 1, 180));
     animation_.stop();
     ResetPlay();
-    DropHeldAnnouncements();
+    held_.Drop();
     for (TeamSlot& slot : slots_) {
         // The box shows the name the team is registered under, as after its own save.
         slot.typed = slot.registered ? slot.registeredName : QString();

@@ -33,6 +33,7 @@
 #include "engine/game_phase.h"
 #include "engine/game_record.h"
 #include "engine/game_state.h"
+#include "engine/held_announcements.h"
 #include "engine/undo_history.h"
 
 namespace pelunda {
@@ -139,7 +140,7 @@ class Game : public QObject {
     bool SubtractOffered() const { return subtractOffered_; }
     const QString& Notice() const { return notice_; }
     // The messages sent during this pause, to be shown after the resume.
-    const QStringList& HeldMessages() const { return heldMessages_; }
+    const QStringList& HeldMessages() const { return held_.Messages(); }
     QString ClockText() const;
     RulesView Rules() const { return rules_; }
     bool FullScreen() const { return fullScreen_; }
@@ -201,9 +202,7 @@ class Game : public QObject {
     void SetNotice(const QString& text);
     // An announcement of the host's (a message, a time change): held while paused.
     void AnnounceOrHold(const QString& message);
-    void QueueHeldAnnouncements();  // at the resume: the held ones, after the resume's line
-    void ShowNextQueued();          // once the line is free
-    void DropHeldAnnouncements();
+    void ShowNextQueued();  // once the line is free
     static QString SetUpNotice();
     static QString GameOverNotice();
     QString TeamNotice(int t, const QString& text) const;  // "%1" is the name
@@ -227,9 +226,7 @@ class Game : public QObject {
     bool addOffered_ = true;
     bool subtractOffered_ = true;
     QString notice_;
-    QStringList heldMessages_;  // sent during the pause
-    int64_t heldMinutes_ = 0;   // the time changed during the pause, added minus taken away
-    QStringList queued_;        // announced one after another after the resume
+    HeldAnnouncements held_;  // the host's announcements of the pause, then their queue
     RulesView rules_ = RulesView::BoardShown;
     bool fullScreen_ = false;
     bool undoPossible_ = false;

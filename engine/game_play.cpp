@@ -233,7 +233,7 @@ Verdict Game::Resume() {
     SetPhase(GamePhase::Running);
     RefreshTeams();
     Announce(QCoreApplication::translate("pelunda::Game", "Игра возобновлена! Всем удачи :)"));
-    QueueHeldAnnouncements();
+    held_.QueueForResume();
     Changed();
     return Verdict::Done;
 }
@@ -249,12 +249,10 @@ Verdict Game::AddTime(int minutes) {
         return Verdict::NotOffered;
     state_.Time += 60 * static_cast<int64_t>(minutes);
     PrintTime();
-    if (Paused()) {
-        heldMinutes_ += minutes;
-    } else {
-        Announce(QCoreApplication::translate("pelunda::Game", "Игра продлена на %n минут", nullptr,
-                                             minutes));
-    }
+    if (Paused())
+        held_.HoldMinutes(minutes);
+    else
+        Announce(TimeChangeText(minutes));
     subtractOffered_ = true;
     emit setUpChanged();
     Changed();
@@ -268,12 +266,10 @@ Verdict Game::TakeAwayTime(int minutes) {
         return Verdict::NotOffered;
     state_.Time -= 60 * static_cast<int64_t>(minutes);
     PrintTime();
-    if (Paused()) {
-        heldMinutes_ -= minutes;
-    } else {
-        Announce(QCoreApplication::translate("pelunda::Game", "Игра закончится раньше на %n минут",
-                                             nullptr, minutes));
-    }
+    if (Paused())
+        held_.HoldMinutes(-static_cast<int64_t>(minutes));
+    else
+        Announce(TimeChangeText(-static_cast<int64_t>(minutes)));
     if (!CanTakeAway(state_.Time, minutes))
         subtractOffered_ = false;
     emit setUpChanged();
@@ -286,7 +282,7 @@ Verdict Game::End() {
         return Verdict::NotInThisPhase;
     PushUndo(kEndOfGame);
     clock_.stop();
-    DropHeldAnnouncements();
+    held_.Drop();
     SetNotice(GameOverNotice());
     const std::vector<int> ranked = RankRemainingTeams(state_);
     for (int t : ranked) {
