@@ -8,6 +8,7 @@
 
 #include "app/display_check.h"
 #include "app/large_blocks.h"
+#include "app/open_file_limit.h"
 #include "app/program.h"
 #include "app/single_instance.h"
 #include "engine/game_state.h"
@@ -23,6 +24,7 @@
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
+    pelunda::RaiseOpenFileLimit();
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
     pelunda::ChooseFontResolution();
     // Qt's X platform aborts when DISPLAY names no live server; with no screen at all the

@@ -105,6 +105,7 @@ void Program::MakeRemoteWindow() {
         if (!on)
             remoteWindow_->hide();
     });
+    connect(remote_.get(), &PhoneRemote::crowded, remoteWindow_, &RemoteWindow::ShowCrowding);
 }
 
 Program::~Program() {
