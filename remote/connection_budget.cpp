@@ -7,8 +7,7 @@
 
 namespace pelunda {
 
-ConnectionBudget::Admission ConnectionBudget::Admit(int id, const QString& address,
-                                                    qint64 order) {
+ConnectionBudget::Admission ConnectionBudget::Admit(int id, const QString& address, qint64 order) {
     const int own = StrangersFrom(address);
     int displaced = 0;
     if (own >= limits_.perAddress) {
@@ -44,8 +43,8 @@ int ConnectionBudget::FirstToGiveWay(const QString& address, Standing highest) c
         const Entry& entry = *it;
         if (entry.standing > highest)
             continue;
-        const bool ofThem = address.isEmpty() ? perAddress_.value(entry.address) == most
-                                              : entry.address == address;
+        const bool ofThem =
+            address.isEmpty() ? perAddress_.value(entry.address) == most : entry.address == address;
         if (!ofThem)
             continue;
         if (entry.standing < chosenStanding ||

@@ -23,10 +23,10 @@ class ConnectionBudget {
   public:
     // How far a stranger has come; the least far are the first to give way.
     enum class Standing {
-        Bare,     // its request not yet read
-        Opened,   // a WebSocket that has not asked to pair
-        Asking,   // a WebSocket whose request waits for the host
-        Phone     // paired: in the phones' slots
+        Bare,    // its request not yet read
+        Opened,  // a WebSocket that has not asked to pair
+        Asking,  // a WebSocket whose request waits for the host
+        Phone    // paired: in the phones' slots
     };
     struct Admission {
         bool admitted = false;

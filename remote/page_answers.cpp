@@ -181,8 +181,7 @@ PageAnswer AnswerRequest(const HttpRequest& request, const PageFiles& files,
     if (request.method != "GET" && !head)
         return Refusal(405, {{"Allow", "GET, HEAD"}});
     // HTTP/1.1 names its host; the page's requests carry no body, and none is read.
-    if ((request.minorVersion == 1 && !request.Has("host")) ||
-        request.Has("transfer-encoding"))
+    if ((request.minorVersion == 1 && !request.Has("host")) || request.Has("transfer-encoding"))
         return Refusal(400, {}, !head);
     if (request.Has("content-length") && request.Field("content-length") != "0")
         return Refusal(413, {}, !head);

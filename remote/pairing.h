@@ -80,9 +80,9 @@ class Pairing : public QObject {
 
     std::function<qint64()> now_;
     QElapsedTimer clock_;
-    QVector<PairedPhone> queue_;        // the requests, first come first; by their ids
+    QVector<PairedPhone> queue_;          // the requests, first come first; by their ids
     QHash<QString, PairedPhone> phones_;  // by token
-    QHash<QString, qint64> lastAsked_;  // by address: the last request that came in line
+    QHash<QString, qint64> lastAsked_;    // by address: the last request that came in line
     QSet<QString> blocked_;
     int nextId_ = 1;
 };

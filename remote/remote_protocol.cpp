@@ -69,7 +69,7 @@ QString NeedsName(StartNeeds needs) {
         case StartNeeds::Length:
             return QStringLiteral("length");
         case StartNeeds::Nothing:
-            break;
+            return QStringLiteral("nothing");
     }
     return QString();
 }
@@ -103,6 +103,8 @@ QJsonObject RemoteState(const Game& game) {
         {QStringLiteral("notice"), game.Notice()},
         {QStringLiteral("rules"), RulesName(game.Rules())},
         {QStringLiteral("offered"), offers},
+        {QStringLiteral("startNeeds"), game.InSetUp() ? NeedsName(game.StartReadiness())
+                                                      : QString()},
         {QStringLiteral("teams"), teams},
     };
 }

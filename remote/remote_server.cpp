@@ -22,8 +22,7 @@ namespace {
 QString PeerAddress(qintptr descriptor) {
     sockaddr_storage peer{};
     socklen_t length = sizeof(peer);
-    if (getpeername(static_cast<int>(descriptor), reinterpret_cast<sockaddr*>(&peer), &length) !=
-        0)
+    if (getpeername(static_cast<int>(descriptor), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
         return QString();
     return QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
 }
@@ -364,7 +363,8 @@ void RemoteServer::Sweep() {
                 break;
             case RemoteLink::Stage::WebSocket:
                 // A link that stopped answering is dead: no close frame would get through.
-                if (link->PingUnanswered() >= 0 && now - link->PingUnanswered() > timing_.answerMs) {
+                if (link->PingUnanswered() >= 0 &&
+                    now - link->PingUnanswered() > timing_.answerMs) {
                     link->Abort();
                     break;
                 }

@@ -24,8 +24,8 @@ bool IsSendableCode(quint16 code) {
 bool ValidKey(QByteArrayView key) {
     if (key.size() != 24)
         return false;
-    const auto decoded = QByteArray::fromBase64Encoding(key.toByteArray(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(key.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
     return decoded && decoded.decoded.size() == 16;
 }
 

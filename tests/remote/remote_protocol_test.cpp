@@ -160,7 +160,7 @@ class RemoteGame : public ::testing::Test {
     }
     bool Run(const QByteArray& bytes) {
         const std::optional<RemoteMessage> message = ParseRemoteMessage(bytes);
-        return message && RunRemoteCommand(game, *message);
+        return message && RunRemoteCommand(game, *message) == Verdict::Done;
     }
     GameState state;
     Game game{state};
@@ -180,7 +180,8 @@ TEST_F(RemoteGame, CommandsFollowThePhase) {
     game.TypeName(2, QStringLiteral("Совы"));
     ASSERT_EQ(game.Register(2), Verdict::Done);
     ASSERT_EQ(game.SetMinutes(10), Verdict::Done);
-    EXPECT_TRUE(RemoteState(game).value(QStringLiteral("canStart")).toBool());
+    EXPECT_TRUE(
+        RemoteState(game).value(QStringLiteral("offered"))[QStringLiteral("start")].toBool());
     EXPECT_TRUE(Run(R"({"command":"start"})"));
     EXPECT_EQ(game.Phase(), GamePhase::Running);
 

@@ -97,7 +97,9 @@ TEST_F(RemoteInProgram, HostAllowsAtTheConsole) {
     auto* request = Find<QLabel>(&program->RemoteView(), QStringLiteral("RemoteRequest_Label"));
     ASSERT_TRUE(request);
     EXPECT_TRUE(Seen(request));
-    EXPECT_EQ(request->text(), QStringLiteral("Телефон «<b>Анна</b>» просит стать пультом"));
+    // The name as typed, and the address beside it, which no phone chooses.
+    EXPECT_EQ(request->text(),
+              QStringLiteral("Телефон «<b>Анна</b>» (адрес 127.0.0.1) просит стать пультом"));
     EXPECT_EQ(request->textFormat(), Qt::PlainText);
     // Nothing is allowed before the host answers.
     phone.Send(R"({"command":"move","slot":4,"steps":1})");

@@ -1,0 +1,114 @@
+// The budget of the remote's connections: strangers share their slots a few to an address, a
+// newcomer takes the place of a stranger from an address that holds more, the paired phones keep
+// slots of their own, and the last descriptors stay the program's.
+
+#include <gtest/gtest.h>
+
+#include "remote/connection_budget.h"
+
+namespace pelunda::testing {
+namespace {
+
+using Standing = ConnectionBudget::Standing;
+
+// Rule: an address at its share makes room only among its own connections that have come least
+// far (the oldest bare one first), never by displacing a request waiting for the host.
+TEST(ConnectionBudget, AnAddressCrowdsOutOnlyItself) {
+    ConnectionBudget budget;
+    int id = 0;
+    const QString pupil = QStringLiteral("10.0.0.9");
+    for (; id < 4; ++id)
+        ASSERT_TRUE(budget.Admit(id + 1, pupil, id).admitted);
+    budget.Advance(1, Standing::Asking);
+    budget.Advance(2, Standing::Opened);
+    // 3 and 4 bare: the older of them goes first, then the other, then the open WebSocket.
+    for (int expected : {3, 4, 2}) {
+        ++id;
+        const ConnectionBudget::Admission admission = budget.Admit(id + 1, pupil, id);
+        EXPECT_TRUE(admission.admitted);
+        EXPECT_EQ(admission.displaced, expected);
+        budget.Advance(id + 1, Standing::Asking);
+    }
+    // All four asking now: the next one from there is refused.
+    EXPECT_FALSE(budget.Admit(100, pupil, 100).admitted);
+    EXPECT_EQ(budget.StrangersFrom(pupil), 4);
+    EXPECT_EQ(budget.Strangers(), 4);
+}
+
+// Rule: with every stranger's slot taken, a newcomer displaces the first to give way at an
+// address that holds more than its own; from an address that holds as many, it is refused.
+TEST(ConnectionBudget, ANewcomerDisplacesFromTheFullestAddress) {
+    ConnectionBudget budget;
+    int id = 0;
+    // Eight addresses of four, the last one's connections open WebSockets.
+    for (int a = 0; a < 8; ++a) {
+        for (int k = 0; k < 4; ++k) {
+            ++id;
+            ASSERT_TRUE(budget.Admit(id, QStringLiteral("10.0.1.%1").arg(a), id).admitted);
+            if (a == 7 || k == 0)
+                budget.Advance(id, Standing::Opened);
+        }
+    }
+    EXPECT_EQ(budget.Strangers(), 32);
+    // The phone's first connection: the oldest bare one of the fullest addresses (id 2) goes.
+    const ConnectionBudget::Admission phone = budget.Admit(100, QStringLiteral("10.0.0.5"), 100);
+    EXPECT_TRUE(phone.admitted);
+    EXPECT_EQ(phone.displaced, 2);
+    EXPECT_EQ(budget.StrangersFrom(QStringLiteral("10.0.1.0")), 3);
+    // A new address takes from the ones still at four; then each again from the fullest.
+    for (int n = 0; n < 7; ++n) {
+        const QString address = QStringLiteral("10.0.2.%1").arg(n);
+        const ConnectionBudget::Admission admission = budget.Admit(200 + n, address, 200 + n);
+        EXPECT_TRUE(admission.admitted) << n;
+        EXPECT_NE(admission.displaced, 100) << "the phone was displaced";
+    }
+    EXPECT_EQ(budget.Strangers(), 32);
+    // The phone's address, holding one, still takes a place from one that holds three.
+    const ConnectionBudget::Admission more = budget.Admit(300, QStringLiteral("10.0.0.5"), 300);
+    EXPECT_TRUE(more.admitted);
+    EXPECT_EQ(budget.StrangersFrom(QStringLiteral("10.0.0.5")), 2);
+    // Forty more addresses level every address down to one: then one holding as many as the
+    // fullest is refused.
+    for (int n = 0; n < 40; ++n)
+        EXPECT_TRUE(budget.Admit(400 + n, QStringLiteral("10.0.3.%1").arg(n), 400 + n).admitted);
+    EXPECT_EQ(budget.Strangers(), 32);
+    EXPECT_EQ(budget.StrangersFrom(QStringLiteral("10.0.3.39")), 1);
+    EXPECT_FALSE(budget.Admit(500, QStringLiteral("10.0.3.39"), 500).admitted);
+}
+
+// Rule: paired phones leave the strangers' slots for their own, up to sixteen; a removed
+// connection frees its slot.
+TEST(ConnectionBudget, PhonesHaveTheirOwnSlots) {
+    ConnectionBudget budget;
+    for (int id = 1; id <= 17; ++id) {
+        ASSERT_TRUE(budget.Admit(id, QStringLiteral("10.0.0.%1").arg(id), id).admitted);
+        EXPECT_EQ(budget.Advance(id, Standing::Phone), id <= 16) << id;
+    }
+    EXPECT_EQ(budget.Phones(), 16);
+    EXPECT_EQ(budget.Strangers(), 1);
+    // A flood of strangers fills their slots and displaces no phone.
+    for (int id = 100; id < 200; ++id)
+        budget.Admit(id, QStringLiteral("10.1.0.%1").arg(id % 40), id);
+    EXPECT_EQ(budget.Phones(), 16);
+    EXPECT_EQ(budget.Strangers(), 32);
+    budget.Remove(5);
+    EXPECT_EQ(budget.Phones(), 15);
+    ASSERT_TRUE(budget.Admit(600, QStringLiteral("10.2.0.1"), 600).admitted);
+    EXPECT_TRUE(budget.Advance(600, Standing::Phone));
+    EXPECT_EQ(budget.Phones(), 16);
+    EXPECT_FALSE(budget.Advance(600, Standing::Opened));  // a phone stays one
+    EXPECT_EQ(budget.Phones(), 16);
+}
+
+// Rule: descriptors come lowest first; at or above the limit less the reserve, fewer than the
+// reserve would be left.
+TEST(ConnectionBudget, KeepsTheLastDescriptors) {
+    EXPECT_FALSE(DescriptorInReserve(3, 1024, 256));
+    EXPECT_FALSE(DescriptorInReserve(767, 1024, 256));
+    EXPECT_TRUE(DescriptorInReserve(768, 1024, 256));
+    EXPECT_TRUE(DescriptorInReserve(1023, 1024, 256));
+    EXPECT_GE(OpenFileLimit(), 256);
+}
+
+}  // namespace
+}  // namespace pelunda::testing
