@@ -103,8 +103,8 @@ QJsonObject RemoteState(const Game& game) {
         {QStringLiteral("notice"), game.Notice()},
         {QStringLiteral("rules"), RulesName(game.Rules())},
         {QStringLiteral("offered"), offers},
-        {QStringLiteral("startNeeds"), game.InSetUp() ? NeedsName(game.StartReadiness())
-                                                      : QString()},
+        {QStringLiteral("startNeeds"),
+         game.InSetUp() ? NeedsName(game.StartReadiness()) : QString()},
         {QStringLiteral("teams"), teams},
     };
 }

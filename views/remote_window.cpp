@@ -185,9 +185,10 @@ void RemoteWindow::ShowRequest() {
     if (!waiting)
         return;
     // The name is the phone's own choice; the address is what the host can tell it by.
-    requestText_->setText(QCoreApplication::translate("pelunda::RemoteWindow",
-                                                      "Телефон «%1» (адрес %2) просит стать пультом")
-                              .arg(waiting->name, waiting->address));
+    requestText_->setText(
+        QCoreApplication::translate("pelunda::RemoteWindow",
+                                    "Телефон «%1» (адрес %2) просит стать пультом")
+            .arg(waiting->name, waiting->address));
     const int more = pairing_.WaitingCount() - 1;
     waitingCount_->setVisible(more > 0);
     waitingCount_->setText(
