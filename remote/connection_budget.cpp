@@ -7,35 +7,45 @@
 
 namespace pelunda {
 
-ConnectionBudget::Admission ConnectionBudget::Admit(int id, const QString& address, qint64 order) {
+ConnectionBudget::Admission ConnectionBudget::Admit(int id, const QString& address, qint64 order,
+                                                    bool trusted, bool mayDisplace) {
     const int own = StrangersFrom(address);
     int displaced = 0;
+    const bool full = own >= limits_.perAddress || strangers_ >= limits_.strangers;
+    if (full && !mayDisplace)
+        return {};
     if (own >= limits_.perAddress) {
         // An address at its share makes room only among its own, and never at the cost of a
         // request the host has before him.
-        displaced = FirstToGiveWay(address, Standing::Opened);
+        displaced = FirstToGiveWay(Among::Address, address, Standing::Opened);
         if (displaced == 0)
             return {};
     } else if (strangers_ >= limits_.strangers) {
-        int most = 0;
-        for (auto it = perAddress_.cbegin(); it != perAddress_.cend(); ++it)
-            most = std::max(most, *it);
-        if (most <= own)
+        if (trusted) {
+            displaced = FirstToGiveWay(Among::Untrusted, QString(), Standing::Asking);
+        } else if (MostFromUntrusted() > own) {
+            displaced = FirstToGiveWay(Among::Fullest, QString(), Standing::Asking);
+        }
+        if (displaced == 0)
             return {};
-        displaced = FirstToGiveWay(QString(), Standing::Asking);
     }
     if (displaced != 0)
         Remove(displaced);
-    Insert(id, address, order);
+    Insert(id, address, order, trusted);
     return {true, displaced};
 }
 
-int ConnectionBudget::FirstToGiveWay(const QString& address, Standing highest) const {
+int ConnectionBudget::MostFromUntrusted() const {
     int most = 0;
-    if (address.isEmpty()) {
-        for (auto it = perAddress_.cbegin(); it != perAddress_.cend(); ++it)
+    for (auto it = perAddress_.cbegin(); it != perAddress_.cend(); ++it) {
+        if (!trusted_.contains(it.key()))
             most = std::max(most, *it);
     }
+    return most;
+}
+
+int ConnectionBudget::FirstToGiveWay(Among among, const QString& address, Standing highest) const {
+    const int most = among == Among::Fullest ? MostFromUntrusted() : 0;
     int chosen = 0;
     Standing chosenStanding = Standing::Phone;
     qint64 chosenOrder = std::numeric_limits<qint64>::max();
@@ -43,8 +53,10 @@ int ConnectionBudget::FirstToGiveWay(const QString& address, Standing highest) c
         const Entry& entry = *it;
         if (entry.standing > highest)
             continue;
-        const bool ofThem =
-            address.isEmpty() ? perAddress_.value(entry.address) == most : entry.address == address;
+        const bool ofThem = among == Among::Address
+                                ? entry.address == address
+                                : !entry.trusted && (among == Among::Untrusted ||
+                                                     perAddress_.value(entry.address) == most);
         if (!ofThem)
             continue;
         if (entry.standing < chosenStanding ||
@@ -57,10 +69,12 @@ int ConnectionBudget::FirstToGiveWay(const QString& address, Standing highest) c
     return chosen;
 }
 
-void ConnectionBudget::Insert(int id, const QString& address, qint64 order) {
-    entries_.insert(id, Entry{address, Standing::Bare, order});
+void ConnectionBudget::Insert(int id, const QString& address, qint64 order, bool trusted) {
+    entries_.insert(id, Entry{address, Standing::Bare, order, trusted});
     ++perAddress_[address];
     ++strangers_;
+    if (trusted)
+        trusted_.insert(address);
 }
 
 bool ConnectionBudget::Advance(int id, Standing standing) {
@@ -70,8 +84,10 @@ bool ConnectionBudget::Advance(int id, Standing standing) {
     if (standing == Standing::Phone) {
         if (Phones() >= limits_.phones)
             return false;
-        if (--perAddress_[it->address] == 0)
+        if (--perAddress_[it->address] == 0) {
             perAddress_.remove(it->address);
+            trusted_.remove(it->address);
+        }
         --strangers_;
     }
     it->standing = standing;
@@ -83,11 +99,30 @@ void ConnectionBudget::Remove(int id) {
     if (it == entries_.end())
         return;
     if (it->standing != Standing::Phone) {
-        if (--perAddress_[it->address] == 0)
+        if (--perAddress_[it->address] == 0) {
             perAddress_.remove(it->address);
+            trusted_.remove(it->address);
+        }
         --strangers_;
     }
     entries_.erase(it);
+}
+
+bool ConnectionRate::Quiet(const QString& address, qint64 now) {
+    auto it = windows_.find(address);
+    if (it == windows_.end()) {
+        if (windows_.size() >= kAddresses) {
+            windows_.removeIf(
+                [now](const auto& entry) { return now - entry.value().since >= kWindowMs; });
+            // So many addresses at once: none of them is told apart as quiet.
+            if (windows_.size() >= kAddresses)
+                return false;
+        }
+        it = windows_.insert(address, Window{now, 0});
+    }
+    if (now - it->since >= kWindowMs)
+        *it = Window{now, 0};
+    return ++it->connections <= kQuiet;
 }
 
 bool DescriptorInReserve(qintptr descriptor, qint64 limit, int reserve) {

@@ -5,10 +5,13 @@
 // can take. A newcomer the budget has no room for takes the place of a stranger from an address
 // that holds more than its own does (the one that has come least far, the oldest of those), so
 // an address that floods the port crowds out only itself, and a phone arriving in a flood from
-// many addresses still gets in. Nothing else is refused; the descriptors' reserve is the
-// server's to check (DescriptorInReserve).
+// many addresses still gets in, its connections outlasting those that send nothing. An address
+// a paired phone speaks from is trusted: its newcomers take the place of any other stranger,
+// and no other address's take theirs, so a paired phone reloading its page is never shut out.
+// The descriptors' reserve is the server's to check (DescriptorInReserve).
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace pelunda {
@@ -23,10 +26,12 @@ class ConnectionBudget {
   public:
     // How far a stranger has come; the least far are the first to give way.
     enum class Standing {
-        Bare,    // its request not yet read
-        Opened,  // a WebSocket that has not asked to pair
-        Asking,  // a WebSocket whose request waits for the host
-        Phone    // paired: in the phones' slots
+        Bare,        // nothing received yet
+        Requesting,  // its request coming
+        Answered,    // its answer going out, then closed
+        Opened,      // a WebSocket that has not asked to pair
+        Asking,      // a WebSocket whose request waits for the host
+        Phone        // paired: in the phones' slots
     };
     struct Admission {
         bool admitted = false;
@@ -35,8 +40,10 @@ class ConnectionBudget {
 
     explicit ConnectionBudget(BudgetLimits limits = {}) : limits_(limits) {}
 
-    // A new connection `id` from `address`; `order` grows with every call (its age).
-    Admission Admit(int id, const QString& address, qint64 order);
+    // A new connection `id` from `address`; `order` grows with every call (its age). With
+    // `mayDisplace` false it is admitted only where there is room.
+    Admission Admit(int id, const QString& address, qint64 order, bool trusted = false,
+                    bool mayDisplace = true);
     // Further along; to Phone only while a phone's slot is free (false, unchanged, when not).
     bool Advance(int id, Standing standing);
     void Remove(int id);
@@ -51,16 +58,44 @@ class ConnectionBudget {
         QString address;
         Standing standing = Standing::Bare;
         qint64 order = 0;
+        bool trusted = false;
     };
-    // The stranger of `address` (any address when empty) that gives way first, 0 for none;
-    // only those standing at most `highest`.
-    int FirstToGiveWay(const QString& address, Standing highest) const;
-    void Insert(int id, const QString& address, qint64 order);
+    enum class Among {
+        Address,   // the strangers of `address`
+        Fullest,   // those of the untrusted addresses that hold the most
+        Untrusted  // those of every untrusted address
+    };
+    // The stranger that gives way first, 0 for none; only those standing at most `highest`.
+    int FirstToGiveWay(Among among, const QString& address, Standing highest) const;
+    void Insert(int id, const QString& address, qint64 order, bool trusted);
+
+    int MostFromUntrusted() const;
 
     BudgetLimits limits_;
     QHash<int, Entry> entries_;
     QHash<QString, int> perAddress_;  // strangers
+    QSet<QString> trusted_;           // addresses with a trusted stranger
     int strangers_ = 0;
+};
+
+// How often each address has connected lately. A phone connects a few times to load its page;
+// an address that floods the port connects again and again, so a newcomer from a quiet address
+// may take a stranger's place when a loud one must wait its turn.
+class ConnectionRate {
+  public:
+    static constexpr qint64 kWindowMs = 10000;
+    static constexpr int kQuiet = 8;         // connections in a window of a quiet address
+    static constexpr int kAddresses = 4096;  // addresses remembered at most
+
+    // Notes a connection from `address`; whether the address is quiet, this one counted.
+    bool Quiet(const QString& address, qint64 now);
+
+  private:
+    struct Window {
+        qint64 since = 0;
+        int connections = 0;
+    };
+    QHash<QString, Window> windows_;
 };
 
 // Whether a new descriptor falls in the last `reserve` the process may open: descriptors come

@@ -114,6 +114,11 @@ std::optional<PairedPhone> Pairing::Phone(const QString& token) const {
     return *it;
 }
 
+bool Pairing::PhoneAt(const QString& address) const {
+    return std::any_of(phones_.cbegin(), phones_.cend(),
+                       [&](const PairedPhone& phone) { return phone.address == address; });
+}
+
 QVector<PairedPhone> Pairing::Phones() const {
     QVector<PairedPhone> phones(phones_.cbegin(), phones_.cend());
     std::sort(phones.begin(), phones.end(),

@@ -61,6 +61,8 @@ class Pairing : public QObject {
 
     // The phone a token belongs to, or nothing.
     std::optional<PairedPhone> Phone(const QString& token) const;
+    // Whether a phone allowed asked from this address.
+    bool PhoneAt(const QString& address) const;
     QVector<PairedPhone> Phones() const;
 
     // For tests: the clock that slows repeated requests.

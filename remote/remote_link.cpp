@@ -51,7 +51,12 @@ void RemoteLink::Read() {
 }
 
 void RemoteLink::ReadRequest() {
+    const bool first = head_.isEmpty();
     head_ += socket_.read(kHttpHeadLimit - head_.size());
+    if (first && !head_.isEmpty())
+        emit progressed();
+    if (stage_ != Stage::Request)
+        return;
     const HttpHead head = ReadHttpHead(head_);
     switch (head.state) {
         case HttpHead::State::Incomplete:
@@ -126,7 +131,9 @@ void RemoteLink::Answer(const QByteArray& bytes) {
     if (stage_ != Stage::Request)
         return;
     Enter(Stage::Answered);
-    socket_.disconnectFromHost();
+    emit progressed();
+    if (stage_ == Stage::Answered)
+        socket_.disconnectFromHost();
 }
 
 void RemoteLink::Enter(Stage stage) {

@@ -52,7 +52,11 @@ class RemoteLink : public QObject {
     // At once, and gone() follows.
     void Abort();
 
+    // A request has begun to come (nothing had been received before).
+    bool Requesting() const { return stage_ == Stage::Request && !head_.isEmpty(); }
+
   signals:
+    void progressed();  // its request began to come, or its answer went out
     void upgraded();
     void textReceived(const QByteArray& utf8);
     void gone();  // the socket is closed, by either side; once

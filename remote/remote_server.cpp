@@ -123,9 +123,6 @@ void RemoteServer::Close() {
 }
 
 void RemoteServer::Incoming(qintptr descriptor) {
-    // A flood of connections is taken a sweep's share at a time; the rest wait in the system.
-    if (++acceptedThisSweep_ >= kAcceptsPerSweep && listener_)
-        listener_->pauseAccepting();
     if (DescriptorInReserve(descriptor, fileLimit_, reserve_)) {
         Refuse(descriptor, 1);
         return;
@@ -136,12 +133,16 @@ void RemoteServer::Incoming(qintptr descriptor) {
         return;
     }
     const int id = nextId_++;
-    const ConnectionBudget::Admission admission = budget_.Admit(id, address, id);
+    const bool trusted = pairing_.PhoneAt(address);
+    const bool quiet = rate_.Quiet(address, Now());
+    const ConnectionBudget::Admission admission = budget_.Admit(
+        id, address, id, trusted, trusted || quiet || displacedThisSweep_ < kDisplacementsPerSweep);
     if (!admission.admitted) {
         Refuse(descriptor, 1);
         return;
     }
     if (admission.displaced != 0) {
+        ++displacedThisSweep_;
         NoteRefusals(1);
         Drop(admission.displaced, websocket::kPolicyViolated);
     }
@@ -154,6 +155,11 @@ void RemoteServer::Incoming(qintptr descriptor) {
         return;
     }
     peers_.insert(id, Peer{link, 0, 0, 0, Now(), QByteArray()});
+    connect(link, &RemoteLink::progressed, this, [this, id, link] {
+        budget_.Advance(id, link->CurrentStage() == RemoteLink::Stage::Answered
+                                ? ConnectionBudget::Standing::Answered
+                                : ConnectionBudget::Standing::Requesting);
+    });
     connect(link, &RemoteLink::upgraded, this, [this, id] { Upgraded(id); });
     connect(link, &RemoteLink::textReceived, this,
             [this, id](const QByteArray& text) { Receive(id, text); });
@@ -338,7 +344,8 @@ void RemoteServer::Gone(int id) {
 
 void RemoteServer::Sweep() {
     const qint64 now = Now();
-    acceptedThisSweep_ = 0;
+    displacedThisSweep_ = 0;
+    // Accepting stops only when the system has no descriptor left to give (Qt pauses it then).
     if (listener_)
         listener_->resumeAccepting();
     const QList<int> ids = peers_.keys();

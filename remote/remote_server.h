@@ -7,7 +7,10 @@
 // What holds against strangers on the network, all here and none in the windows:
 //  - a budget of connections (ConnectionBudget): strangers share 32, at most 4 from an address,
 //    the paired phones have 16 of their own; the remote never takes the last
-//    kReservedDescriptors of the process's open files; accepting is paced (kAcceptsPerSweep);
+//    kReservedDescriptors of the process's open files; a connection refused costs a close, and
+//    strangers of loud addresses taking each other's places are paced (kDisplacementsPerSweep),
+//    so a flood from many addresses costs the program little, the system's queue is never left
+//    full, and a phone's few connections still get in;
 //  - deadlines (Timing): a request whole within 5 s, a WebSocket paired or asking within 10 s,
 //    an unpaired WebSocket closed after kStrangerMessages messages;
 //  - a heartbeat: every WebSocket pinged every 5 s and closed when a ping is unanswered for
@@ -42,8 +45,10 @@ class RemoteServer : public QObject {
     static constexpr int kReservedDescriptors = 256;
     // Messages an unpaired WebSocket may send (a hello, a request or two) before it is closed.
     static constexpr int kStrangerMessages = 8;
-    // Connections taken from the system in one sweep; the rest wait in its queue meanwhile.
-    static constexpr int kAcceptsPerSweep = 64;
+    // Strangers' places given to strangers from loud addresses in one sweep; more newcomers
+    // from them are refused until the next (a quiet address, or a paired phone's, is not held
+    // back: ConnectionRate).
+    static constexpr int kDisplacementsPerSweep = 16;
 
     struct Timing {
         int requestMs = 5000;  // a connection's request whole within this
@@ -115,10 +120,11 @@ class RemoteServer : public QObject {
     QHash<int, Peer> peers_;
     QHash<int, RemoteLink*> closing_;  // ended, their last bytes still going out
     ConnectionBudget budget_;
+    ConnectionRate rate_;
     int reserve_ = kReservedDescriptors;
     qint64 fileLimit_ = 0;
     int nextId_ = 1;
-    int acceptedThisSweep_ = 0;
+    int displacedThisSweep_ = 0;
     Timing timing_;
     QElapsedTimer clock_;
     QTimer sweep_;

@@ -76,6 +76,44 @@ TEST(ConnectionBudget, ANewcomerDisplacesFromTheFullestAddress) {
     EXPECT_FALSE(budget.Admit(500, QStringLiteral("10.0.3.39"), 500).admitted);
 }
 
+// Rule: in a flood from more addresses than there are slots, a connection whose request has
+// come outlasts every one that sent nothing; an address a paired phone speaks from takes a
+// place whenever one can be given, and no other address takes one of its.
+TEST(ConnectionBudget, RequestsOutlastSilenceAndPhonesAddressesAreTrusted) {
+    ConnectionBudget budget;
+    const QString phone = QStringLiteral("10.0.0.5");
+    ASSERT_TRUE(budget.Admit(1, phone, 1).admitted);
+    budget.Advance(1, Standing::Requesting);
+    for (int id = 2; id <= 32; ++id)
+        ASSERT_TRUE(budget.Admit(id, QStringLiteral("10.1.0.%1").arg(id), id).admitted);
+    // 31 newcomers from new addresses, each displacing a bare one, never the request.
+    for (int id = 100; id < 131; ++id) {
+        const ConnectionBudget::Admission admission =
+            budget.Admit(id, QStringLiteral("10.2.0.%1").arg(id), id);
+        EXPECT_TRUE(admission.admitted);
+        EXPECT_NE(admission.displaced, 1) << id;
+    }
+    // A second and third connection of the trusted address, though it holds the most.
+    for (int id = 200; id < 202; ++id) {
+        const ConnectionBudget::Admission admission = budget.Admit(id, phone, id, true);
+        EXPECT_TRUE(admission.admitted) << id;
+        EXPECT_NE(admission.displaced, 1);
+    }
+    EXPECT_EQ(budget.StrangersFrom(phone), 3);
+    // Every untrusted address holds one: a newcomer with none displaces, but none of the
+    // trusted address's, though it is the fullest.
+    for (int id = 300; id < 340; ++id) {
+        const ConnectionBudget::Admission admission =
+            budget.Admit(id, QStringLiteral("10.3.0.%1").arg(id - 300), id);
+        EXPECT_TRUE(admission.admitted);
+        EXPECT_NE(admission.displaced, 1);
+        EXPECT_NE(admission.displaced, 200);
+        EXPECT_NE(admission.displaced, 201);
+    }
+    EXPECT_EQ(budget.StrangersFrom(phone), 3);
+    EXPECT_EQ(budget.Strangers(), 32);
+}
+
 // Rule: paired phones leave the strangers' slots for their own, up to sixteen; a removed
 // connection frees its slot.
 TEST(ConnectionBudget, PhonesHaveTheirOwnSlots) {
@@ -98,6 +136,26 @@ TEST(ConnectionBudget, PhonesHaveTheirOwnSlots) {
     EXPECT_EQ(budget.Phones(), 16);
     EXPECT_FALSE(budget.Advance(600, Standing::Opened));  // a phone stays one
     EXPECT_EQ(budget.Phones(), 16);
+}
+
+// Rule: an address is quiet for its first connections of a ten-second window, loud after; a
+// window passed, it is quiet again; with more addresses than are remembered, none is quiet.
+TEST(ConnectionBudget, TellsQuietAddressesFromLoudOnes) {
+    ConnectionRate rate;
+    const QString phone = QStringLiteral("10.0.0.5");
+    const QString flood = QStringLiteral("10.0.0.9");
+    for (int k = 0; k < ConnectionRate::kQuiet; ++k) {
+        EXPECT_TRUE(rate.Quiet(phone, 1000 + k)) << k;
+        EXPECT_TRUE(rate.Quiet(flood, 1000 + k)) << k;
+    }
+    EXPECT_FALSE(rate.Quiet(flood, 2000));
+    EXPECT_FALSE(rate.Quiet(flood, 1000 + ConnectionRate::kWindowMs - 1));
+    EXPECT_TRUE(rate.Quiet(flood, 1000 + ConnectionRate::kWindowMs));
+    for (int n = 0; n < ConnectionRate::kAddresses; ++n)
+        rate.Quiet(QStringLiteral("10.1.%1.%2").arg(n / 250).arg(n % 250), 20000);
+    EXPECT_FALSE(rate.Quiet(QStringLiteral("10.9.9.9"), 20001));
+    // Once their window has passed, room is made.
+    EXPECT_TRUE(rate.Quiet(QStringLiteral("10.9.9.9"), 20000 + ConnectionRate::kWindowMs));
 }
 
 // Rule: descriptors come lowest first; at or above the limit less the reserve, fewer than the
