@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes as what arrives on the remote's port. As a request head: the
 // reader never crashes, and what it takes is within its limits and answered with a status the
 // server sends. As WebSocket frames, fed in pieces whose size the first byte picks: the reader
-// never holds more than a frame after what it could read, hands over only messages within the limit (text in
-// UTF-8), and a fault is one of its close codes.
+// never holds more than a frame once it has read what it could, hands over only messages
+// within the limit (text in UTF-8), and a fault is one of its close codes.
 
 #include <cstdint>
 #include <cstdlib>
