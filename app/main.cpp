@@ -13,6 +13,7 @@
 #include "app/looks.h"
 #include "app/qt_texts.h"
 #include "app/single_instance.h"
+#include "app/window_report.h"
 #include "engine/game_state.h"
 #include "history/sqlite_results_store.h"
 #include "host/game_keeper.h"
@@ -20,6 +21,7 @@
 #include "sound/effect_sound_cues.h"
 #include "views/board_window.h"
 #include "views/program.h"
+#include "views/window_placement.h"
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
@@ -59,7 +61,12 @@ int main(int, char** argv) {
     program.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
     program.Events().UseStore(
         std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));
-    program.Board().showMaximized();
+    // Maximized; on Wayland with a projector, full screen on it.
+    program.Placement().ShowBoardWindow();
+    // The real-window tests read what the platform said about the windows.
+    std::optional<pelunda::WindowReport> report;
+    if (const QString path = pelunda::WindowReport::RequestedPath(); !path.isEmpty())
+        report.emplace(path);
     const int status = QApplication::exec();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/full_screen_leave.h"
 #include "app/table_layout.h"
 #include "engine/game.h"
 #include "render/border_label.h"
@@ -41,8 +42,7 @@ void BoardWindow::ApplyFullScreen(bool on) {
     fullScreenSettling_ = false;
     for (BorderLabel* label : TeamsRes_Label)
         grid->SetItemMargins(label, QMargins());
-    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
-                   Qt::WindowMaximized);
+    LeaveFullScreenMaximized(this);
     grid->activate();
     if (console_ != nullptr)
         console_->raise();

@@ -48,7 +48,7 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(actions_, &GameActions::backRowViewToggled, board_.get(), &BoardWindow::SetBackRowView);
     keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
     keyboardPlay_->Connect();
-    placement_ = new WindowPlacement(board_.get(), control_);
+    placement_ = new WindowPlacement(*game_, board_.get(), control_);
     consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
     keeper_ = std::make_unique<GameKeeper>(*game_, control_);
     events_ = std::make_unique<GameEvents>(*game_, board_.get(), control_);
