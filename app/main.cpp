@@ -11,6 +11,7 @@
 #include "app/game_events.h"
 #include "app/large_blocks.h"
 #include "app/looks.h"
+#include "app/platform_choice.h"
 #include "app/qt_texts.h"
 #include "app/single_instance.h"
 #include "app/window_report.h"
@@ -25,6 +26,8 @@
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
+    // X11 through XWayland on the Wayland desktops that place the windows worse without it.
+    pelunda::ChoosePlatform();
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
     pelunda::ChooseFontResolution();
     // Qt's X platform aborts when DISPLAY names no live server; with no screen at all the

@@ -404,6 +404,10 @@ board</translation>
         <source>Новая игра с теми же командами</source>
         <translation>New Game with the Same Teams</translation>
     </message>
+    <message>
+        <source>Окно игры на следующий экран</source>
+        <translation>Game Board to the Next Screen</translation>
+    </message>
 </context>
 <context>
     <name>pelunda::GameEvents</name>
@@ -848,6 +852,7 @@ F3 — пауза или продолжение игры
 F4 — закончить игру
 F5 — добавить время, F6 — отнять время
 (на минуты пульта, на одну минуту, если там 0)
+F7 — окно игры на следующий экран
 F8 — звук выключить или включить
 F9 — вид для задних рядов (крупные названия, номера команд)
 F10 — пульт с телефона (включить или выключить)
@@ -870,6 +875,7 @@ F3 — pause or resume the game
 F4 — end the game
 F5 — add time, F6 — take away time
 (the console&apos;s minutes, one minute if it shows 0)
+F7 — game board to the next screen
 F8 — sound off or on
 F9 — view for the back rows (large names, team numbers)
 F10 — phone remote (on or off)

@@ -104,6 +104,10 @@ void GameActions::MakeMenuItems() {
         UserSettings().setValue(kBackRowViewKey, on);
         emit backRowViewToggled(on);
     });
+    nextScreen_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Окно игры на следующий экран"),
+                       QStringLiteral("NextScreen_Action"), QKeySequence(Qt::Key_F7));
+    for (QWidget* window : {boardWindow_, controlWindow_})
+        window->addAction(nextScreen_);
     MakeLanguageItem();
 }
 

@@ -10,6 +10,7 @@
 //   Ctrl+N a new game with the same teams, once the results are shown (in the menus of both
 //          windows then, and only then)
 //   Shift+F1 the host's guide ("Справка", also in the menu)
+//   F7 the board window to the next screen (in the menus of both windows)
 //   F9 the view for the back row, on or off (also in the menus of both windows; kept in the
 //      user's settings)
 //   "Язык: Русский / English", the interface's language (in the menus of both windows)
@@ -43,6 +44,8 @@ class GameActions : public QObject {
     QAction* AddTime() const { return addTime_; }
     QAction* TakeAwayTime() const { return takeAwayTime_; }
     QAction* FullScreen() const { return fullScreen_; }
+    // Whoever places the windows connects to it.
+    QAction* NextScreen() const { return nextScreen_; }
     QAction* PhoneRemote() const { return phoneRemote_; }
     QAction* Guide() const { return guide_; }
     QAction* BackRowView() const { return backRowView_; }
@@ -80,6 +83,7 @@ class GameActions : public QObject {
     QAction* addTime_ = nullptr;
     QAction* takeAwayTime_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* nextScreen_ = nullptr;
     QAction* phoneRemote_ = nullptr;
     QAction* guide_ = nullptr;
     QAction* backRowView_ = nullptr;

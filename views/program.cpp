@@ -72,6 +72,8 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::exitRequested, this, &Program::Quit);
     connect(actions_->LanguageSwitch(), &QAction::triggered, this, &Program::SwitchLanguage);
+    connect(actions_->NextScreen(), &QAction::triggered, placement_,
+            &WindowPlacement::MoveBoardToNextScreen);
 }
 
 Program::~Program() {

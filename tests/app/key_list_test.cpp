@@ -48,8 +48,8 @@ class KeyList : public MainFixture {
 TEST_F(KeyList, EveryBoundKeyIsListed) {
     const QSet<QString> bound = BoundKeys();
     // The keys the host reaches the game by, at the least.
-    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F8", "F9", "F10", "F11", "F12",
-                            "Shift+F1", "Ctrl+Z", "Ctrl+S", "Ctrl+H", "Ctrl+N"})
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+                            "F12", "Shift+F1", "Ctrl+Z", "Ctrl+S", "Ctrl+H", "Ctrl+N"})
         EXPECT_TRUE(bound.contains(QString::fromLatin1(key))) << key << " is bound to nothing";
     const QSet<QString> listed = ListedKeys();
     for (const QString& key : bound)
