@@ -19,6 +19,8 @@ void BoardWindow::ApplyFullScreen(bool on) {
         // Size changes on the way in arrive before the window is full screen, and, under a
         // window manager, later still: they are taken as ours until the window has settled.
         fullScreenSettling_ = true;
+        if (QScreen* chosen = fullScreenScreen_ ? fullScreenScreen_() : nullptr)
+            setScreen(chosen);
         fullScreenSize_ = screen() != nullptr ? screen()->geometry().size() : QSize();
         // The full-screen state alone drops border and caption bar. Changing the window flags
         // would unmap and map the window, and a window manager focuses and lifts a newly mapped

@@ -48,6 +48,7 @@ class WindowPlacement : public QObject {
     void MoveBoardWindowTo(QScreen* screen);
     void KeepWindowsOnWaylandScreens();
     void WatchWindowScreens();
+    void ChooseFullScreenScreens();
     // Wayland: full screen on `screen`, left first where the board window is full screen
     // elsewhere, and entered once the compositor has applied the leave.
     void MoveBoardFullScreenTo(QScreen* screen);

@@ -44,8 +44,25 @@ void WindowPlacement::ShowBoardWindow() {
     // Qt takes a new window's screen from its position: one on the projector's screen keeps it.
     board_->move(projector->geometry().topLeft());
     board_->setWindowState(Qt::WindowMaximized);
+    ChooseFullScreenScreens();
     game_.SetFullScreen(true);
     board_->show();
+}
+
+void WindowPlacement::ChooseFullScreenScreens() {
+    // The compositor puts a window that leaves full screen where it likes, the host's screen
+    // among them (GNOME's does, for one that opened full screen): full screen is entered on a
+    // screen of its own again.
+    board_->UseFullScreenScreen([this]() -> QScreen* {
+        if (movingTo_ != nullptr)
+            return movingTo_;
+        QScreen* host = console_->isVisible() ? ScreenOf(console_) : nullptr;
+        QScreen* board = ScreenOf(board_);
+        if (host == nullptr || board != host)
+            return nullptr;
+        QScreen* projector = ProjectorScreen(host);
+        return projector != host ? projector : nullptr;
+    });
 }
 
 void WindowPlacement::WatchWindowScreens() {
@@ -116,17 +133,17 @@ void WindowPlacement::FinishMove(int move) {
     board_->removeEventFilter(this);
     if (movingTo_ != nullptr)
         EnterFullScreenOn(movingTo_);
-    else
-        movingTo_ = nullptr;
 }
 
 void WindowPlacement::EnterFullScreenOn(QScreen* screen) {
-    movingTo_ = nullptr;
+    // The move's screen is the one full screen is entered on, the host's own included.
+    movingTo_ = screen;
     board_->setScreen(screen);
     if (game_.FullScreen())
         board_->ApplyFullScreen(true);
     else
         game_.SetFullScreen(true);
+    movingTo_ = nullptr;
 }
 
 }  // namespace pelunda

@@ -28,6 +28,10 @@ def main():
     path = desktop.CreateSession(dbus_interface=BUS_NAME)
     session = dbus.Interface(bus.get_object(BUS_NAME, path), BUS_NAME + ".Session")
     session.Start()
+    # Mutter adds the session's keyboard to the seat at its first key, and that key is lost:
+    # a shift, pressed and let go before anything else runs.
+    for pressed in (True, False):
+        session.NotifyKeyboardKeysym(dbus.UInt32(0xFFE1), pressed)
     print("ready", flush=True)
     for line in sys.stdin:
         verb, _, rest = line.rstrip("\n").partition(" ")
