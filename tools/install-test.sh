@@ -87,9 +87,9 @@ in_root apt-get update -qq >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log"
 in_root apt-get install -y --no-install-recommends /tmp/pelunda.deb >"$work/apt.log" 2>&1 ||
     { tail -n 30 "$work/apt.log"; exit 1; }
 grep -E '^(Setting up|Unpacking) pelunda|newly installed' "$work/apt.log" | sed 's/^/  /'
-for file in usr/bin/pelunda usr/share/applications/org.example.pelunda.desktop \
-    usr/share/metainfo/org.example.pelunda.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/pelunda.svg usr/share/icons/hicolor/48x48/apps/pelunda.png \
+id=io.github.pelunda.pelunda
+for file in usr/bin/pelunda usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png \
     usr/share/man/man1/pelunda.1.gz usr/share/man/ru/man1/pelunda.1.gz \
     usr/share/doc/pelunda/copyright usr/share/doc/pelunda/changelog.gz
 do
