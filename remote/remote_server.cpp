@@ -5,6 +5,9 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QHttpServerWebSocketUpgradeResponse>
+#endif
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QWebSocket>
@@ -119,6 +122,12 @@ void RemoteServer::Route() {
     // Qt's server hands an upgrade on to the WebSocket signal only when a route takes the
     // request and answers nothing.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 refuses every upgrade that no verifier accepts: the page's own path is accepted.
+    http_->addWebSocketUpgradeVerifier(this, [](const QHttpServerRequest& request) {
+        return request.url().path() == QStringLiteral("/ws")
+                   ? QHttpServerWebSocketUpgradeResponse::accept()
+                   : QHttpServerWebSocketUpgradeResponse::passToNext();
+    });
     http_->route("/ws", [](const QHttpServerRequest&, QHttpServerResponder&) {});
     http_->addAfterRequestHandler(this, [](const QHttpServerRequest&,
                                            QHttpServerResponse& response) { AddPolicy(response); });
