@@ -104,11 +104,12 @@ void GameActions::MakeMenuItems() {
         UserSettings().setValue(kBackRowViewKey, on);
         emit backRowViewToggled(on);
     });
+    MakeLanguageItem();
+    // Last in the menus, after the items the host already knows by their place.
     nextScreen_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Окно игры на следующий экран"),
                        QStringLiteral("NextScreen_Action"), QKeySequence(Qt::Key_F7));
     for (QWidget* window : {boardWindow_, controlWindow_})
         window->addAction(nextScreen_);
-    MakeLanguageItem();
 }
 
 // The language of the interface, in the menus of both windows: whoever owns the language
