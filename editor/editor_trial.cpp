@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "board/disk_boards_in_game.h"
+#include "board/board_folder.h"
 #include "editor/editor_window.h"
 
 namespace pelunda {

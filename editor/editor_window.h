@@ -108,7 +108,7 @@ class EditorWindow : public QMainWindow {
     QString savedName_;  // the name the board's folder was last written under
     std::optional<PictureFonts> fonts_;
     // The language of the plates the game letters, as the interface's.
-    PictureLanguage pictureLanguage_ = PictureLanguage::kRussian;
+    Language pictureLanguage_ = Language::Russian;
     std::unique_ptr<EditorQuestions> questions_;
     // The path as the game will draw it, laid out for the board it was made for.
     std::optional<BoardScene> scene_;

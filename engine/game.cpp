@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/clock_text.h"
 #include "engine/slot_colours.h"
-#include "host/clock_text.h"
-#include "host/time_change.h"
+#include "engine/time_change.h"
 
 namespace pelunda {
 

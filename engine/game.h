@@ -33,7 +33,7 @@
 #include "engine/game_phase.h"
 #include "engine/game_record.h"
 #include "engine/game_state.h"
-#include "host/undo_history.h"
+#include "engine/undo_history.h"
 
 namespace pelunda {
 

@@ -12,7 +12,7 @@
 #include "engine/moves.h"
 #include "engine/race.h"
 #include "engine/ranking.h"
-#include "host/time_change.h"
+#include "engine/time_change.h"
 
 namespace pelunda {
 

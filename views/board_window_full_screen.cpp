@@ -3,11 +3,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/full_screen_leave.h"
-#include "app/table_layout.h"
 #include "engine/game.h"
-#include "render/border_label.h"
 #include "views/board_window.h"
+#include "widgets/border_label.h"
+#include "widgets/full_screen_leave.h"
+#include "widgets/table_layout.h"
 
 namespace pelunda {
 

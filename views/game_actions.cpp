@@ -11,17 +11,13 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/guide.h"
-#include "app/retranslation.h"
-#include "app/show_above.h"
 #include "engine/game.h"
-#include "sound/settings.h"
+#include "settings/settings.h"
+#include "views/guide.h"
+#include "widgets/retranslation.h"
+#include "widgets/show_above.h"
 
 namespace pelunda {
-
-namespace {
-const QString kBackRowViewKey = QStringLiteral("view/backRow");
-}  // namespace
 
 GameActions::GameActions(Game& game, QWidget* boardWindow, QWidget* controlWindow)
     : QObject(controlWindow),
@@ -87,8 +83,7 @@ void GameActions::MakeMenuItems() {
     guide_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Справка"),
                   QStringLiteral("Guide_Action"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     controlWindow_->addAction(guide_);
-    UseGuide(GuideCandidates(QCoreApplication::applicationDirPath()),
-             [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    UseGuideIn(Language::Russian);
     connect(guide_, &QAction::triggered, this, [this] {
         OpenGuide(guideCandidates_, openGuide_, WindowInSight(controlWindow_, boardWindow_));
     });
@@ -96,12 +91,12 @@ void GameActions::MakeMenuItems() {
     backRowView_ = Make(QT_TRANSLATE_NOOP("pelunda::GameActions", "Вид для задних рядов"),
                         QStringLiteral("BackRowView_Action"), QKeySequence(Qt::Key_F9));
     backRowView_->setCheckable(true);
-    backRowView_->setChecked(UserSettings().value(kBackRowViewKey, false).toBool());
+    backRowView_->setChecked(Settings().BackRowView());
     for (QWidget* window : {boardWindow_, controlWindow_})
         window->addAction(backRowView_);
     boardWindow_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(backRowView_, &QAction::toggled, this, [this](bool on) {
-        UserSettings().setValue(kBackRowViewKey, on);
+        Settings().SetBackRowView(on);
         emit backRowViewToggled(on);
     });
     MakeLanguageItem();
@@ -140,6 +135,11 @@ QAction* GameActions::Make(const char* text, const QString& name, const QKeySequ
         connect(key, &QShortcut::activated, action, &QAction::trigger);
     }
     return action;
+}
+
+void GameActions::UseGuideIn(Language language) {
+    UseGuide(GuideCandidates(QCoreApplication::applicationDirPath(), language),
+             [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void GameActions::UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open) {

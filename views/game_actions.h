@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "settings/language.h"
+
 class QAction;
 class QKeySequence;
 class QUrl;
@@ -54,6 +56,8 @@ class GameActions : public QObject {
     // How "Справка" opens the guide, and where it looks for it (the desktop's browser and the
     // install prefix in the program; stand-ins in tests).
     void UseGuide(QStringList candidates, std::function<bool(const QUrl&)> open);
+    // The guide of the interface's language, from the install prefix.
+    void UseGuideIn(Language language);
 
   signals:
     // The view for the back row was turned on or off (and the setting kept).

@@ -14,12 +14,12 @@
 #include <QWindow>
 #include <array>
 
-#include "app/looks.h"
-#include "app/retranslation.h"
 #include "engine/game.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
 #include "views/team_panel.h"
+#include "widgets/looks.h"
+#include "widgets/retranslation.h"
 
 namespace pelunda {
 

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/screens.h"
 #include "engine/game.h"
 #include "views/board_window.h"
+#include "widgets/screens.h"
 
 namespace pelunda {
 

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/screens.h"
 #include "engine/game.h"
 #include "views/board_window.h"
 #include "views/window_placement.h"
+#include "widgets/screens.h"
 
 namespace pelunda {
 

@@ -9,9 +9,10 @@
 #include <cmath>
 
 #include "app_fixture.h"
-#include "render/border_label.h"
-#include "sound/settings.h"
+#include "settings/settings.h"
+#include "support/settings_file.h"
 #include "views/game_actions.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {

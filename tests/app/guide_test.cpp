@@ -9,19 +9,25 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/guide.h"
 #include "app_fixture.h"
 #include "views/game_actions.h"
+#include "views/guide.h"
 
 namespace pelunda::testing {
 namespace {
 
-TEST(GuideCandidates, TheProgramsOwnPrefixFirstThenTheSystems) {
-    EXPECT_EQ(GuideCandidates(QStringLiteral("/opt/pelunda/bin")),
+TEST(GuideCandidates, TheProgramsOwnPrefixFirstThenTheSystemsInTheLanguage) {
+    EXPECT_EQ(GuideCandidates(QStringLiteral("/opt/pelunda/bin"), Language::Russian),
               QStringList({QStringLiteral("/opt/pelunda/share/doc/pelunda/guide.html"),
                            QStringLiteral("/usr/share/doc/pelunda/guide.html")}));
-    EXPECT_EQ(GuideCandidates(QStringLiteral("/usr/bin")),
+    EXPECT_EQ(GuideCandidates(QStringLiteral("/usr/bin"), Language::Russian),
               QStringList({QStringLiteral("/usr/share/doc/pelunda/guide.html")}));
+    // In English the English guide first; the Russian one where only it is installed.
+    EXPECT_EQ(GuideCandidates(QStringLiteral("/opt/pelunda/bin"), Language::English),
+              QStringList({QStringLiteral("/opt/pelunda/share/doc/pelunda/guide.en.html"),
+                           QStringLiteral("/usr/share/doc/pelunda/guide.en.html"),
+                           QStringLiteral("/opt/pelunda/share/doc/pelunda/guide.html"),
+                           QStringLiteral("/usr/share/doc/pelunda/guide.html")}));
 }
 
 class GuideTest : public AppFixture {

@@ -11,9 +11,9 @@
 #include <QRect>
 #include <QStringList>
 
-#include "app/picture_box.h"
 #include "support/test_support.h"
 #include "views/game_actions.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

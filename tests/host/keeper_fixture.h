@@ -6,11 +6,12 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "app/game_events.h"
 #include "engine/game_record.h"
-#include "host/game_keeper.h"
 #include "host_fixture.h"
+#include "services/game_events.h"
+#include "services/game_keeper.h"
 #include "support/record_text.h"
+#include "views/save_notices.h"
 
 namespace pelunda::testing {
 
@@ -37,7 +38,7 @@ class KeeperFixture : public HostFixture {
         ProcessEvents();
     }
 
-    QMessageBox* Notice() { return program->Keeper().ShownNotice(); }
+    QMessageBox* Notice() { return program->Notices().Shown(); }
     void Answer(const QString& buttonName) {
         ASSERT_NE(Notice(), nullptr);
         auto* button = Notice()->findChild<QPushButton*>(buttonName);

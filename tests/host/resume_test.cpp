@@ -14,8 +14,8 @@
 #include <QTest>
 #include <functional>
 
+#include "engine/clock_text.h"
 #include "engine/game_record_json.h"
-#include "host/clock_text.h"
 #include "keeper_fixture.h"
 
 namespace pelunda::testing {

@@ -40,8 +40,8 @@ readonly implied=(
 # runs and that installs its own packages (tools/package.sh) is an entry of its own; only
 # tools/test.sh, whose tests run it with PELUNDA_NO_INSTALL=1, must bring in its packages.
 readonly entries=(
-    "tools/test.sh strict tools/test.sh .ci tests tools/tests tools/check_pictures.sh
-        tools/check_sounds.sh tools/package.sh cmake-files"
+    "tools/test.sh strict tools/test.sh .ci tests tools/tests tools/check_generated.sh
+        tools/check_translations.py tools/package.sh cmake-files"
     "tools/run.sh strict tools/run.sh"
     "tools/bench.sh strict tools/bench.sh bench"
     "tools/package.sh strict tools/package.sh packaging/CMakeLists.txt"

@@ -1,0 +1,58 @@
+#include "settings/settings.h"
+
+#include <QSettings>
+
+namespace pelunda {
+
+namespace {
+
+QSettings ProgramFile() {
+    return QSettings(QStringLiteral("pelunda"), QStringLiteral("pelunda"));
+}
+
+QSettings RemoteFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pelunda"),
+                     QStringLiteral("remote"));
+}
+
+const QString kLanguageKey = QStringLiteral("language");
+const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kBackRowViewKey = QStringLiteral("view/backRow");
+const QString kRemotePortKey = QStringLiteral("port");
+
+}  // namespace
+
+Language Settings::InterfaceLanguage() const {
+    return LanguageOfCode(ProgramFile().value(kLanguageKey).toString()).value_or(Language::Russian);
+}
+
+void Settings::SetInterfaceLanguage(Language language) {
+    ProgramFile().setValue(kLanguageKey, LanguageCode(language));
+}
+
+bool Settings::Muted() const {
+    return ProgramFile().value(kMutedKey, false).toBool();
+}
+
+void Settings::SetMuted(bool muted) {
+    ProgramFile().setValue(kMutedKey, muted);
+}
+
+bool Settings::BackRowView() const {
+    return ProgramFile().value(kBackRowViewKey, false).toBool();
+}
+
+void Settings::SetBackRowView(bool on) {
+    ProgramFile().setValue(kBackRowViewKey, on);
+}
+
+quint16 Settings::RemotePort() const {
+    QSettings file = RemoteFile();
+    if (!file.contains(kRemotePortKey))
+        file.setValue(kRemotePortKey, kDefaultRemotePort);
+    bool ok = false;
+    const int port = file.value(kRemotePortKey).toInt(&ok);
+    return ok && port >= 1024 && port <= 65535 ? static_cast<quint16>(port) : kDefaultRemotePort;
+}
+
+}  // namespace pelunda
