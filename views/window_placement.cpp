@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "views/board_window.h"
+#include "widgets/screen_return.h"
 #include "widgets/screens.h"
 
 namespace pelunda {
@@ -19,6 +20,8 @@ void WindowPlacement::PlaceWindowsOnScreens() {
     WatchScreens();
     if (OnWayland()) {
         WatchWindowScreens();
+        // The host's window shown again (F12) where it was, whatever screen has the focus.
+        new ScreenReturn(console_);
         return;
     }
     // With one screen the system places both windows, as it always has.

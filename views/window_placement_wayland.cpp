@@ -73,15 +73,16 @@ void WindowPlacement::WatchWindowScreens() {
     QWindow* native = console_->windowHandle();
     if (native == nullptr)
         return;
+    // A board window that has left full screen meanwhile was left by the host (F11), and
+    // stays where the compositor put it.
     auto* first = new QObject(this);
-    connect(native, &QWindow::screenChanged, first, [this, first] {
+    const auto check = [this, first] {
         first->deleteLater();
-        ScheduleScreensCheck();
-    });
-    QTimer::singleShot(kFirstScreenWaitMs, first, [this, first] {
-        first->deleteLater();
-        ScheduleScreensCheck();
-    });
+        if (board_->InFullScreen())
+            ScheduleScreensCheck();
+    };
+    connect(native, &QWindow::screenChanged, first, check);
+    QTimer::singleShot(kFirstScreenWaitMs, first, check);
 }
 
 void WindowPlacement::KeepWindowsOnWaylandScreens() {

@@ -62,8 +62,8 @@ start_compositor() {
             --no-kactivities "$WL/envdump" >"$WL/compositor.log" 2>&1 &
         LAPTOP_OUTPUT=XWAYLAND0 PROJECTOR_OUTPUT=XWAYLAND1 ;;
     sway)
-        printf 'output HEADLESS-1 resolution 1920x1080 position 0 0\n%s\n%s\nexec %s\n' \
-            'output HEADLESS-2 resolution 1280x720 position 1920 0' 'xwayland disable' \
+        printf 'output HEADLESS-1 resolution 1920x1080 position 0 0\n%s\n%s\n%s\nexec %s\n' \
+            'output HEADLESS-2 resolution 1280x720 position 1920 0' 'xwayland disable' "focus_on_window_activation ${SWAY_ACTIVATION:-urgent}" \
             "$WL/envdump" >"$WL/sway.conf"
         chown -R nobody "$WL"
         chmod 755 "$WORK"
@@ -128,14 +128,32 @@ key() {
     sleep 0.3
 }
 
-# click_projector: a click in the middle of the projector's output, through sway's own cursor.
-click_projector() {
+# sway_click X Y: a click at a point of the outputs' layout, through sway's own cursor.
+sway_click() {
     local sock
     sock="$(sed -n 's/^SWAYSOCK=//p' "$WL/env")"
     runuser -u nobody -- env SWAYSOCK="$sock" swaymsg \
-        "seat - cursor set 2560 360, seat - cursor press button1, seat - cursor release button1" \
+        "seat - cursor set $1 $2, seat - cursor press button1, seat - cursor release button1" \
         >/dev/null
     sleep 0.3
+}
+
+# sway_focus: what sway gives the keyboard to: a window's title, or "workspace NAME" when the
+# focus is on an empty screen (the program's own idea of its focus may differ).
+sway_focus() {
+    local sock
+    sock="$(sed -n 's/^SWAYSOCK=//p' "$WL/env")"
+    runuser -u nobody -- env SWAYSOCK="$sock" swaymsg -r -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused"):
+        return node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = walk(child)
+        if found:
+            return found
+node = walk(json.load(sys.stdin)) or {}
+print(("workspace " if node.get("type") == "workspace" else "") + str(node.get("name")))'
 }
 
 # start_wayland_app: the program on the compositor in the per-user folders of the next start,
@@ -165,6 +183,7 @@ full_screen_on() {
     [ "$(reported Main screen)" = "$1" ] && reported Main states | grep -q fullscreen
 }
 windowed() { shown Main && ! reported Main states | grep -q fullscreen; }
+windowed_host() { shown ControlForm && ! reported ControlForm states | grep -q fullscreen; }
 where() { grep -v '^screen\|^platform' "$REPORT" 2>/dev/null | tr '\n' ';'; }
 
 # screenshot FILE: the outputs as the compositor shows them where it can (sway: grim), else the
@@ -246,6 +265,9 @@ lesson_on() {
     if [ "$start" = fullscreen ]; then
         poll 5 windowed || fail "$1: F11 did not leave full screen: $(where)"
         screenshot "$1-windowed"
+        # The start's check of the screens, a second after the load, leaves it so.
+        sleep 1.2
+        windowed || fail "$1: the board went full screen again by itself: $(where)"
         key F11
         poll 5 full_screen_on "$PROJECTOR_OUTPUT" ||
             fail "$1: F11 again is not full screen on the projector: $(where)"
@@ -265,22 +287,37 @@ lesson_on() {
         fail "$1: F7 did not take the board to the laptop: $(where)"
     key F7
     poll 5 board_in_start || fail "$1: F7 again did not take the board back: $(where)"
-    # F12: the host's window hidden, then back on the laptop with the focus. sway keeps the
-    # focus on the emptied screen and opens the window again where the focus is: there the host
-    # clicks the board, and the window comes back on the projector, which is only noted.
+    # F12: the host's window hidden with the keys on the board, then shown again on the laptop
+    # with the focus. sway hands the keys to a window that asks for them only when its
+    # configuration says "focus_on_window_activation focus" (SWAY_ACTIVATION=focus); by default
+    # the host's window comes back marked urgent, the keys on the board until the host clicks it.
+    local keys_follow=1
+    [ "$1" = sway ] && [ "${SWAY_ACTIVATION:-urgent}" != focus ] && keys_follow=0
     key F12
     poll 5 eval '! shown ControlForm' || fail "$1: F12 did not hide the host's window: $(where)"
-    [ "$1" = sway ] && { poll 2 focused Main || click_projector; }
     poll 5 focused Main || fail "$1: with the host's window hidden the board has no focus: $(where)"
+    if [ "$1" = sway ]; then
+        [ "$(sway_focus)" = "$BOARD_TITLE" ] || fail "sway gives the keys to $(sway_focus)"
+    fi
     key F12
     poll 5 shown ControlForm || fail "$1: F12 again did not bring the host's window back: $(where)"
-    if [ "$1" = sway ]; then
-        echo "sway: F12 brought the host's window back on $(reported ControlForm screen)"
-    else
-        poll 5 focused ControlForm || fail "$1: the host's window came back unfocused: $(where)"
-        poll 5 eval '[ "$(reported ControlForm screen)" = "$LAPTOP_OUTPUT" ]' ||
-            fail "$1: the host's window came back off the laptop: $(where)"
+    # Where the compositor first mapped it is put right within a second.
+    poll 5 eval '[ "$(reported ControlForm screen)" = "$LAPTOP_OUTPUT" ]' ||
+        fail "$1: the host's window came back off the laptop: $(where)"
+    screenshot "$1-console-back"
+    if [ "$keys_follow" = 0 ]; then
+        sleep 1
+        [ "$(sway_focus)" = "$BOARD_TITLE" ] ||
+            fail "sway gave the keys to $(sway_focus): the README must say so"
+        sway_click 960 540 # the host's window, in the middle of the laptop's output
     fi
+    poll 5 focused ControlForm || fail "$1: the host's window came back unfocused: $(where)"
+    if [ "$1" = sway ]; then
+        [ "$(sway_focus)" = "$CONTROL_TITLE" ] || fail "sway gives the keys to $(sway_focus)"
+    fi
+    sleep 1
+    [ "$(reported ControlForm screen)" = "$LAPTOP_OUTPUT" ] && windowed_host ||
+        fail "$1: the host's window did not stay on the laptop as it was: $(where)"
     screenshot "$1-end"
     kill -0 "$APP_PID" || fail "$1: the program ended"
 }
