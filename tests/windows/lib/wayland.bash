@@ -54,23 +54,23 @@ start_compositor() {
         HOME="$WL/home" mutter --headless --wayland --no-x11 --wayland-display=pelunda-wl \
             --virtual-monitor 1920x1080 --virtual-monitor 1280x720 -- "$WL/envdump" \
             >"$WL/compositor.log" 2>&1 &
-        LAPTOP_OUTPUT=Meta-0 PROJECTOR_OUTPUT=Meta-1 ;;
+        ;;
     kwin)
         cp /usr/bin/kwin_wayland "$WL/kwin_wayland"
         HOME="$WL/home" "$WL/kwin_wayland" --virtual --output-count 2 --width 1366 --height 768 \
             --socket pelunda-wl --xwayland --no-lockscreen --no-global-shortcuts \
             --no-kactivities "$WL/envdump" >"$WL/compositor.log" 2>&1 &
-        LAPTOP_OUTPUT=XWAYLAND0 PROJECTOR_OUTPUT=XWAYLAND1 ;;
+        ;;
     sway)
         printf 'output HEADLESS-1 resolution 1920x1080 position 0 0\n%s\n%s\n%s\nexec %s\n' \
-            'output HEADLESS-2 resolution 1280x720 position 1920 0' 'xwayland disable' "focus_on_window_activation ${SWAY_ACTIVATION:-urgent}" \
-            "$WL/envdump" >"$WL/sway.conf"
+            'output HEADLESS-2 resolution 1280x720 position 1920 0' 'xwayland disable' \
+            "focus_on_window_activation ${SWAY_ACTIVATION:-urgent}" "$WL/envdump" >"$WL/sway.conf"
         chown -R nobody "$WL"
         chmod 755 "$WORK"
         runuser -u nobody -- env -i PATH="$PATH" XDG_RUNTIME_DIR="$WL/run" HOME="$WL/home" \
             WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_LIBINPUT_NO_DEVICES=1 \
             WLR_RENDERER=pixman sway -c "$WL/sway.conf" >"$WL/compositor.log" 2>&1 &
-        LAPTOP_OUTPUT=HEADLESS-1 PROJECTOR_OUTPUT=HEADLESS-2 ;;
+        ;;
     *) fail "unknown compositor $COMPOSITOR" ;;
     esac
     COMPOSITOR_PID=$!
@@ -170,6 +170,12 @@ start_wayland_app() {
         "$PELUNDA" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
     poll 20 test -s "$REPORT" || fail "$COMPOSITOR: no window report: $(tail -n 5 "$WORK/app.err")"
+    # The outputs as the program sees them (their names differ between versions): the laptop's
+    # at the origin, the projector's to its right.
+    LAPTOP_OUTPUT="$(awk '$1 == "screen" && $3 == 0 && $4 == 0 { print $2; exit }' "$REPORT")"
+    PROJECTOR_OUTPUT="$(awk '$1 == "screen" && $3 > 0 { print $2; exit }' "$REPORT")"
+    [ -n "$LAPTOP_OUTPUT" ] && [ -n "$PROJECTOR_OUTPUT" ] ||
+        fail "$COMPOSITOR: not two screens side by side: $(grep '^screen' "$REPORT" | tr '\n' ';')"
 }
 
 # reported NAME FIELD: a field of a window's line in the report (screen, size, states, parent,
