@@ -62,8 +62,8 @@ start_compositor() {
             --no-kactivities "$WL/envdump" >"$WL/compositor.log" 2>&1 &
         ;;
     sway)
-        printf 'output HEADLESS-1 resolution 1920x1080 position 0 0\n%s\n%s\n%s\nexec %s\n' \
-            'output HEADLESS-2 resolution 1280x720 position 1920 0' 'xwayland disable' \
+        printf 'output HEADLESS-1 mode --custom 1920x1080 position 0 0\n%s\n%s\n%s\nexec %s\n' \
+            'output HEADLESS-2 mode --custom 1280x720 position 1920 0' 'xwayland disable' \
             "focus_on_window_activation ${SWAY_ACTIVATION:-urgent}" "$WL/envdump" >"$WL/sway.conf"
         chown -R nobody "$WL"
         chmod 755 "$WORK"
