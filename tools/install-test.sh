@@ -5,6 +5,12 @@
 # removes the root again.
 #
 #   tools/install-test.sh [--release NAME] [PACKAGE.deb [SCREENSHOT.png]]
+#   tools/install-test.sh [--release NAME] --suite
+#
+# With --suite it checks the tree instead, as a fresh machine of the release meets it: in a fresh
+# root with a copy of the tree, the README's two commands, tools/run.sh (which must install and
+# build from its package list alone, then say that there is no screen) and PELUNDA_QUICK=1
+# tools/test.sh (the rest of the lists, the build with warnings as errors, the plain suite).
 #
 # Without a package it builds one: for bookworm with tools/package.sh here (in build/package),
 # for another release with tools/package.sh in a second fresh root of that release, from a copy
@@ -24,6 +30,11 @@ release=bookworm
 if [ "${1:-}" = --release ]; then
     release="${2:?--release needs a name}"
     shift 2
+fi
+suite=0
+if [ "${1:-}" = --suite ]; then
+    suite=1
+    shift
 fi
 deb="${1:-}"
 screenshot="${2:-}"
@@ -65,9 +76,14 @@ work="$(mktemp -d)"
 # unmount_and_remove ROOT: its mounts undone; the root removed only when nothing of the host is
 # mounted inside it any more.
 unmount_and_remove() {
-    local mount_point
-    for mount_point in "$1/tmp/.X11-unix" "$1/proc"; do
-        if mountpoint -q "$mount_point"; then umount "$mount_point" || umount -l "$mount_point"; fi
+    local mount_point pid
+    # What the suite left running there (session buses, a compositor's session) goes first.
+    for pid in /proc/[0-9]*; do
+        [ "$(readlink "$pid/root" 2>/dev/null)" = "$1" ] && kill -9 "${pid#/proc/}" 2>/dev/null || true
+    done
+    sleep 0.5
+    for mount_point in "$1/tmp/.X11-unix" "$1/proc" "$1/sys" "$1/dev"; do
+        if mountpoint -q "$mount_point"; then umount -R "$mount_point" || umount -R -l "$mount_point"; fi
     done
     if findmnt -rn -o TARGET | grep -q "^$1/"; then
         say "left $1 in place: something is still mounted in it"
@@ -92,6 +108,8 @@ new_root() {
     say "debootstrap $release (minbase) into $1"
     debootstrap --variant=minbase "$release" "$1" "$mirror_url" >"$work/debootstrap.log" 2>&1 ||
         { tail -n 30 "$work/debootstrap.log"; exit 1; }
+    # mktemp's folder is its root: open to every user, as a root folder is (sway runs as nobody).
+    chmod 755 "$1"
     mount -t proc proc "$1/proc"
     cp /etc/resolv.conf "$1/etc/resolv.conf"
 }
@@ -103,6 +121,49 @@ in_dir() {
         LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 in_root() { in_dir "$chroot_dir" "$@"; }
+
+if [ "$suite" = 1 ]; then
+    new_root "$chroot_dir"
+    # The suite's windows, browsers and sound server want the machine's devices and /sys.
+    mount --rbind /dev "$chroot_dir/dev" && mount --make-rslave "$chroot_dir/dev"
+    mount --rbind /sys "$chroot_dir/sys" && mount --make-rslave "$chroot_dir/sys"
+    mkdir -p "$chroot_dir/src"
+    tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$chroot_dir/src" -xf -
+    in_root apt-get update -qq
+    say "tools/run.sh in the fresh $release root, without a screen"
+    began=$(date +%s)
+    run_status=0
+    in_root /src/tools/run.sh >"$work/run.log" 2>&1 || run_status=$?
+    tail -n 3 "$work/run.log" | sed 's/^/  /'
+    [ "$run_status" = 2 ] && grep -q "нет экрана" "$work/run.log" ||
+        { say "FAIL: tools/run.sh ended with status $run_status"; tail -n 30 "$work/run.log"; exit 1; }
+    say "tools/run.sh: installed, built, status 2 without a screen, $(( $(date +%s) - began )) s"
+    say "PELUNDA_QUICK=1 tools/test.sh in the same root"
+    began=$(date +%s)
+    test_status=0
+    in_root /usr/bin/env OMP_NUM_THREADS="${OMP_NUM_THREADS:-}" PELUNDA_QUICK=1 \
+        /src/tools/test.sh >"$work/test.log" 2>&1 || test_status=$?
+    mkdir -p "$root/build"
+    cp "$work/test.log" "$root/build/suite-$release.log"
+    grep -E 'tests passed|^Total Test time|^== |^plain suite:' "$work/test.log" | sed 's/^/  /'
+    say "tools/test.sh: status $test_status, $(( $(date +%s) - began )) s; its log in build/suite-$release.log"
+    [ "$test_status" = 0 ] || exit "$test_status"
+    # With the suite's packages in, the README's way of giving the program a virtual screen.
+    say "xvfb-run -a tools/run.sh in the same root"
+    in_root xvfb-run -a bash -c 'set -u
+        /src/tools/run.sh >/tmp/run.out 2>&1 & app=$!
+        shown=0
+        for _ in $(seq 150); do
+            xdotool search --name "^Пелунда — пульт ведущего\$" >/dev/null &&
+                xdotool search --name "^Пелунда — игровое поле\$" >/dev/null && shown=1 && break
+            sleep 0.2
+        done
+        xdotool search --name "^Пелунда — " getwindowname %@ | sed "s/^/  window: /"
+        kill -0 $app && kill $app && [ "$shown" = 1 ]' ||
+        { say "FAIL: not both windows under xvfb-run"; exit 1; }
+    say "PASS: the README's commands set up and pass in a fresh $release root"
+    exit 0
+fi
 
 if [ -z "$deb" ] && [ "$release" = bookworm ]; then
     deb="$("$root/tools/package.sh")"

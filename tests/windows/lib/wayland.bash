@@ -28,6 +28,8 @@ wayland_cleanup() {
     for pid in "$APP_PID" "$INPUT_PID" "$COMPOSITOR_PID" "$BUS_PID"; do
         [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
     done
+    # The compositor's session program, which outlives a compositor that is killed.
+    [ -s "$WL/envdump.pid" ] && kill "$(cat "$WL/envdump.pid")" 2>/dev/null || true
     APP_PID=""
     cleanup
 }
@@ -46,8 +48,9 @@ start_compositor() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$WL/bus"
     poll 5 test -S "$WL/bus" || fail "no session bus"
     # The compositor's own environment, written by a program it starts once it runs.
-    printf '#!/bin/sh\nenv >%s/env.part && mv %s/env.part %s/env\nexec sleep 3600\n' \
-        "$WL" "$WL" "$WL" >"$WL/envdump"
+    # It stays, as the compositor's session, until the test ends it (its id in envdump.pid).
+    printf '#!/bin/sh\necho $$ >%s/envdump.pid\nenv >%s/env.part && mv %s/env.part %s/env\n%s\n' \
+        "$WL" "$WL" "$WL" "$WL" 'exec sleep 3600' >"$WL/envdump"
     chmod 755 "$WL/envdump"
     case "$COMPOSITOR" in
     mutter)
@@ -62,8 +65,7 @@ start_compositor() {
             --no-kactivities "$WL/envdump" >"$WL/compositor.log" 2>&1 &
         ;;
     sway)
-        printf 'output HEADLESS-1 mode --custom 1920x1080 position 0 0\n%s\n%s\n%s\nexec %s\n' \
-            'output HEADLESS-2 mode --custom 1280x720 position 1920 0' 'xwayland disable' \
+        printf '%s\n%s\nexec %s\n' 'xwayland disable' \
             "focus_on_window_activation ${SWAY_ACTIVATION:-urgent}" "$WL/envdump" >"$WL/sway.conf"
         chown -R nobody "$WL"
         chmod 755 "$WORK"
@@ -79,6 +81,11 @@ start_compositor() {
     WAYLAND_DISPLAY="$(sed -n 's/^WAYLAND_DISPLAY=//p' "$WL/env")"
     case "$WAYLAND_DISPLAY" in /*) ;; *) WAYLAND_DISPLAY="$WL/run/$WAYLAND_DISPLAY" ;; esac
     export WAYLAND_DISPLAY
+    # sway's host is at the output that has the focus (the first one it made: HEADLESS-1 in
+    # sway 1.7, HEADLESS-2 in 1.10): that one is the laptop, the other the projector.
+    if [ "$COMPOSITOR" = sway ]; then
+        sway_msg "$(sway_outputs_command)" >/dev/null || fail "sway took no outputs' layout"
+    fi
     if [ "$COMPOSITOR" = kwin ]; then
         DISPLAY="$(sed -n 's/^DISPLAY=//p' "$WL/env")"
         XAUTHORITY="$(sed -n 's/^XAUTHORITY=//p' "$WL/env")"
@@ -130,20 +137,32 @@ key() {
 
 # sway_click X Y: a click at a point of the outputs' layout, through sway's own cursor.
 sway_click() {
-    local sock
-    sock="$(sed -n 's/^SWAYSOCK=//p' "$WL/env")"
-    runuser -u nobody -- env SWAYSOCK="$sock" swaymsg \
-        "seat - cursor set $1 $2, seat - cursor press button1, seat - cursor release button1" \
+    sway_msg "seat - cursor set $1 $2, seat - cursor press button1, seat - cursor release button1" \
         >/dev/null
     sleep 0.3
+}
+
+# sway_msg COMMAND...: swaymsg to the test's sway.
+sway_msg() {
+    runuser -u nobody -- env SWAYSOCK="$(sed -n 's/^SWAYSOCK=//p' "$WL/env")" swaymsg "$@"
+}
+
+# sway_outputs_command: the command that makes sway's focused output the laptop's (1920 x 1080
+# at the origin) and the other the projector's (1280 x 720 to its right).
+sway_outputs_command() {
+    sway_msg -r -t get_outputs | python3 -c '
+import json, sys
+outputs = json.load(sys.stdin)
+laptop = next(o["name"] for o in outputs if o.get("focused"))
+projector = next(o["name"] for o in outputs if o["name"] != laptop)
+print("output %s mode --custom 1920x1080 position 0 0, output %s mode --custom 1280x720 "
+      "position 1920 0" % (laptop, projector))'
 }
 
 # sway_focus: what sway gives the keyboard to: a window's title, or "workspace NAME" when the
 # focus is on an empty screen (the program's own idea of its focus may differ).
 sway_focus() {
-    local sock
-    sock="$(sed -n 's/^SWAYSOCK=//p' "$WL/env")"
-    runuser -u nobody -- env SWAYSOCK="$sock" swaymsg -r -t get_tree | python3 -c '
+    sway_msg -r -t get_tree | python3 -c '
 import json, sys
 def walk(node):
     if node.get("focused"):
