@@ -62,7 +62,7 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(actions_, &GameActions::backRowViewToggled, board_.get(), &BoardWindow::SetBackRowView);
     keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
     keyboardPlay_->Connect(*actions_);
-    placement_ = new WindowPlacement(board_.get(), control_);
+    placement_ = new WindowPlacement(*game_, board_.get(), control_);
     consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
     keeper_ = std::make_unique<GameKeeper>(*game_);
     notices_ = new SaveNotices(*keeper_, control_);
@@ -89,6 +89,8 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::exitRequested, this, &Program::Quit);
     connect(actions_->Of(CommandId::Language), &QAction::triggered, this, &Program::SwitchLanguage);
+    connect(actions_->Of(CommandId::NextScreen), &QAction::triggered, placement_,
+            &WindowPlacement::MoveBoardToNextScreen);
 }
 
 void Program::MakeRemoteWindow() {

@@ -39,6 +39,7 @@ enum class CommandId {
     End,
     AddTime,
     TakeAwayTime,
+    NextScreen,
     Mute,
     BackRowView,
     PhoneRemote,
@@ -128,6 +129,8 @@ inline constexpr std::array kConsoleMenu{
     CommandId::Undo,  CommandId::NewGameWithSameTeams, CommandId::PhoneRemote,
     CommandId::Guide, CommandId::BackRowView,          CommandId::Language,
     CommandId::Mute,  CommandId::SaveResults,          CommandId::History,
+    // Last, after the items the host already knows by their place.
+    CommandId::NextScreen,
 };
 inline constexpr std::array kBoardMenu{
     CommandId::NewGameWithSameTeams,
@@ -137,6 +140,7 @@ inline constexpr std::array kBoardMenu{
     CommandId::Mute,
     CommandId::SaveResults,
     CommandId::History,
+    CommandId::NextScreen,
 };
 
 }  // namespace pelunda

@@ -5,6 +5,9 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QHttpServerWebSocketUpgradeResponse>
+#endif
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QWebSocket>
@@ -30,12 +33,41 @@ QHttpServerResponse PageFile(const QString& resource, const QByteArray& type) {
     return response;
 }
 
+// Qt 6.8 (Debian 13) reworked the HTTP server's interface: headers as one QHttpHeaders value,
+// handlers that take the responder and the response by reference, each with a context object.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void AddPolicy(QHttpServerResponse& response) {
+    QHttpHeaders headers = response.headers();
+    headers.append("Content-Security-Policy", kContentPolicy);
+    headers.append("X-Content-Type-Options", "nosniff");
+    headers.append("Referrer-Policy", "no-referrer");
+    headers.append("Cache-Control", "no-store");
+    response.setHeaders(std::move(headers));
+}
+
+void AnswerMissing(QHttpServerResponder& responder) {
+    QHttpHeaders headers;
+    headers.append("Content-Type", "text/plain");
+    headers.append("Content-Security-Policy", kContentPolicy);
+    headers.append("X-Content-Type-Options", "nosniff");
+    responder.write(QByteArray(), headers, QHttpServerResponder::StatusCode::NotFound);
+}
+#else
 void AddPolicy(QHttpServerResponse& response) {
     response.setHeader("Content-Security-Policy", kContentPolicy);
     response.setHeader("X-Content-Type-Options", "nosniff");
     response.setHeader("Referrer-Policy", "no-referrer");
     response.setHeader("Cache-Control", "no-store");
 }
+
+void AnswerMissing(QHttpServerResponder& responder) {
+    responder.write(QByteArray(),
+                    {{"Content-Type", "text/plain"},
+                     {"Content-Security-Policy", kContentPolicy},
+                     {"X-Content-Type-Options", "nosniff"}},
+                    QHttpServerResponder::StatusCode::NotFound);
+}
+#endif
 
 }  // namespace
 
@@ -89,18 +121,29 @@ void RemoteServer::Route() {
     });
     // Qt's server hands an upgrade on to the WebSocket signal only when a route takes the
     // request and answers nothing.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 refuses every upgrade that no verifier accepts: the page's own path is accepted.
+    http_->addWebSocketUpgradeVerifier(this, [](const QHttpServerRequest& request) {
+        return request.url().path() == QStringLiteral("/ws")
+                   ? QHttpServerWebSocketUpgradeResponse::accept()
+                   : QHttpServerWebSocketUpgradeResponse::passToNext();
+    });
+    http_->route("/ws", [](const QHttpServerRequest&, QHttpServerResponder&) {});
+    http_->addAfterRequestHandler(this, [](const QHttpServerRequest&,
+                                           QHttpServerResponse& response) { AddPolicy(response); });
+    http_->setMissingHandler(this, [](const QHttpServerRequest&, QHttpServerResponder& responder) {
+        AnswerMissing(responder);
+    });
+#else
     http_->route("/ws", [](const QHttpServerRequest&, QHttpServerResponder&&) {});
     http_->afterRequest([](QHttpServerResponse&& response) {
         AddPolicy(response);
         return std::move(response);
     });
     http_->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
-        responder.write(QByteArray(),
-                        {{"Content-Type", "text/plain"},
-                         {"Content-Security-Policy", kContentPolicy},
-                         {"X-Content-Type-Options", "nosniff"}},
-                        QHttpServerResponder::StatusCode::NotFound);
+        AnswerMissing(responder);
     });
+#endif
 }
 
 void RemoteServer::Close() {

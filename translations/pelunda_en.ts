@@ -433,6 +433,14 @@ take away</translation>
         <source>Клавиши ведущего</source>
         <translation>Host keys</translation>
     </message>
+    <message>
+        <source>Окно игры на следующий экран</source>
+        <translation>Game Board to the Next Screen</translation>
+    </message>
+    <message>
+        <source>окно игры на следующий экран</source>
+        <translation>game board to the next screen</translation>
+    </message>
 </context>
 <context>
     <name>pelunda::ControlWindow</name>

@@ -20,6 +20,7 @@
 #include "widgets/board_scale.h"
 
 class QLabel;
+class QScreen;
 
 namespace pelunda {
 
@@ -51,6 +52,11 @@ class BoardWindow : public QWidget {
     // The console raised when full screen is left, so that the host is not hidden by the room's
     // window.
     void UseConsole(QWidget* console) { console_ = console; }
+    // Where full screen is entered: the screen `choose` names, when it names one (on Wayland,
+    // where the board window may have been left on the host's screen), or the window's own.
+    void UseFullScreenScreen(std::function<QScreen*()> choose) {
+        fullScreenScreen_ = std::move(choose);
+    }
 
     // The team's plate in the results column, where the keyboard's selection is marked.
     QWidget* TeamPlate(int t) const;
@@ -113,6 +119,7 @@ class BoardWindow : public QWidget {
     Language rulesLanguage_ = Language::Russian;  // Rules' language
     std::optional<PictureFonts> plateFonts_;      // loaded for the first lettering
     QWidget* console_ = nullptr;
+    std::function<QScreen*()> fullScreenScreen_;
     BoardWindowScale boardScale_;
     std::unique_ptr<BoardFrames> boardFrames_;
     RulesView rulesShown_{};  // the rules view last shown

@@ -80,6 +80,7 @@ TEST_F(Menus, BothMenusShowTheirItemsWithTheirKeys) {
         QStringLiteral("Без звука | F8"),
         QStringLiteral("Сохранить результаты… | Ctrl+S"),
         QStringLiteral("История результатов… | Ctrl+H"),
+        QStringLiteral("Окно игры на следующий экран | F7"),
     };
     const QStringList boardMenu = console.mid(1, 1) + console.mid(3);
     EXPECT_EQ(MenuAsShown(ControlWindow()), console);
