@@ -126,9 +126,15 @@ QString CommandText(const Command& command);
 
 // The items of the windows' context menus, in their order.
 inline constexpr std::array kConsoleMenu{
-    CommandId::Undo,  CommandId::NewGameWithSameTeams, CommandId::PhoneRemote,
-    CommandId::Guide, CommandId::BackRowView,          CommandId::Language,
-    CommandId::Mute,  CommandId::SaveResults,          CommandId::History,
+    CommandId::Undo,
+    CommandId::NewGameWithSameTeams,
+    CommandId::PhoneRemote,
+    CommandId::Guide,
+    CommandId::BackRowView,
+    CommandId::Language,
+    CommandId::Mute,
+    CommandId::SaveResults,
+    CommandId::History,
     // Last, after the items the host already knows by their place.
     CommandId::NextScreen,
 };
