@@ -335,7 +335,7 @@ std::optional<DiskBoard> CheckWithPicture(const QString& folder, const QString& 
 
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
                                          QString* fault, const PictureFonts* fonts,
-                                         PictureReading reading) {
+                                         PictureReading reading, DraftReading drafts) {
     const auto fail = [&](const QString& what) {
         Report(fault, BoardFolderFault(folderPath, what));
         return std::nullopt;
@@ -356,10 +356,8 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
             return fail(text.fault);
         settings = ParseBoardSettings(text.bytes);
     }
-    if (settings.draft)
-        return fail(
-            Texts::tr("это черновик, в нём ещё есть ошибки (их показывает редактор "
-                      "полей)"));
+    if (settings.draft && drafts == DraftReading::Skip)
+        return fail(Texts::tr("это черновик (доделать его можно в редакторе полей)"));
     const QString pictureName = Exists(folder, kPngPictureFileName)    ? kPngPictureFileName
                                 : Exists(folder, kJpegPictureFileName) ? kJpegPictureFileName
                                                                        : QString();

@@ -85,13 +85,19 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<LazyPicture>& backgrou
             QString fault;
             // The folder named is the one to read; its own symlinks still may not leave it.
             const QString folder = canonical.isEmpty() ? QDir::cleanPath(tried) : canonical;
-            std::optional<DiskBoard> board = ReadBoardFolder(
-                folder, QFileInfo(folder).path(), &fault, drawWith, PictureReading::Later);
+            std::optional<DiskBoard> board =
+                ReadBoardFolder(folder, QFileInfo(folder).path(), &fault, drawWith,
+                                PictureReading::Later, DraftReading::Read);
             if (board && !board->note.isEmpty())
                 faults_ << BoardFolderNote(folder, board->note);
             if (board) {
                 chosen = boards_.size();
                 boards_.push_back(std::move(*board));
+                // Tried as a draft: the line that skipped it among the others goes.
+                faults_.removeIf([&](const QString& line) {
+                    return line.contains(u'«' + folder + u'»') ||
+                           line.contains(u'«' + QDir::cleanPath(tried) + u'»');
+                });
             } else {
                 faults_ << fault;
             }

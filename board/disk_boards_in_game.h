@@ -4,7 +4,8 @@
 // that are skipped are listed on stderr and, a few lines of them, handed to the host's window.
 //
 // PELUNDA_BOARD_FOLDER names one more board folder (the board editor's "try it in the game"):
-// it is read with the same checks, added when it is not among the others, and chosen at the load.
+// it is read with the same checks (a draft too), added when it is not among the others, and
+// chosen at the load.
 
 #include <QImage>
 #include <QString>
@@ -25,6 +26,8 @@ namespace pelunda {
 class BoardSet;
 
 inline const char kBoardFolderVariable[] = "PELUNDA_BOARD_FOLDER";
+// Set by the board editor's trial: two teams and five minutes come set up.
+inline const char kTrialVariable[] = "PELUNDA_TRIAL";
 
 class DiskBoardsInGame {
   public:

@@ -2,17 +2,30 @@
 // What one edit of the editor changes, and what undo puts back; and the undo step that holds
 // the states before and after it.
 
+#include <QByteArray>
+#include <QImage>
 #include <QUndoCommand>
 #include <functional>
+#include <memory>
 
 #include "editor/editor_board.h"
 
 namespace pelunda {
 
+// The picture a board lies on: decoded, as its file held it (empty for a photo shrunk at
+// opening, until it is first saved) and its format. Shared between the states of the undo
+// history, and told apart by its address.
+struct EditorPicture {
+    QImage picture;
+    QByteArray bytes;
+    QByteArray format;
+};
+
 struct EditState {
     EditorBoard board;
     bool drawPath = false;
     LineEnds lineEnds = LineEnds::CrLf;
+    std::shared_ptr<const EditorPicture> picture;  // replaced whole by "Заменить картинку…"
     bool operator==(const EditState&) const = default;
 };
 

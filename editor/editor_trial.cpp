@@ -1,8 +1,10 @@
-// "Проверить в игре": the saved board in a game of its own. The trial has its own home, data,
-// config, cache and runtime folders in a folder of its own, so that it neither resumes the
-// class's game, nor writes the class's results, nor only raises the class's running game. A
-// small shell waits for the game and removes the folder when it ends; a folder whose game was
-// killed with its shell goes at the next start of the editor.
+// "Проверить в игре": the saved board in a game of its own, one at a time, in the editor's
+// language, with two teams registered and five minutes set, so that the start button is all it
+// takes; a board saved as a draft is tried too. The trial has its own home, data, config, cache
+// and runtime folders in a folder of its own, so that it neither resumes the class's game, nor
+// writes the class's results, nor only raises the class's running game. A small shell waits for
+// the game and removes the folder when it ends; a folder whose game was killed with its shell
+// goes at the next start of the editor.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "board/disk_boards_in_game.h"
+#include "editor/editor_language.h"
 #include "editor/editor_window.h"
 
 namespace pelunda {
@@ -76,6 +80,7 @@ void EditorWindow::RemoveEndedTrials() {
 QProcessEnvironment EditorWindow::TrialEnvironment(const QString& trial) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kBoardFolderVariable), document_.folder);
+    environment.insert(QString::fromLatin1(kTrialVariable), QStringLiteral("1"));
     environment.insert(QStringLiteral("HOME"), trial);
     const struct {
         const char* variable;
@@ -93,7 +98,16 @@ QProcessEnvironment EditorWindow::TrialEnvironment(const QString& trial) const {
 }
 
 bool EditorWindow::TryInGame() {
-    if (!Save())
+    // One trial at a time: a second F5 would only start a second game beside the first.
+    const QDir trials(TrialsFolder());
+    for (const QString& name : trials.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (TrialRunning(trials.filePath(name))) {
+            ShowStatus(tr("Проверка в игре уже идёт: закройте то окно игры, чтобы начать новую."));
+            return false;
+        }
+    }
+    // A draft stays a draft: the trial plays it all the same.
+    if (!SaveWith(document_.draft))
         return false;
     if (!faults_.empty()) {
         ShowFault(
@@ -109,6 +123,12 @@ bool EditorWindow::TryInGame() {
     for (const char* own : {"", "/runtime"}) {
         QFile::setPermissions(trial + QString::fromLatin1(own),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // The game in the editor's language: its settings file, the trial's own.
+    if (ChosenEditorLanguage() == EditorLanguage::kEnglish) {
+        QSettings settings(trial + QStringLiteral("/config/pelunda/pelunda.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("language"), QStringLiteral("en"));
     }
     QProcess game;
     game.setProgram(QStringLiteral("/bin/sh"));
