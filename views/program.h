@@ -30,7 +30,9 @@ class GameKeeper;
 class KeyboardPlay;
 class Language;
 class OwnedWindowShow;
+class DiskBoardsWatch;
 class PhoneRemote;
+class SharedBoardOpening;
 class WindowPlacement;
 
 class Program : public QObject {
@@ -65,8 +67,15 @@ class Program : public QObject {
     // The rules picture and the packaged boards' plates in the interface's language.
     void LetterPictures();
 
+    // The boards from disk read again, as the watch of their folders asks: at once in set-up,
+    // after the game otherwise (its board stays as it was until then). `choose`: the folder of
+    // a board to choose once read.
+    void ReadDiskBoardsAgain(const QString& choose = QString());
+    SharedBoardOpening& BoardOpening() { return *boardOpening_; }
+
   private:
     void RefuseLanguageSwitch();
+    void ShowBoardFaults(const QStringList& shown, const QString& all);
 
     std::unique_ptr<Language> language_;  // first in, last out: every text goes through it
     BoardSet boardSet_;
@@ -82,6 +91,9 @@ class Program : public QObject {
     std::unique_ptr<GameKeeper> keeper_;
     std::unique_ptr<GameEvents> events_;
     std::unique_ptr<PhoneRemote> remote_;
+    DiskBoardsWatch* diskWatch_ = nullptr;
+    SharedBoardOpening* boardOpening_ = nullptr;
+    bool diskBoardsWaiting_ = false;  // changed on disk during a game, read again after it
     bool loaded_ = false;
     int packagedBoards_ = 0;  // the first boards of the choice, the packaged ones
 };
