@@ -114,6 +114,9 @@ void EditorPanel::BuildOptionsPart() {
     faultList_ = new QListWidget(this);
     faultList_->setObjectName(QStringLiteral("Faults_List"));
     faultList_->setWordWrap(true);
+    // What is left of the panel's height, four lines at least: on a low screen the buttons
+    // below it stay in sight.
+    faultList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     faultList_->setMinimumHeight(4 * faultList_->fontMetrics().lineSpacing());
     Column(this)->addWidget(faultList_, 1);
     connect(faultList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {

@@ -22,8 +22,9 @@ class DialogAsker : public EditorQuestions {
                         QMessageBox::NoButton, parent_);
         QPushButton* save = box.addButton(
             QCoreApplication::translate("EditorQuestions", "Сохранить"), QMessageBox::AcceptRole);
+        // Its letter answers it from the keyboard, as Enter and Escape answer the others.
         QPushButton* discard =
-            box.addButton(QCoreApplication::translate("EditorQuestions", "Не сохранять"),
+            box.addButton(QCoreApplication::translate("EditorQuestions", "&Не сохранять"),
                           QMessageBox::DestructiveRole);
         QPushButton* cancel = box.addButton(
             QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);

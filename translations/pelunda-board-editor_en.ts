@@ -172,10 +172,6 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Не сохранять</source>
-        <translation>Don’t Save</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
@@ -218,6 +214,10 @@
     <message>
         <source>Удалить в корзину</source>
         <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>&amp;Не сохранять</source>
+        <translation>&amp;Don’t Save</translation>
     </message>
 </context>
 <context>
