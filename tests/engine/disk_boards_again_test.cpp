@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "board/board_package.h"
+#include "board/disk_boards_in_game.h"
 #include "race_fixture.h"
 #include "views/shared_board_opening.h"
 
@@ -139,6 +140,30 @@ TEST_F(DiskBoardsAgain, ASharedBoardFileIsOpenedFromTheConsole) {
               QStringList{QStringLiteral("Урок истории")});
     StartRace(1, {0});
     EXPECT_FALSE(opening.Action()->isEnabled());
+}
+
+}  // namespace
+}  // namespace pelunda::testing
+
+namespace pelunda::testing {
+namespace {
+
+// The board editor's trial: the game comes with two teams registered and five minutes set, so
+// that "Начать игру" is the one click left.
+TEST_F(DiskBoardsAgain, TheEditorsTrialComesSetUp) {
+    setenv(kTrialVariable, "1", 1);
+    Build();
+    unsetenv(kTrialVariable);
+    EXPECT_TRUE(program->Model().IsRegistered(0));
+    EXPECT_TRUE(program->Model().IsRegistered(1));
+    EXPECT_FALSE(program->Model().IsRegistered(2));
+    EXPECT_EQ(program->Model().TypedName(0), QStringLiteral("Команда 1"));
+    EXPECT_EQ(program->Model().Minutes(), 5);
+    EXPECT_EQ(Button("Game_Btn")->text(), QStringLiteral("Начать игру"));
+    Click(Button("Game_Btn"));
+    board->JoinBoardThread();
+    EXPECT_EQ(program->Model().Phase(), GamePhase::Running);
+    EXPECT_EQ(state.TeamsInGame, 2);
 }
 
 }  // namespace
