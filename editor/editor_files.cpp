@@ -28,6 +28,13 @@ namespace {
 const QString kRecentKey = QStringLiteral("editor/recentBoards");
 constexpr int kRecentBoards = 8;
 
+// Where a file dialog opens: the desktop's folder of that kind, or the home folder where it has
+// none (not the folder the editor happened to be started in).
+QString StartFolder(QStandardPaths::StandardLocation kind) {
+    const QString folder = QStandardPaths::writableLocation(kind);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 bool IsSharedBoardFile(const QString& path) {
     return QFileInfo(path).suffix().compare(kBoardPackageSuffix, Qt::CaseInsensitive) == 0;
 }
@@ -421,8 +428,7 @@ void EditorWindow::AskOpenPicture() {
     if (!ConfirmDrop())
         return;
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Картинка для нового поля"),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        this, tr("Картинка для нового поля"), StartFolder(QStandardPaths::PicturesLocation),
         tr("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
     if (!path.isEmpty())
         LoadPicture(path);
@@ -441,8 +447,7 @@ void EditorWindow::AskOpenShared() {
     if (!ConfirmDrop())
         return;
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Поле от коллеги"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        this, tr("Поле от коллеги"), StartFolder(QStandardPaths::DocumentsLocation),
         tr("Поля Пелунды (*.pelunda)"));
     if (!path.isEmpty())
         LoadShared(path);
@@ -463,7 +468,7 @@ void EditorWindow::AskShare() {
     const QString name = FolderNameFor(document_.board.name) + u'.' + kBoardPackageSuffix;
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Поделиться полем: куда записать файл"),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name),
+        QDir(StartFolder(QStandardPaths::DocumentsLocation)).filePath(name),
         tr("Поля Пелунды (*.pelunda)"));
     if (!path.isEmpty())
         ShareTo(path);
@@ -471,8 +476,7 @@ void EditorWindow::AskShare() {
 
 void EditorWindow::AskReplacePicture() {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Новая картинка для этого поля"),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        this, tr("Новая картинка для этого поля"), StartFolder(QStandardPaths::PicturesLocation),
         tr("Картинки (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
     if (!path.isEmpty())
         ReplacePicture(path);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,7 +36,9 @@ SharedBoardOpening::SharedBoardOpening(Game& game, QWidget* console,
 void SharedBoardOpening::Ask() {
     const QString path = QFileDialog::getOpenFileName(
         console_, QCoreApplication::translate("pelunda::SharedBoardOpening", "Поле от коллеги"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).isDir()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : QDir::homePath(),
         QCoreApplication::translate("pelunda::SharedBoardOpening", "Поля Пелунды (*.pelunda)"));
     if (!path.isEmpty())
         Open(path);
