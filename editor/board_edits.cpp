@@ -186,16 +186,6 @@ EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int
     return out;
 }
 
-EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by) {
-    if (board.points.empty() || by.isNull())
-        return Unchanged(board, selected);
-    EditOutcome out{board, selected,
-                    QCoreApplication::translate("BoardEdits", "Сдвинуть весь путь"), QString()};
-    for (EditorPoint& point : out.board.points)
-        point.centre += by;
-    return out;
-}
-
 EditOutcome SpreadAlongPath(const EditorBoard& board, const std::set<int>& which, int selected) {
     std::vector<int> spread;
     for (int p : which) {

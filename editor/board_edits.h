@@ -37,8 +37,6 @@ EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by);
 // The points of `which` moved by `by` together; the chosen point stays chosen.
 EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int selected,
                        QPointF by);
-// Every point moved by `by`; the chosen point stays chosen.
-EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by);
 // The chosen points (at least three) laid out at equal distances along the path as it is drawn
 // from the first of them to the last: those two stay, the others slide along the line.
 EditOutcome SpreadAlongPath(const EditorBoard& board, const std::set<int>& which, int selected);

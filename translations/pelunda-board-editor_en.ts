@@ -103,10 +103,6 @@
         <translation>Move point %1</translation>
     </message>
     <message>
-        <source>Сдвинуть весь путь</source>
-        <translation>Move the whole path</translation>
-    </message>
-    <message>
         <source>Развернуть путь</source>
         <translation>Reverse the path</translation>
     </message>
