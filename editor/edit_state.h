@@ -32,13 +32,7 @@ struct EditState {
 // Steps that follow each other with the same kind and key become one undo step: typing a name,
 // dragging the size slider, nudging one point (its number the key), nudging several points
 // together (the set of them the key).
-enum class MergeKind {
-    kNone = -1,
-    kDiameter = 1,
-    kName = 2,
-    kNudge = 3,
-    kNudgeSeveral = 5
-};
+enum class MergeKind { kNone = -1, kDiameter = 1, kName = 2, kNudge = 3, kNudgeSeveral = 5 };
 
 class StateCommand : public QUndoCommand {
   public:
