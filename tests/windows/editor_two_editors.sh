@@ -2,7 +2,8 @@
 # Two editors on one board lose nothing of each other's: the board "Лес" opened in editor A and
 # then in editor B opens in B as a copy; a point added in B and Ctrl+S save it beside, as
 # "Лес 2", with A's board as it was; a point added in A and Ctrl+S save into "Лес" without a
-# question, and B's board keeps B's points.
+# question, and B's board keeps B's points. Saved meanwhile by another program, the board is
+# not overwritten without a question.
 # shellcheck source=lib/editor.bash
 source "$(dirname "$0")/lib/editor.bash" "$1"
 
@@ -56,6 +57,18 @@ no_window_titled "^${EDITOR_TITLE_END}\$" || fail "A's save asked a question"
 close_window "$b"
 for _ in $(seq 200); do kill -0 "$b_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$b_pid" 2>/dev/null && fail "editor B did not end"
+
+# The board saved meanwhile by another program: A's next Ctrl+S asks, and Escape writes nothing.
+sed -i 's/\r$//' "$forest/board.txt"
+theirs="$(md5sum <"$forest/board.txt")"
+xdotool windowactivate --sync "$a" >/dev/null 2>&1 || true
+click_picture "$a" 260 -150
+keys "$a" ctrl+s
+question="$(dialog_with "^${EDITOR_TITLE_END}\$")" || fail "saving over a board changed on disk asked nothing"
+keys "$question" Escape
+poll 5 no_window_titled "^${EDITOR_TITLE_END}\$" || fail "the question did not close on Escape"
+[ "$(md5sum <"$forest/board.txt")" = "$theirs" ] || fail "the board changed on disk was overwritten"
+keys "$a" ctrl+z
 APP_PID="$a_pid"
 close_window "$a"
 await_exit 10
