@@ -7,19 +7,19 @@
 #include <optional>
 
 #include "app/display_check.h"
-#include "app/font_resolution.h"
-#include "app/game_events.h"
 #include "app/large_blocks.h"
-#include "app/looks.h"
-#include "app/qt_texts.h"
+#include "app/program.h"
 #include "app/single_instance.h"
 #include "engine/game_state.h"
 #include "history/sqlite_results_store.h"
-#include "host/game_keeper.h"
-#include "host/save_file.h"
+#include "services/game_events.h"
+#include "services/game_keeper.h"
+#include "services/save_file.h"
 #include "sound/effect_sound_cues.h"
 #include "views/board_window.h"
-#include "views/program.h"
+#include "widgets/font_resolution.h"
+#include "widgets/looks.h"
+#include "widgets/qt_texts.h"
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();

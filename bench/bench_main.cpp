@@ -20,8 +20,7 @@
 
 #include "alloc_count.h"
 #include "app/large_blocks.h"
-#include "app/looks.h"
-#include "app/picture_box.h"
+#include "app/program.h"
 #include "bench_scene.h"
 #include "board/board_set.h"
 #include "editor_bench.h"
@@ -30,7 +29,8 @@
 #include "save_bench.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
-#include "views/program.h"
+#include "widgets/looks.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::bench {
 namespace {

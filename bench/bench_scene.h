@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/program.h"
 #include "engine/game.h"
 #include "engine/game_state.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
-#include "views/program.h"
 
 namespace pelunda::bench {
 

@@ -20,15 +20,18 @@
 #include <vector>
 
 #include "app/large_blocks.h"
-#include "app/looks.h"
+#include "app/program.h"
 #include "bench_scene.h"
 #include "engine/game.h"
-#include "host/game_keeper.h"
-#include "views/program.h"
+#include "services/game_keeper.h"
+#include "support/bench_stats.h"
+#include "widgets/looks.h"
 
 namespace {
 
 using pelunda::bench::GameScene;
+using pelunda::bench::IntervalsMs;
+using pelunda::bench::Percentile;
 
 class PaintClock : public QObject {
   public:
@@ -45,21 +48,6 @@ class PaintClock : public QObject {
   private:
     const QElapsedTimer& clock_;
 };
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
-
-std::vector<double> Intervals(const std::vector<qint64>& times) {
-    std::vector<double> ms;
-    for (size_t i = 1; i < times.size(); ++i)
-        ms.push_back(static_cast<double>(times[i] - times[i - 1]) / 1e6);
-    return ms;
-}
 
 void PrintIntervals(const char* what, const std::vector<double>& ms) {
     std::printf("%-8s count %5zu  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", what, ms.size(),
@@ -168,9 +156,9 @@ int main(int argc, char** argv) {
 
     const auto report = [&] {
         recording = false;
-        const std::vector<double> tickMs = Intervals(ticks);
+        const std::vector<double> tickMs = IntervalsMs(ticks);
         std::vector<qint64> paints = paintClock.paints;
-        const std::vector<double> paintMs = Intervals(paints);
+        const std::vector<double> paintMs = IntervalsMs(paints);
         // Frames per tick: the paints between one tick and the next.
         int missed = 0, doubled = 0;
         size_t p = 0;

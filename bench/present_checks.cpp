@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QRect>
-#include <initializer_list>
 #include <random>
 
 #include <gtest/gtest.h>
 
-#include "app/picture_box.h"
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
+#include "support/frame_shape_builders.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda {
 namespace {
@@ -35,21 +35,6 @@ QImage Board(int width, int height, int alpha = 255) {
         }
     }
     return board;
-}
-
-FrameShape Slice(int slot, float left, float top, float diameter, float start, float sweep) {
-    return FrameShape{false, slot, left, top, diameter, start, sweep};
-}
-
-FrameShape Disc(int slot, float left, float top, float diameter) {
-    return FrameShape{true, slot, left, top, diameter, 0, 0};
-}
-
-FrameShapes Shapes(std::initializer_list<FrameShape> list) {
-    FrameShapes shapes;
-    for (const FrameShape& shape : list)
-        shapes.items[static_cast<size_t>(shapes.count++)] = shape;
-    return shapes;
 }
 
 // Three resting slices and a disc on its way, as on frame `k` of a move.

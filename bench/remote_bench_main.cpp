@@ -35,12 +35,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/looks.h"
 #include "bench_scene.h"
 #include "remote/pairing.h"
 #include "remote/remote_server.h"
 #include "remote_flood.h"
+#include "support/bench_stats.h"
 #include "views/control_window.h"
+#include "widgets/looks.h"
 
 namespace {
 

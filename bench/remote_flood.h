@@ -1,7 +1,7 @@
 #pragma once
-// The remote bench's helpers: timing the board window's painted frames, percentiles, and the
-// flood of another process (50 connections opened and held, refused requests a thousand at a
-// time in a loop) against the program's remote.
+// The remote bench's helpers: timing the board window's painted frames, and the flood of another
+// process (50 connections opened and held, refused requests a thousand at a time in a loop) against
+// the program's remote.
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -50,11 +50,6 @@ class Waiter {
     QEventLoop loop_;
     std::function<bool()> done_;
 };
-
-// The value at percentile p (0 to 100) of the values, nearest rank.
-double Percentile(std::vector<double> values, double p);
-// The intervals between consecutive times, in ms.
-std::vector<double> IntervalsMs(const std::vector<qint64>& times);
 
 // The flood, run as a process of its own: `pelunda_remote_bench --flood PORT SECONDS`. Opens
 // the 50 connections (printing "held" once all are open), then sends rounds of a thousand

@@ -16,7 +16,7 @@
 #include "board/board_set.h"
 #include "engine/game.h"
 #include "engine/game_record_json.h"
-#include "host/game_keeper.h"
+#include "services/game_keeper.h"
 
 namespace pelunda::bench {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 // A game of ten teams on board 1 with `moves` moves in its undo history, saved in a folder of
 // its own: each team steps forward and back in turn, so the game never ends.
 struct LongGame {
-    explicit LongGame(int moves) : game(state), keeper(game, nullptr) {
+    explicit LongGame(int moves) : game(state), keeper(game) {
         game.UseBoards(4, [set = BoardSet()](int field) { return set.ReadDescription(field + 1); });
         for (int t = 0; t < kTeamSlots; ++t) {
             game.TypeName(t, QStringLiteral("Команда %1").arg(t + 1));

@@ -25,6 +25,12 @@
 
 namespace pelunda {
 
+// One more board folder for the game to read and choose at the load: the board editor's "try it
+// in the game".
+inline const char kBoardFolderVariable[] = "PELUNDA_BOARD_FOLDER";
+// Set by the board editor's trial beside it: two teams and five minutes come set up.
+inline const char kTrialVariable[] = "PELUNDA_TRIAL";
+
 struct BoardFolderLimits {
     static constexpr qint64 kDescriptionBytes = 64 * 1024;
     static constexpr qint64 kNameBytes = 4 * 1024;

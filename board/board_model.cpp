@@ -62,7 +62,7 @@ bool SetStepsAndJumps(std::vector<PointRecord>& points,
 
 }  // namespace
 
-bool BuildBoardModel(const QStringList& FieldLines, int ticksPerStep, GameState& state) {
+bool BuildBoardModel(const QStringList& FieldLines, int ticksPerStep, BoardModel& model) {
     const std::optional<int32_t> pointCount = IntegerLine(FieldLines, 0);
     if (!pointCount || *pointCount < 1 || *pointCount > kMaxPoints)
         return false;
@@ -102,10 +102,10 @@ bool BuildBoardModel(const QStringList& FieldLines, int ticksPerStep, GameState&
         }
     }
 
-    state.PointsAmount = n;
-    state.EllipseRad = static_cast<float>(*diameter);
-    state.Points = std::move(points);
-    state.PossibleMoves = std::move(possibleMoves);
+    model.PointsAmount = n;
+    model.EllipseRad = static_cast<float>(*diameter);
+    model.Points = std::move(points);
+    model.PossibleMoves = std::move(possibleMoves);
     return true;
 }
 

@@ -45,14 +45,12 @@ struct Picture {
 
 }  // namespace
 
-QString RulesPictureKey(PictureLanguage language) {
-    return language == PictureLanguage::kEnglish ? QStringLiteral("rules_en")
-                                                 : QStringLiteral("rules");
+QString RulesPictureKey(Language language) {
+    return language == Language::English ? QStringLiteral("rules_en") : QStringLiteral("rules");
 }
 
-LazyPicture& RulesPicture(LoadedBoardSet& set, PictureLanguage language) {
-    const bool english =
-        language == PictureLanguage::kEnglish && !set.EnglishRules.size().isEmpty();
+LazyPicture& RulesPicture(LoadedBoardSet& set, Language language) {
+    const bool english = language == Language::English && !set.EnglishRules.size().isEmpty();
     return english ? set.EnglishRules : set.Rules;
 }
 
@@ -215,7 +213,7 @@ std::optional<LoadedBoardSet> BoardSet::LoadAndCheck(QString* fault) const {
         else
             loaded.Rules = std::move(lazy);
     }
-    loaded.EnglishRules = OptionalPicture(*this, RulesPictureKey(PictureLanguage::kEnglish));
+    loaded.EnglishRules = OptionalPicture(*this, RulesPictureKey(Language::English));
     return loaded;
 }
 

@@ -25,10 +25,10 @@ struct LoadedBoardSet {
 };
 
 // The key of the rules picture in a language: "rules", "rules_en".
-QString RulesPictureKey(PictureLanguage language);
+QString RulesPictureKey(Language language);
 
 // The rules picture in the interface's language; the Russian one when the set has no English.
-LazyPicture& RulesPicture(LoadedBoardSet& set, PictureLanguage language);
+LazyPicture& RulesPicture(LoadedBoardSet& set, Language language);
 
 class BoardSet {
   public:

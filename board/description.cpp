@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "board/board_model.h"
 #include "board/integer_text.h"
-#include "engine/game_state.h"
 
 namespace pelunda {
 

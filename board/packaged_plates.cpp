@@ -8,9 +8,9 @@
 namespace pelunda {
 
 QImage PackagedBoardInLanguage(QImage decoded, int boardNumber, const QString& description,
-                               PictureLanguage language, const PictureFonts& fonts) {
-    if (language == PictureLanguage::kRussian || boardNumber < 1 ||
-        boardNumber > kPackagedBoardCount || decoded.isNull())
+                               Language language, const PictureFonts& fonts) {
+    if (language == Language::Russian || boardNumber < 1 || boardNumber > kPackagedBoardCount ||
+        decoded.isNull())
         return decoded;
     QString error;
     const std::optional<BoardDescription> board = ParseBoardDescription(description, &error);
@@ -30,9 +30,8 @@ QImage PackagedBoardInLanguage(QImage decoded, int boardNumber, const QString& d
 }
 
 std::function<QImage(QImage)> PackagedPlatesIn(int boardNumber, const QString& description,
-                                               PictureLanguage language,
-                                               const PictureFonts& fonts) {
-    if (language == PictureLanguage::kRussian)
+                                               Language language, const PictureFonts& fonts) {
+    if (language == Language::Russian)
         return {};
     return [=](QImage decoded) {
         return PackagedBoardInLanguage(std::move(decoded), boardNumber, description, language,

@@ -17,11 +17,11 @@ namespace pelunda {
 // picture with its plates in `language`. The picture as it is for Russian, for another board
 // number, or when the description does not lay out.
 QImage PackagedBoardInLanguage(QImage decoded, int boardNumber, const QString& description,
-                               PictureLanguage language, const PictureFonts& fonts);
+                               Language language, const PictureFonts& fonts);
 
 // The same as a step after each decode of the board's LazyPicture (LazyPicture::SetFinish);
 // empty for Russian.
 std::function<QImage(QImage)> PackagedPlatesIn(int boardNumber, const QString& description,
-                                               PictureLanguage language, const PictureFonts& fonts);
+                                               Language language, const PictureFonts& fonts);
 
 }  // namespace pelunda

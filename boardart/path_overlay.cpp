@@ -25,7 +25,7 @@ BoardStyle PackagedPathStyle() {
 }
 
 void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts,
-                      PictureLanguage language) {
+                      Language language) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -34,14 +34,13 @@ void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureF
     PaintShortcuts(painter, scene, style);
     PaintPoints(painter, scene, style, fonts);
     PaintPlates(painter, scene, style, fonts);
-    if (language != PictureLanguage::kRussian)
+    if (language != Language::Russian)
         LetterPlatesAgain(painter, scene, style, fonts, PlateWordsIn(language));
     painter.restore();
 }
 
 std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
-                                   const PictureFonts& fonts, QString* error,
-                                   PictureLanguage language) {
+                                   const PictureFonts& fonts, QString* error, Language language) {
     const std::optional<BoardScene> scene =
         MakeBoardScene(MakeBoardGeometry(board, picture.size()), fonts, error);
     if (!scene)

@@ -22,13 +22,13 @@ BoardStyle PackagedPathStyle();
 // plates lettered in `language` (placed and sized for the Russian words in every language): the
 // game's picture and the editor's preview at any zoom are drawn by this one function.
 void PaintPathOverlay(QPainter& painter, const BoardScene& scene, const PictureFonts& fonts,
-                      PictureLanguage language = PictureLanguage::kRussian);
+                      Language language = Language::Russian);
 
 // The picture with the board's path painted over it, in QImage::Format_ARGB32, the plates
 // lettered in `language`. Nothing, with the reason in *error, when the word plates find no free
 // place on it.
 std::optional<QImage> DrawPathOver(const QImage& picture, const BoardDescription& board,
                                    const PictureFonts& fonts, QString* error,
-                                   PictureLanguage language = PictureLanguage::kRussian);
+                                   Language language = Language::Russian);
 
 }  // namespace pelunda

@@ -7,13 +7,8 @@
 
 namespace pelunda {
 
-PictureLanguage PictureLanguageOf(const QString& value) {
-    return value.trimmed() == QLatin1String("en") ? PictureLanguage::kEnglish
-                                                  : PictureLanguage::kRussian;
-}
-
-PlateWords PlateWordsIn(PictureLanguage language) {
-    if (language == PictureLanguage::kEnglish)
+PlateWords PlateWordsIn(Language language) {
+    if (language == Language::English)
         return {QStringLiteral("START"), QStringLiteral("FINISH"), QStringLiteral("BOMB")};
     return {kStartWord, kFinishWord, kBombWord};
 }

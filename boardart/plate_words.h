@@ -9,13 +9,9 @@
 #include "boardart/board_scene.h"
 #include "boardart/board_style.h"
 #include "boardart/fonts.h"
+#include "settings/language.h"
 
 namespace pelunda {
-
-enum class PictureLanguage { kRussian, kEnglish };
-
-// The language a setting's value names: "en" English, anything else Russian.
-PictureLanguage PictureLanguageOf(const QString& value);
 
 struct PlateWords {
     QString start;
@@ -24,7 +20,7 @@ struct PlateWords {
 };
 
 // СТАРТ, ФИНИШ, БОМБА; START, FINISH, BOMB.
-PlateWords PlateWordsIn(PictureLanguage language);
+PlateWords PlateWordsIn(Language language);
 
 // Letters the plates of `picture` (drawn with the scene's words) again in `words`: each plate's
 // body is filled anew inside its edge, in the style's colour, and the new word centred on it,

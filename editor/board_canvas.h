@@ -37,7 +37,7 @@ struct CanvasContent {
     const BoardScene* drawn = nullptr;
     const PictureFonts* fonts = nullptr;
     // The language the game letters the drawn path's plates in.
-    PictureLanguage language = PictureLanguage::kRussian;
+    Language language = Language::Russian;
 };
 
 class BoardCanvas : public QWidget {

@@ -209,10 +209,10 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault) 
     return document;
 }
 
-void LetterPackagedPlates(BoardDocument& document, int boardNumber, PictureLanguage language,
+void LetterPackagedPlates(BoardDocument& document, int boardNumber, Language language,
                           const PictureFonts& fonts) {
     const std::optional<QString> description = BoardSet().ReadDescription(boardNumber);
-    if (language == PictureLanguage::kRussian || !description)
+    if (language == Language::Russian || !description)
         return;
     QImage lettered =
         PackagedBoardInLanguage(document.picture, boardNumber, *description, language, fonts);

@@ -54,7 +54,7 @@ std::optional<BoardDocument> OpenPackagedBoard(int boardNumber, QString* fault);
 // The plates of packaged board `boardNumber`, opened as `document`, lettered in `language` as
 // the game shows them; the picture's bytes become the lettered picture's PNG. Nothing changes
 // for Russian.
-void LetterPackagedPlates(BoardDocument& document, int boardNumber, PictureLanguage language,
+void LetterPackagedPlates(BoardDocument& document, int boardNumber, Language language,
                           const PictureFonts& fonts);
 
 // The picture the game will show: the path drawn onto it when the document says so.

@@ -20,12 +20,11 @@
 #include "editor/editor_window.h"
 #include "editor/folder_stamp.h"
 #include "editor/folder_writing.h"
-#include "sound/settings.h"
+#include "settings/settings.h"
 
 namespace pelunda {
 namespace {
 
-const QString kRecentKey = QStringLiteral("editor/recentBoards");
 constexpr int kRecentBoards = 8;
 
 // Where a file dialog opens: the desktop's folder of that kind, or the home folder where it has
@@ -374,15 +373,14 @@ bool EditorWindow::DeleteBoard() {
 }
 
 void EditorWindow::Remember(const QString& folder) {
-    QSettings settings = UserSettings();
-    QStringList recent = settings.value(kRecentKey).toStringList();
+    QStringList recent = Settings().RecentBoards();
     recent.removeAll(folder);
     recent.prepend(folder);
-    settings.setValue(kRecentKey, recent.mid(0, kRecentBoards));
+    Settings().SetRecentBoards(recent.mid(0, kRecentBoards));
 }
 
 QStringList EditorWindow::RecentBoards() {
-    QStringList recent = UserSettings().value(kRecentKey).toStringList();
+    QStringList recent = Settings().RecentBoards();
     recent.removeIf([](const QString& folder) { return !QFileInfo(folder).isDir(); });
     return recent.mid(0, kRecentBoards);
 }

@@ -1,30 +1,15 @@
 #pragma once
-// The editor's interface language: the game's own setting, key "language" (en or ru) in the
-// [General] group of the game's settings file. Without it, or with any other value, Russian.
+// The editor's interface language: the game's own setting (settings/settings.h), so that the
+// editor speaks the language the game speaks.
 
-#include <QString>
-#include <QTranslator>
 #include <memory>
-#include <vector>
 
-#include "boardart/plate_words.h"
+#include "settings/language.h"
 
 namespace pelunda {
 
-enum class EditorLanguage { kRussian, kEnglish };
-
-// The language the game's settings file names.
-EditorLanguage ChosenEditorLanguage();
-
-// The language of the pictures (the board plates) in the editor's language.
-PictureLanguage PictureLanguageFor(EditorLanguage language);
-
-// The language a setting's value names ("en" English, anything else Russian).
-EditorLanguage EditorLanguageOf(const QString& value);
-
-// Installs the editor's own texts and Qt's (file dialogs, standard buttons) in the language;
-// the Russian texts are the editor's source texts and need no file of their own. The
-// translators live as long as the returned list.
-std::vector<std::unique_ptr<QTranslator>> InstallEditorTranslations(EditorLanguage language);
+// The editor's texts and the board texts it shares with the game, in English; Russian, the
+// sources' language, needs no file. Qt's own texts (file dialogs, standard buttons) follow.
+std::unique_ptr<Translations> InstallEditorTranslations(Language language);
 
 }  // namespace pelunda

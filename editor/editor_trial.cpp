@@ -12,12 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include "board/disk_boards_in_game.h"
-#include "editor/editor_language.h"
+#include "board/board_folder.h"
 #include "editor/editor_window.h"
+#include "settings/settings.h"
 
 namespace pelunda {
 namespace {
@@ -125,11 +124,8 @@ bool EditorWindow::TryInGame() {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // The game in the editor's language: its settings file, the trial's own.
-    if (ChosenEditorLanguage() == EditorLanguage::kEnglish) {
-        QSettings settings(trial + QStringLiteral("/config/pelunda/pelunda.conf"),
-                           QSettings::IniFormat);
-        settings.setValue(QStringLiteral("language"), QStringLiteral("en"));
-    }
+    Settings(trial + QStringLiteral("/config"))
+        .SetInterfaceLanguage(Settings().InterfaceLanguage());
     QProcess game;
     game.setProgram(QStringLiteral("/bin/sh"));
     const QString program = trialProgram_.isEmpty() ? GameProgram() : trialProgram_;

@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "editor/board_canvas.h"
-#include "editor/editor_language.h"
 #include "editor/editor_panel.h"
+#include "settings/settings.h"
 
 namespace pelunda {
 namespace {
@@ -50,7 +50,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     questions_ = DialogQuestions(this);
     QString fontFault;
     fonts_ = LoadPictureFonts(&fontFault);
-    pictureLanguage_ = PictureLanguageFor(ChosenEditorLanguage());
+    pictureLanguage_ = Settings().InterfaceLanguage();
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);

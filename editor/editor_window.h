@@ -156,7 +156,7 @@ class EditorWindow : public QMainWindow {
     BoardLock lock_;     // the board's folder, claimed for this window
     std::optional<PictureFonts> fonts_;
     // The language of the plates the game letters, as the interface's.
-    PictureLanguage pictureLanguage_ = PictureLanguage::kRussian;
+    Language pictureLanguage_ = Language::Russian;
     std::unique_ptr<EditorQuestions> questions_;
     // The path as the game will draw it, laid out for the board it was made for.
     std::optional<BoardScene> scene_;

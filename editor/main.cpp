@@ -7,6 +7,7 @@
 
 #include "editor/editor_language.h"
 #include "editor/editor_window.h"
+#include "settings/settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("pelunda"));
     // The texts in the game's language (Russian unless its settings say English), Qt's own
     // (the file dialogs, the standard buttons) too, whatever the system's language.
-    const auto translators = pelunda::InstallEditorTranslations(pelunda::ChosenEditorLanguage());
+    const auto translators =
+        pelunda::InstallEditorTranslations(pelunda::Settings().InterfaceLanguage());
     QGuiApplication::setApplicationDisplayName(
         QCoreApplication::translate("EditorMain", "Редактор полей Пелунды"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelunda-board-editor"));

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/clock_text.h"
 #include "engine/slot_colours.h"
-#include "host/clock_text.h"
-#include "host/time_change.h"
+#include "engine/time_change.h"
 
 namespace pelunda {
 
@@ -26,11 +26,6 @@ const std::array<const char*, kTeamSlots> kSlotColourNames = {
     QT_TRANSLATE_NOOP("pelunda::SlotColours", "Голубой"),
     QT_TRANSLATE_NOOP("pelunda::SlotColours", "Фиолетовый"),
     QT_TRANSLATE_NOOP("pelunda::SlotColours", "Розовый")};
-
-// The minutes of a held time change, as a count for the plural forms.
-int HeldCount(int64_t minutes) {
-    return static_cast<int>(std::min<int64_t>(minutes, std::numeric_limits<int>::max()));
-}
 
 StartNeeds NeedsFor(bool teamsPresent, bool durationSet) {
     if (teamsPresent && durationSet)
@@ -84,7 +79,7 @@ Verdict Game::Register(int t) {
     if (!ValidSlot(t) || Slot(t).typed.isEmpty())
         return Verdict::NotOffered;
     TeamSlot& slot = Slot(t);
-    slot.name = slot.typed;
+    slot.registeredName = slot.typed;
     startNeeds_ = NeedsFor(true, minutes_ > 0);
     if (!slot.registered) {
         slot.registered = true;
@@ -103,7 +98,7 @@ Verdict Game::Delete(int t) {
         return Verdict::NotOffered;
     TeamSlot& slot = Slot(t);
     slot.registered = false;
-    slot.name.clear();
+    slot.registeredName.clear();
     slot.typed.clear();
     state_.TeamsInGame -= 1;
     if (state_.TeamsInGame == 0)
@@ -177,7 +172,13 @@ QString Game::ResultText(int t) const {
     if (!IsRegistered(t))
         return ColourTitle(t);
     const int32_t place = state_.PlaceOf(t);
-    return Slot(t).name + (place != kNoPlace ? PlaceText(place) : QString());
+    return Slot(t).registeredName + (place != kNoPlace ? PlaceText(place) : QString());
+}
+
+std::array<bool, 5> Game::Offered(int t) const {
+    if (!ValidSlot(t))
+        return {};
+    return OfferedMoves(phase_, state_, t, Slot(t).startMoves);
 }
 
 QString Game::TeamNotice(int t, const QString& text) const {
@@ -208,6 +209,8 @@ void Game::SetPhase(GamePhase phase) {
     if (!allowed)
         return;
     phase_ = phase;
+    // The rules' pause flag is the phase's, set here alone.
+    state_.GamePaused = phase == GamePhase::Paused;
     emit phaseChanged(phase);
     UpdateUndoPossible();
 }
@@ -244,37 +247,17 @@ void Game::Announce(const QString& message) {
 
 void Game::AnnounceOrHold(const QString& message) {
     if (Paused()) {
-        heldMessages_.append(message);
+        held_.HoldMessage(message);
         return;
     }
     Announce(message);
 }
 
-void Game::QueueHeldAnnouncements() {
-    // The time as it now stands, once, whatever the host changed back and forth.
-    if (heldMinutes_ > 0) {
-        queued_.append(QCoreApplication::translate("pelunda::Game", "Игра продлена на %n минут",
-                                                   nullptr, HeldCount(heldMinutes_)));
-    } else if (heldMinutes_ < 0) {
-        queued_.append(QCoreApplication::translate("pelunda::Game",
-                                                   "Игра закончится раньше на %n минут", nullptr,
-                                                   HeldCount(-heldMinutes_)));
-    }
-    queued_.append(heldMessages_);
-    heldMessages_.clear();
-    heldMinutes_ = 0;
-}
-
 void Game::ShowNextQueued() {
-    if (queued_.isEmpty() || state_.ShowNotice > 0 || !ClockRunning())
+    if (state_.ShowNotice > 0 || !ClockRunning())
         return;
-    Announce(queued_.takeFirst());
-}
-
-void Game::DropHeldAnnouncements() {
-    heldMessages_.clear();
-    heldMinutes_ = 0;
-    queued_.clear();
+    if (std::optional<QString> next = held_.TakeNext())
+        Announce(*next);
 }
 
 void Game::SetRules(RulesView rules) {
@@ -320,12 +303,12 @@ Verdict Game::NewGameWithSameTeams() {
                             : static_cast<int>(std::clamp<int64_t>(reckoned, 1, 180));
     animation_.stop();
     ResetPlay();
-    DropHeldAnnouncements();
+    held_.Drop();
     for (TeamSlot& slot : slots_) {
         // The box shows the name the team is registered under, as after its own save.
-        slot.typed = slot.registered ? slot.name : QString();
-        slot.panelName.clear();
-        slot.offered = {};
+        slot.typed = slot.registered ? slot.registeredName : QString();
+        slot.consoleName.clear();
+        slot.startMoves = false;
     }
     history_.Clear();
     ++historyVersion_;

@@ -33,7 +33,8 @@
 #include "engine/game_phase.h"
 #include "engine/game_record.h"
 #include "engine/game_state.h"
-#include "host/undo_history.h"
+#include "engine/held_announcements.h"
+#include "engine/undo_history.h"
 
 namespace pelunda {
 
@@ -123,11 +124,15 @@ class Game : public QObject {
     bool IsInGame(int t) const;  // its result is on the board: all before the start
     std::array<bool, kTeamSlots> TeamsShown() const;
     const QString& TypedName(int t) const { return Slot(t).typed; }
+    // The name registered under, which the board shows; empty for a slot not registered.
+    const QString& RegisteredName(int t) const { return Slot(t).registeredName; }
     // The team's name on the console and in messages: the box's text at the start.
-    const QString& TeamName(int t) const { return Slot(t).panelName; }
+    const QString& TeamName(int t) const { return Slot(t).consoleName; }
+    // The labels as shown, their places in the language of the moment.
     QString PanelText(int t) const;   // the console's name label: name, then the place
     QString ResultText(int t) const;  // the board's result label: registered name or colour
-    const std::array<bool, 5>& Offered(int t) const { return Slot(t).offered; }
+    // The move buttons offered now (OfferedMoves of the phase and the board).
+    std::array<bool, 5> Offered(int t) const;
     StartNeeds StartReadiness() const { return startNeeds_; }
     int Minutes() const { return minutes_; }
     bool MinutesBlank() const { return minutesBlank_; }
@@ -135,7 +140,7 @@ class Game : public QObject {
     bool SubtractOffered() const { return subtractOffered_; }
     const QString& Notice() const { return notice_; }
     // The messages sent during this pause, to be shown after the resume.
-    const QStringList& HeldMessages() const { return heldMessages_; }
+    const QStringList& HeldMessages() const { return held_.Messages(); }
     QString ClockText() const;
     RulesView Rules() const { return rules_; }
     bool FullScreen() const { return fullScreen_; }
@@ -180,12 +185,13 @@ class Game : public QObject {
     void changed();  // what a save keeps has changed
 
   private:
+    // What the game knows of a slot; what is shown of it is derived (PanelText, Offered).
     struct TeamSlot {
         QString typed;
         bool registered = false;
-        QString name;       // registered under it; the board shows it
-        QString panelName;  // the box's text at the start
-        std::array<bool, 5> offered{};
+        QString registeredName;
+        QString consoleName;      // the box's text at the start
+        bool startMoves = false;  // as SlotRecord::startMoves
     };
     const TeamSlot& Slot(int t) const { return slots_[static_cast<size_t>(t)]; }
     TeamSlot& Slot(int t) { return slots_[static_cast<size_t>(t)]; }
@@ -196,16 +202,13 @@ class Game : public QObject {
     void SetNotice(const QString& text);
     // An announcement of the host's (a message, a time change): held while paused.
     void AnnounceOrHold(const QString& message);
-    void QueueHeldAnnouncements();  // at the resume: the held ones, after the resume's line
-    void ShowNextQueued();          // once the line is free
-    void DropHeldAnnouncements();
+    void ShowNextQueued();  // once the line is free
     static QString SetUpNotice();
     static QString GameOverNotice();
     QString TeamNotice(int t, const QString& text) const;  // "%1" is the name
     void RefreshTimeOffers();
     void RefreshTeam(int t);  // a team coming to rest: its moves, a lead, a place
     void RefreshTeams();
-    void HideMoves(int t);
     void SetRules(RulesView rules);
     void PushUndo(int slot);
     void UpdateUndoPossible();
@@ -223,9 +226,7 @@ class Game : public QObject {
     bool addOffered_ = true;
     bool subtractOffered_ = true;
     QString notice_;
-    QStringList heldMessages_;  // sent during the pause
-    int64_t heldMinutes_ = 0;   // the time changed during the pause, added minus taken away
-    QStringList queued_;        // announced one after another after the resume
+    HeldAnnouncements held_;  // the host's announcements of the pause, then their queue
     RulesView rules_ = RulesView::BoardShown;
     bool fullScreen_ = false;
     bool undoPossible_ = false;

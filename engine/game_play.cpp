@@ -12,7 +12,7 @@
 #include "engine/moves.h"
 #include "engine/race.h"
 #include "engine/ranking.h"
-#include "host/time_change.h"
+#include "engine/time_change.h"
 
 namespace pelunda {
 
@@ -46,8 +46,8 @@ Verdict Game::Start() {
         TeamSlot& slot = Slot(t);
         if (!slot.registered)
             continue;
-        slot.panelName = slot.typed;
-        slot.offered = {true, true, true, false, false};
+        slot.consoleName = slot.typed;
+        slot.startMoves = true;
     }
     SetPhase(GamePhase::Running);
     minutes_ = std::min(minutes_, 180);
@@ -76,9 +76,10 @@ Verdict Game::Move(int t, int steps) {
     if (!InGame())
         return Verdict::NotInThisPhase;
     const std::optional<int> button = ButtonOf(steps);
-    if (!ValidSlot(t) || !button || !Slot(t).offered[static_cast<size_t>(*button)])
+    if (!ValidSlot(t) || !button || !Offered(t)[static_cast<size_t>(*button)])
         return Verdict::NotOffered;
     PushUndo(t);
+    Slot(t).startMoves = false;
     // The leader mark is taken from the scores before the move; the shortcut message names the
     // team before its token leaves.
     if (BeginMove(state_, t, *button, TicksPerStep())) {
@@ -86,7 +87,7 @@ Verdict Game::Move(int t, int steps) {
             t, QCoreApplication::translate("pelunda::Game", "Команда «%1» срезает путь!")));
         emit shortcutTaken(t);
     }
-    HideMoves(t);
+    emit teamChanged(t);  // its moves withdrawn while the token moves
     if (!animation_.isActive()) {
         animation_.start();
         UpdateUndoPossible();
@@ -94,14 +95,6 @@ Verdict Game::Move(int t, int steps) {
     emit moveBegun(t);
     Changed();
     return Verdict::Done;
-}
-
-void Game::HideMoves(int t) {
-    std::array<bool, 5>& offered = Slot(t).offered;
-    if (offered == std::array<bool, 5>{})
-        return;
-    offered = {};
-    emit teamChanged(t);
 }
 
 void Game::AnimationTick() {
@@ -141,16 +134,10 @@ void Game::RefreshTeam(int t) {
     if (score < state_.PointsAmount && ClockRunning()) {
         const TeamMoves& moves = state_.Moves[slot];
         if (moves.ticksLeft == 0) {
-            std::array<bool, 5> offered = Slot(t).offered;
-            const MoveFlags& allowed = state_.PossibleMoves[static_cast<size_t>(score - 1)];
-            for (size_t k = 0; k < 4; ++k)
-                offered[k] = allowed[k];
-            if (score > 1)
-                offered[4] = true;
-            if (offered != Slot(t).offered) {
-                Slot(t).offered = offered;
-                emit teamChanged(t);
-            }
+            // Offered what its point allows from now on; it had no moves a moment ago (moving,
+            // or paused).
+            Slot(t).startMoves = false;
+            emit teamChanged(t);
         }
         const LeaderScan scan = ScanLeader(state_.Teams_Scores);
         if (score == scan.highest && moves.leaderMark >= 0) {
@@ -162,7 +149,7 @@ void Game::RefreshTeam(int t) {
         }
         return;
     }
-    HideMoves(t);
+    // The clock stopped, or the last point: no move is offered (Offered).
     // Every team on the last point while the game is not paused gets the next place at once,
     // with no limit: no team that finishes is left without one. A token still on its last step
     // when the game resumes counts as there already, as in the final ranking.
@@ -223,11 +210,17 @@ void Game::ClockTick() {
 Verdict Game::Pause() {
     if (phase_ != GamePhase::Running)
         return Verdict::NotInThisPhase;
+    std::array<bool, kTeamSlots> hadMoves{};
+    for (int t = 0; t < kTeamSlots; ++t)
+        hadMoves[static_cast<size_t>(t)] = Offered(t) != std::array<bool, 5>{};
     clock_.stop();
-    state_.GamePaused = true;
     // The phase first: the refresh reads it.
     SetPhase(GamePhase::Paused);
     RefreshTeams();
+    for (int t = 0; t < kTeamSlots; ++t) {
+        if (hadMoves[static_cast<size_t>(t)])
+            emit teamChanged(t);  // its moves withdrawn
+    }
     SetNotice(QCoreApplication::translate("pelunda::Game", "Игра поставлена на паузу"));
     Changed();
     return Verdict::Done;
@@ -237,11 +230,10 @@ Verdict Game::Resume() {
     if (phase_ != GamePhase::Paused)
         return Verdict::NotInThisPhase;
     clock_.start();  // a full second before the next tick
-    state_.GamePaused = false;
     SetPhase(GamePhase::Running);
     RefreshTeams();
     Announce(QCoreApplication::translate("pelunda::Game", "Игра возобновлена! Всем удачи :)"));
-    QueueHeldAnnouncements();
+    held_.QueueForResume();
     Changed();
     return Verdict::Done;
 }
@@ -257,12 +249,10 @@ Verdict Game::AddTime(int minutes) {
         return Verdict::NotOffered;
     state_.Time += 60 * static_cast<int64_t>(minutes);
     PrintTime();
-    if (Paused()) {
-        heldMinutes_ += minutes;
-    } else {
-        Announce(QCoreApplication::translate("pelunda::Game", "Игра продлена на %n минут", nullptr,
-                                             minutes));
-    }
+    if (Paused())
+        held_.HoldMinutes(minutes);
+    else
+        Announce(TimeChangeText(minutes));
     subtractOffered_ = true;
     emit setUpChanged();
     Changed();
@@ -276,12 +266,10 @@ Verdict Game::TakeAwayTime(int minutes) {
         return Verdict::NotOffered;
     state_.Time -= 60 * static_cast<int64_t>(minutes);
     PrintTime();
-    if (Paused()) {
-        heldMinutes_ -= minutes;
-    } else {
-        Announce(QCoreApplication::translate("pelunda::Game", "Игра закончится раньше на %n минут",
-                                             nullptr, minutes));
-    }
+    if (Paused())
+        held_.HoldMinutes(-static_cast<int64_t>(minutes));
+    else
+        Announce(TimeChangeText(-static_cast<int64_t>(minutes)));
     if (!CanTakeAway(state_.Time, minutes))
         subtractOffered_ = false;
     emit setUpChanged();
@@ -294,16 +282,18 @@ Verdict Game::End() {
         return Verdict::NotInThisPhase;
     PushUndo(kEndOfGame);
     clock_.stop();
-    DropHeldAnnouncements();
+    held_.Drop();
     SetNotice(GameOverNotice());
-    for (int t : RankRemainingTeams(state_)) {
-        Slot(t).offered = {};
+    const std::vector<int> ranked = RankRemainingTeams(state_);
+    for (int t : ranked) {
         Announce(TeamNotice(
             t, QCoreApplication::translate("pelunda::Game", "Команда «%1» финишировала!")));
-        emit teamChanged(t);
     }
     SortPlaces(state_.Teams_Places);
     SetPhase(GamePhase::Finished);
+    // Their places, and no moves now that the game is over.
+    for (int t : ranked)
+        emit teamChanged(t);
     emit ended();
     Changed();
     return Verdict::Done;

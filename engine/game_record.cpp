@@ -23,8 +23,8 @@ bool SameMoves(const TeamMoves& a, const TeamMoves& b) {
 bool SameState(const GameState& a, const GameState& b) {
     if (a.fieldChosen != b.fieldChosen || a.PointsAmount != b.PointsAmount ||
         a.EllipseRad != b.EllipseRad || a.Team_Place != b.Team_Place ||
-        a.TeamsInGame != b.TeamsInGame || a.Time != b.Time || a.GamePaused != b.GamePaused ||
-        a.ShowNotice != b.ShowNotice || a.Teams_Scores != b.Teams_Scores)
+        a.TeamsInGame != b.TeamsInGame || a.Time != b.Time || a.ShowNotice != b.ShowNotice ||
+        a.Teams_Scores != b.Teams_Scores)
         return false;
     for (size_t t = 0; t < static_cast<size_t>(kTeamSlots); ++t) {
         if (!SameCircle(a.Teams_Circles[t], b.Teams_Circles[t]) ||
@@ -44,7 +44,7 @@ QString Slot(int t) {
     return QString::number(t + 1);
 }
 
-// Longer than a name box holds (32767 characters) plus a place text.
+// Longer than a name box holds (32767 characters) plus a place text, as older saves kept it.
 constexpr int kMaxText = 32800;
 // Whatever time the host adds (180 minutes a click) is read back: only a clock no clicking could
 // reach is junk.
@@ -52,6 +52,7 @@ constexpr int64_t kMaxSeconds = 1LL << 50;
 
 }  // namespace
 
+// GamePaused goes with the phase, which is compared.
 bool SameGame(const GameRecord& a, const GameRecord& b) {
     return a.phase == b.phase && a.teams == b.teams && a.minutes == b.minutes &&
            a.fullScreen == b.fullScreen && a.play == b.play && SameState(a.state, b.state);
@@ -87,6 +88,16 @@ std::array<bool, 5> ButtonsAtRest(const GameState& state, int t) {
         shown[k] = allowed[k];
     shown[4] = score > 1;
     return shown;
+}
+
+std::array<bool, 5> OfferedMoves(GamePhase phase, const GameState& state, int t, bool startMoves) {
+    const size_t slot = static_cast<size_t>(t);
+    if (phase != GamePhase::Running || state.Moves[slot].ticksLeft != 0)
+        return {};
+    // The start offers its three moves without asking the first point.
+    if (startMoves && state.Teams_Scores[slot] == 1)
+        return {true, true, true, false, false};
+    return ButtonsAtRest(state, t);
 }
 
 void RecountOccupants(GameState& state) {
@@ -135,11 +146,6 @@ std::optional<QString> CheckWholeGame(const GameRecord& record, const BoardFacts
     if (s.Team_Place < 1 || s.Team_Place > kNoPlace)
         return QCoreApplication::translate("pelunda::GameRecord",
                                            "неверный номер следующего места");
-    // A game ended during a pause keeps the pause's flag; only a game under way must agree.
-    const bool underWay = record.phase == GamePhase::Running || record.phase == GamePhase::Paused;
-    if (underWay && s.GamePaused != (record.phase == GamePhase::Paused))
-        return QCoreApplication::translate("pelunda::GameRecord",
-                                           "пауза не совпадает с ходом игры");
     const PlayFacts& play = record.play;
     if (play.secondsPlayed < 0 || play.secondsPlayed > kMaxSeconds || play.lengthMinutes < 0 ||
         play.lengthMinutes > 180 || play.id.size() > 64 || play.boardHash.size() > 64)
@@ -170,8 +176,8 @@ std::optional<QString> CheckSlot(const GameRecord& record, int t, int points,
     if (entry.place < 1 || entry.place > kNoPlace)
         return QCoreApplication::translate("pelunda::GameRecord", "неверное место команды %1")
             .arg(entry.team + 1);
-    if (r.nameBox.size() > kMaxText || r.nameLabel.size() > kMaxText ||
-        r.resultLabel.size() > kMaxText)
+    if (r.typed.size() > kMaxText || r.registeredName.size() > kMaxText ||
+        r.consoleName.size() > kMaxText)
         return QCoreApplication::translate("pelunda::GameRecord",
                                            "слишком длинное название команды %1")
             .arg(Slot(t));
@@ -191,8 +197,10 @@ std::optional<QString> CheckSlot(const GameRecord& record, int t, int points,
                                            "команда %1 в игре без регистрации")
             .arg(Slot(t));
     const TeamMoves& moves = s.Moves[slot];
+    // The start's moves stand only for a team that has not moved: on point 1, no leader mark.
+    const bool startMovesAfterAMove = r.startMoves && (score != 1 || moves.leaderMark != 0);
     if (moves.ticksLeft != 0 || moves.jump != 0 || moves.leaderMark < -1 ||
-        moves.leaderMark > kMaxPoints)
+        moves.leaderMark > kMaxPoints || (inGame && startMovesAfterAMove))
         return QCoreApplication::translate("pelunda::GameRecord", "неверный ход команды %1")
             .arg(Slot(t));
     const TeamCircle& box = s.Teams_Circles[slot];
@@ -202,7 +210,7 @@ std::optional<QString> CheckSlot(const GameRecord& record, int t, int points,
         return QCoreApplication::translate("pelunda::GameRecord",
                                            "неверное положение фишки команды %1")
             .arg(Slot(t));
-    if (!inGame && r.buttonsShown != std::array<bool, 5>{})
+    if (!inGame && r.startMoves)
         return QCoreApplication::translate("pelunda::GameRecord", "кнопки ходов до начала игры");
     return std::nullopt;
 }

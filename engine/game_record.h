@@ -1,7 +1,8 @@
 #pragma once
-// A GameRecord is everything needed to put a game back: the game state and what the controls
-// hold (names, registrations, the phase, the minutes, the team buttons shown, full screen).
-// The save file, the resume and the undo history are all built on records.
+// A GameRecord is everything needed to put a game back, as facts: the game state, the phase,
+// the names typed and registered, the minutes, full screen. Nothing shown is kept: the labels
+// with their places and the move buttons are derived from the facts, in the language of the
+// moment. The save file, the resume and the undo history are all built on records.
 //
 // A record never holds a token in motion: SettleMovingTokens plays every move on to its end
 // (a bomb arrival flown back to point 1) on a copy, so a record is the game as it will stand
@@ -19,11 +20,13 @@
 namespace pelunda {
 
 struct SlotRecord {
-    QString nameBox;  // the text in the slot's name box
+    QString typed;  // what the host has typed for the slot
     bool registered = false;
-    QString nameLabel;                   // the control window's name label, place text included
-    QString resultLabel;                 // the board window's result label, place text included
-    std::array<bool, 5> buttonsShown{};  // the move buttons; all false before the start
+    QString registeredName;  // the name registered under, which the board shows
+    QString consoleName;     // the name on the console and in messages: what was typed at the start
+    // Neither moved nor the game resumed since the start: offered "1" to "3" whatever the first
+    // point allows (OfferedMoves).
+    bool startMoves = false;
 
     bool operator==(const SlotRecord&) const = default;
 };
@@ -45,7 +48,8 @@ struct PlayFacts {
 struct GameRecord {
     GamePhase phase = GamePhase::SetUp;
     // Points and PossibleMoves are rebuilt from the board when a record is put back; occupants
-    // follow from the scores. fieldsNumber belongs to the board set, not to the game.
+    // follow from the scores, GamePaused from the phase. fieldsNumber belongs to the board set,
+    // not to the game.
     GameState state;
     std::array<SlotRecord, kTeamSlots> teams;
     int minutes = 0;  // the spinner's value
@@ -80,6 +84,11 @@ std::array<bool, kTeamSlots> SettleMovingTokens(GameState& state, int ticksPerSt
 // The move buttons a resting team is offered while the clock runs: the moves its point allows,
 // "—" above point 1; none on the last point.
 std::array<bool, 5> ButtonsAtRest(const GameState& state, int t);
+
+// The move buttons team t is offered: while the game runs and its token rests below the last
+// point, "1" to "3" until its first move or the first resume (`startMoves`), then
+// ButtonsAtRest; none otherwise.
+std::array<bool, 5> OfferedMoves(GamePhase phase, const GameState& state, int t, bool startMoves);
 
 // occupants of every point from the scores of the resting tokens.
 void RecountOccupants(GameState& state);

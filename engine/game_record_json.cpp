@@ -5,6 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringView>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -142,20 +145,72 @@ void PlacesFromJson(const QJsonObject& object, Reader& in, GameState& s) {
     }
 }
 
-// Slot t of the record: its texts, its buttons, its score, its token and its move.
-void SlotFromJson(const QJsonObject& slot, size_t t, Reader& in, GameRecord& record) {
-    GameState& s = record.state;
+// The place texts that the labels of versions 1 and 2 held, in every language those versions
+// spoke: "%1" is the place.
+constexpr std::array<QStringView, 2> kOldPlaceTexts = {u"%1 место", u"Place %1"};
+
+bool IsOldPlaceText(QStringView line) {
+    for (QStringView text : kOldPlaceTexts) {
+        const qsizetype at = text.indexOf(u"%1");
+        const QStringView before = text.left(at);
+        const QStringView after = text.mid(at + 2);
+        if (line.size() <= before.size() + after.size() || !line.startsWith(before) ||
+            !line.endsWith(after))
+            continue;
+        const QStringView number =
+            line.mid(before.size(), line.size() - before.size() - after.size());
+        if (std::all_of(number.begin(), number.end(),
+                        [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return true;
+    }
+    return false;
+}
+
+// A label of version 1 or 2 without the place texts after its name: one, or several where a
+// language switch over the results left the place of one language in the name
+// ("Совы\n1 место\nPlace 1").
+QString WithoutOldPlaceTexts(QString label) {
+    for (qsizetype newline = label.lastIndexOf(u'\n'); newline >= 0;
+         newline = label.lastIndexOf(u'\n')) {
+        if (!IsOldPlaceText(QStringView(label).mid(newline + 1)))
+            break;
+        label.truncate(newline);
+    }
+    return label;
+}
+
+// The names of slot t as versions 1 and 2 kept them, in the labels shown, and its moves as the
+// buttons shown: the names are the labels before their places; "11100" may be the start's
+// moves (SlotFromJson then asks the token).
+void OldSlotNamesFromJson(const QJsonObject& slot, size_t t, Reader& in, GameRecord& record) {
     SlotRecord& r = record.teams[t];
-    r.nameBox = in.String(slot, QStringLiteral("nameBox"));
+    r.typed = in.String(slot, QStringLiteral("nameBox"));
     r.registered = in.Bool(slot, QStringLiteral("registered"));
-    r.nameLabel = in.String(slot, QStringLiteral("nameLabel"));
-    r.resultLabel = in.String(slot, QStringLiteral("resultLabel"));
+    r.consoleName = WithoutOldPlaceTexts(in.String(slot, QStringLiteral("nameLabel")));
+    const QString resultLabel = in.String(slot, QStringLiteral("resultLabel"));
+    // A slot not registered showed its colour there.
+    if (r.registered)
+        r.registeredName = WithoutOldPlaceTexts(resultLabel);
     const QString buttons = in.String(slot, QStringLiteral("buttons"));
     if (!in.Failed() && (buttons.size() != 5 || buttons.count(u'0') + buttons.count(u'1') != 5))
         in.Fail(QCoreApplication::translate("pelunda::GameRecord",
                                             "поле «buttons» не из пяти знаков 0 и 1"));
-    for (int k = 0; k < 5 && !in.Failed(); ++k)
-        r.buttonsShown[static_cast<size_t>(k)] = buttons[k] == u'1';
+    r.startMoves = buttons == QStringLiteral("11100");
+}
+
+// Slot t of the record: its names, its score, its token and its move.
+void SlotFromJson(const QJsonObject& slot, size_t t, int version, Reader& in, GameRecord& record) {
+    GameState& s = record.state;
+    SlotRecord& r = record.teams[t];
+    if (version >= 3) {
+        r.typed = in.String(slot, QStringLiteral("typed"));
+        r.registered = in.Bool(slot, QStringLiteral("registered"));
+        r.registeredName = in.String(slot, QStringLiteral("registeredName"));
+        r.consoleName = in.String(slot, QStringLiteral("consoleName"));
+        r.startMoves = in.Bool(slot, QStringLiteral("startMoves"));
+    } else {
+        OldSlotNamesFromJson(slot, t, in, record);
+    }
     s.Teams_Scores[t] = in.Int32(slot, QStringLiteral("score"));
     const QJsonArray circle =
         in.Array(in.Field(slot, QStringLiteral("circle")), QStringLiteral("circle"), 3);
@@ -173,9 +228,14 @@ void SlotFromJson(const QJsonObject& slot, size_t t, Reader& in, GameRecord& rec
         };
         s.Moves[t] = TeamMoves{part(0), part(1), part(2)};
     }
+    // "11100" in an older file is the start's moves where the team has not moved: on point 1,
+    // no leader mark. Elsewhere the buttons followed the board, as they now do.
+    if (version < 3)
+        r.startMoves = r.startMoves && s.Teams_Scores[t] == 1 && s.Moves[t].leaderMark == 0 &&
+                       record.phase != GamePhase::SetUp;
 }
 
-GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
+GameRecord RecordFromJson(const QJsonObject& object, int version, Reader& in) {
     GameRecord record;
     GameState& s = record.state;
     const QString phase = in.String(object, QStringLiteral("phase"));
@@ -195,7 +255,8 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
     record.fullScreen = in.Bool(object, QStringLiteral("fullScreen"));
     s.Team_Place = in.Int32(object, QStringLiteral("teamPlace"));
     s.TeamsInGame = in.Int32(object, QStringLiteral("teamsInGame"));
-    s.GamePaused = in.Bool(object, QStringLiteral("paused"));
+    // Older files kept the pause's flag as well: the phase says it.
+    s.GamePaused = record.phase == GamePhase::Paused;
     s.ShowNotice = in.Int32(object, QStringLiteral("notice"));
 
     PlacesFromJson(object, in, s);
@@ -208,7 +269,7 @@ GameRecord RecordFromJson(const QJsonObject& object, Reader& in) {
                 QCoreApplication::translate("pelunda::GameRecord", "слот %1 не объект").arg(i + 1));
             break;
         }
-        SlotFromJson(teams[i].toObject(), static_cast<size_t>(i), in, record);
+        SlotFromJson(teams[i].toObject(), static_cast<size_t>(i), version, in, record);
     }
     if (!in.Failed())
         record.play = PlayFromJson(object.value(QStringLiteral("play")), in);
@@ -257,7 +318,7 @@ std::variant<QJsonObject, QString> SavedRoot(const QByteArray& bytes) {
 }
 
 // The undo history, oldest first: each entry whole, or as its change from the one before.
-std::optional<QString> HistoryFromJson(const QJsonArray& history, SavedGame& saved) {
+std::optional<QString> HistoryFromJson(const QJsonArray& history, int version, SavedGame& saved) {
     QJsonObject previous;
     for (qsizetype i = 0; i < history.size(); ++i) {
         Reader in(QCoreApplication::translate("pelunda::GameRecord", "история отмены, запись %1: ")
@@ -286,7 +347,7 @@ std::optional<QString> HistoryFromJson(const QJsonArray& history, SavedGame& sav
                        "история отмены, запись %1: изменение не подходит к записи "
                        "перед ним")
                 .arg(i + 1);
-        undoEntry.before = RecordFromJson(*before, in);
+        undoEntry.before = RecordFromJson(*before, version, in);
         if (in.Failed())
             return in.Fault();
         previous = *before;
@@ -309,13 +370,14 @@ std::variant<SavedGame, QString> SavedGameFromJson(const QByteArray& bytes,
     const QJsonValue gameValue = root.value(QStringLiteral("game"));
     if (!gameValue.isObject())
         return QCoreApplication::translate("pelunda::GameRecord", "нет поля «game»");
-    saved.game = RecordFromJson(gameValue.toObject(), game);
+    const int version = root.value(QStringLiteral("version")).toInt();
+    saved.game = RecordFromJson(gameValue.toObject(), version, game);
     if (game.Failed())
         return game.Fault();
     const QJsonValue undo = root.value(QStringLiteral("undo"));
     if (!undo.isArray())
         return QCoreApplication::translate("pelunda::GameRecord", "нет поля «undo»");
-    if (std::optional<QString> fault = HistoryFromJson(undo.toArray(), saved))
+    if (std::optional<QString> fault = HistoryFromJson(undo.toArray(), version, saved))
         return *fault;
     saved.clockKey = root.value(QStringLiteral("clock")).toString();
     if (std::optional<QString> fault = FindSavedBoard(saved, facts))

@@ -1,4 +1,5 @@
 // Writing the save file: the records as JSON, each undo entry as its change from the one before.
+// A record is written as the facts it holds; the pause's flag is not written, the phase says it.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,13 +25,6 @@ QString SavedPhaseName(GamePhase phase) {
 }
 
 namespace {
-
-QString ButtonFlags(const std::array<bool, 5>& shown) {
-    QString flags;
-    for (bool on : shown)
-        flags += on ? u'1' : u'0';
-    return flags;
-}
 
 QJsonObject PlayToJson(const PlayFacts& play) {
     QJsonArray finished;
@@ -63,11 +57,11 @@ QJsonObject RecordToJson(const GameRecord& record) {
         const TeamCircle& box = s.Teams_Circles[t];
         const TeamMoves& moves = s.Moves[t];
         teams.append(QJsonObject{
-            {QStringLiteral("nameBox"), r.nameBox},
+            {QStringLiteral("typed"), r.typed},
             {QStringLiteral("registered"), r.registered},
-            {QStringLiteral("nameLabel"), r.nameLabel},
-            {QStringLiteral("resultLabel"), r.resultLabel},
-            {QStringLiteral("buttons"), ButtonFlags(r.buttonsShown)},
+            {QStringLiteral("registeredName"), r.registeredName},
+            {QStringLiteral("consoleName"), r.consoleName},
+            {QStringLiteral("startMoves"), r.startMoves},
             {QStringLiteral("score"), s.Teams_Scores[t]},
             // A float widened to double is exact, and Qt writes doubles so that they read back
             // to the same value.
@@ -89,7 +83,6 @@ QJsonObject RecordToJson(const GameRecord& record) {
         {QStringLiteral("fullScreen"), record.fullScreen},
         {QStringLiteral("teamPlace"), s.Team_Place},
         {QStringLiteral("teamsInGame"), s.TeamsInGame},
-        {QStringLiteral("paused"), s.GamePaused},
         {QStringLiteral("notice"), s.ShowNotice},
         {QStringLiteral("places"), places},
         {QStringLiteral("slots"), teams},

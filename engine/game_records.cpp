@@ -1,6 +1,6 @@
 // The game as a record and back: what a save keeps, the resume of a saved game, and undo.
-// A record keeps the texts the room and the host read of each team (the console's name label
-// and the board's result label, places included), so that files written before keep reading.
+// A record holds facts (names as typed and registered, places as numbers); what the labels and
+// the move buttons show follows from them in the language of the moment.
 
 #include "engine/game.h"
 
@@ -8,40 +8,20 @@
 
 namespace pelunda {
 
-namespace {
-
-// A label's text without the place that the game adds to it.
-QString WithoutPlace(QString text, int32_t place) {
-    if (place == kNoPlace)
-        return text;
-    const QString placeText =
-        QStringLiteral("\n") + QCoreApplication::translate("pelunda::Game", "%1 место").arg(place);
-    if (text.endsWith(placeText))
-        text.chop(placeText.size());
-    return text;
-}
-
-}  // namespace
-
 GameRecord Game::TakeRecord() const {
     GameRecord record;
     record.phase = phase_;
     record.state = state_;
-    const std::array<bool, kTeamSlots> settled = SettleMovingTokens(record.state, TicksPerStep());
-    const bool inGame = !InSetUp();
+    // A token still under way is offered the moves of its arrival, as OfferedMoves derives them.
+    SettleMovingTokens(record.state, TicksPerStep());
     for (int t = 0; t < kTeamSlots; ++t) {
-        const size_t i = static_cast<size_t>(t);
-        SlotRecord& slot = record.teams[i];
-        slot.nameBox = Slot(t).typed;
-        slot.registered = Slot(t).registered;
-        slot.nameLabel = PanelText(t);
-        slot.resultLabel = ResultText(t);
-        if (!inGame || record.state.Teams_Scores[i] < 1)
-            continue;
-        // A token still under way gets the moves of its arrival with the clock running.
-        slot.buttonsShown = settled[i] && phase_ == GamePhase::Running
-                                ? ButtonsAtRest(record.state, t)
-                                : Slot(t).offered;
+        const TeamSlot& team = Slot(t);
+        SlotRecord& slot = record.teams[static_cast<size_t>(t)];
+        slot.typed = team.typed;
+        slot.registered = team.registered;
+        slot.registeredName = team.registeredName;
+        slot.consoleName = team.consoleName;
+        slot.startMoves = team.startMoves;
     }
     record.minutes = minutes_;
     record.fullScreen = fullScreen_;
@@ -75,13 +55,13 @@ bool Game::ApplySetUp(const GameRecord& record) {
         const SlotRecord& slot = record.teams[static_cast<size_t>(t)];
         if (slot.registered) {
             // Registered under the name the room saw; the box then shows what the host left in it.
-            const QString name = WithoutPlace(slot.resultLabel, record.state.PlaceOf(t));
+            const QString& name = slot.registeredName;
             TypeName(t, name.isEmpty() ? QStringLiteral(" ") : name);
             Register(t);
         } else if (IsRegistered(t)) {
             Delete(t);
         }
-        TypeName(t, slot.nameBox);
+        TypeName(t, slot.typed);
     }
     SetMinutes(record.minutes);
     if (record.phase == GamePhase::SetUp)
@@ -107,12 +87,10 @@ void Game::ApplyInGame(const GameRecord& record) {
         if (state_.Teams_Scores[i] < 1)
             continue;
         const SlotRecord& slot = record.teams[i];
-        const int32_t place = state_.PlaceOf(t);
         TeamSlot& team = Slot(t);
-        team.panelName = WithoutPlace(slot.nameLabel, place);
-        team.name = WithoutPlace(slot.resultLabel, place);
-        for (size_t k = 0; k < 5; ++k)
-            team.offered[k] = !paused && slot.buttonsShown[k];
+        team.consoleName = slot.consoleName;
+        team.registeredName = slot.registeredName;
+        team.startMoves = slot.startMoves;
         emit teamChanged(t);
     }
     // Back from the results: the running game's form, paused below.
@@ -152,7 +130,6 @@ Verdict Game::Undo() {
     // The clock is not turned back, and the host's own settings stay; the results go back to a
     // paused game.
     target.phase = now.phase == GamePhase::Finished ? GamePhase::Paused : now.phase;
-    target.state.GamePaused = target.phase == GamePhase::Paused;
     target.state.Time = now.state.Time;
     target.state.ShowNotice = now.state.ShowNotice;
     target.minutes = now.minutes;
@@ -181,7 +158,6 @@ Verdict Game::Undo() {
 bool Game::ResumeSaved(const SavedGame& saved) {
     GameRecord paused = saved.game;
     paused.phase = GamePhase::Paused;
-    paused.state.GamePaused = true;
     if (!ApplyRecord(paused))
         return false;
     history_.Replace(saved.history);

@@ -1,17 +1,18 @@
 #pragma once
 // The one game state of a run: the chosen board, its model, the ten team slots, the place
-// counter, the clock and the notice countdown. Plain data; the handlers of Main change it and
-// call the refresh they need themselves.
+// counter, the clock and the notice countdown. Plain data; the model (engine/game.h) changes it
+// through the rules of this folder.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "board/board_model.h"
+
 namespace pelunda {
 
 inline constexpr int kTeamSlots = 10;
-inline constexpr int kMaxPoints = 21;
 inline constexpr int32_t kNoPlace = 11;
 inline constexpr int kTeamTimerIntervalMs = 33;
 inline constexpr int kGameTimerIntervalMs = 1000;
@@ -20,21 +21,6 @@ inline constexpr int kGameTimerIntervalMs = 1000;
 constexpr int TicksPerStep(int teamTimerIntervalMs) {
     return 1000 / teamTimerIntervalMs;
 }
-
-// One point of the path. Records of bomb and shortcut points carry seven fields (jumpX, jumpY
-// are meaningful), all others five; the jump fields are 0 there and never read.
-struct PointRecord {
-    float x = 0.0f;
-    float y = 0.0f;
-    float stepX = 0.0f;
-    float stepY = 0.0f;
-    float occupants = 0.0f;
-    float jumpX = 0.0f;
-    float jumpY = 0.0f;
-    int fieldCount = 5;
-};
-
-using MoveFlags = std::array<bool, 4>;
 
 // The square that bounds a token's disc on the board picture, in picture pixels.
 struct TeamCircle {
@@ -54,14 +40,12 @@ struct TeamPlace {
     int32_t place = 0;
 };
 
-struct GameState {
+// The board's part of the state (PointsAmount, EllipseRad, Points, PossibleMoves) is the board
+// model built at the start.
+struct GameState : BoardModel {
     // Board
     int32_t fieldsNumber = 0;
     int32_t fieldChosen = 0;
-    int32_t PointsAmount = 0;
-    float EllipseRad = 115.0f;
-    std::vector<PointRecord> Points;
-    std::vector<MoveFlags> PossibleMoves;
 
     // Team slots
     std::array<int32_t, kTeamSlots> Teams_Scores{};
@@ -73,7 +57,7 @@ struct GameState {
     int32_t Team_Place = 1;
     int32_t TeamsInGame = 0;
     int64_t Time = 0;
-    bool GamePaused = false;
+    bool GamePaused = false;  // the phase is Paused: set with the phase (Game::SetPhase) alone
     int32_t ShowNotice = 0;
 
     // The place of team t: the entry whose team is t (entries are reordered by the final sort).

@@ -1,6 +1,6 @@
 #pragma once
-// The arithmetic of a move and of one animation tick, on the game state alone. Main's
-// handlers add what the controls need (buttons, messages, the redraw).
+// The arithmetic of a move and of one animation tick, on the game state alone. The model
+// (engine/game.h) adds what follows a move: the offered moves, the announcements, the redraw.
 
 #include "engine/game_state.h"
 

@@ -1,6 +1,6 @@
 #include "history/game_result.h"
 
-#include "host/clock_text.h"
+#include "engine/clock_text.h"
 
 namespace pelunda {
 

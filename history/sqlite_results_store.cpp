@@ -14,7 +14,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "host/save_file.h"
+#include "files/data_files.h"
 
 namespace pelunda {
 

@@ -3,31 +3,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <array>
 
 #include "engine/game_state.h"
 
 namespace pelunda {
 
 namespace {
-
-struct CommandName {
-    const char* name;
-    RemoteCommand command;
-};
-
-constexpr std::array<CommandName, 10> kCommands{{
-    {"start", RemoteCommand::Start},
-    {"move", RemoteCommand::Move},
-    {"pause", RemoteCommand::Pause},
-    {"resume", RemoteCommand::Resume},
-    {"addTime", RemoteCommand::AddTime},
-    {"takeAwayTime", RemoteCommand::TakeAwayTime},
-    {"message", RemoteCommand::Message},
-    {"rules", RemoteCommand::Rules},
-    {"undo", RemoteCommand::Undo},
-    {"end", RemoteCommand::End},
-}};
 
 // An integer in [low, high] and nothing else: 2.5, "2" and 1e9 are refused alike.
 std::optional<int> IntegerIn(const QJsonValue& value, int low, int high) {
@@ -65,32 +46,31 @@ bool IsToken(const QString& text) {
 
 std::optional<RemoteMessage> ParseCommand(const QJsonObject& object) {
     const QJsonValue name = object.value(QStringLiteral("command"));
-    RemoteMessage message;
-    bool known = false;
-    for (const CommandName& entry : kCommands) {
-        if (name == QJsonValue(QLatin1String(entry.name))) {
-            message.command = entry.command;
-            known = true;
-        }
-    }
-    if (!known)
+    const Command* row = name.isString() ? CommandOfPhoneName(name.toString()) : nullptr;
+    if (row == nullptr)
         return std::nullopt;
+    RemoteMessage message;
+    message.command = row->id;
     QStringList allowed{QStringLiteral("command")};
-    switch (message.command) {
-        case RemoteCommand::Move: {
-            const std::optional<int> slot =
-                IntegerIn(object.value(QStringLiteral("slot")), 0, kTeamSlots - 1);
+    if (row->takes == Takes::Slot || row->takes == Takes::SlotAndSteps) {
+        const std::optional<int> slot =
+            IntegerIn(object.value(QStringLiteral("slot")), 0, kTeamSlots - 1);
+        if (!slot)
+            return std::nullopt;
+        message.slot = *slot;
+        allowed << QStringLiteral("slot");
+    }
+    switch (row->takes) {
+        case Takes::SlotAndSteps: {
             const std::optional<int> steps =
                 IntegerIn(object.value(QStringLiteral("steps")), -1, 4);
-            if (!slot || !steps || *steps == 0)
+            if (!steps || *steps == 0)
                 return std::nullopt;
-            message.slot = *slot;
             message.steps = *steps;
-            allowed << QStringLiteral("slot") << QStringLiteral("steps");
+            allowed << QStringLiteral("steps");
             break;
         }
-        case RemoteCommand::AddTime:
-        case RemoteCommand::TakeAwayTime: {
+        case Takes::Minutes: {
             const std::optional<int> minutes =
                 IntegerIn(object.value(QStringLiteral("minutes")), 1, kRemoteMinutesLimit);
             if (!minutes)
@@ -99,7 +79,7 @@ std::optional<RemoteMessage> ParseCommand(const QJsonObject& object) {
             allowed << QStringLiteral("minutes");
             break;
         }
-        case RemoteCommand::Message: {
+        case Takes::Text: {
             const std::optional<QString> text =
                 PlainText(object.value(QStringLiteral("text")), kRemoteTextLimit);
             if (!text)
@@ -108,7 +88,8 @@ std::optional<RemoteMessage> ParseCommand(const QJsonObject& object) {
             allowed << QStringLiteral("text");
             break;
         }
-        default:
+        case Takes::Nothing:
+        case Takes::Slot:
             break;
     }
     // A field the command does not take means the page and the program disagree: refused.

@@ -11,12 +11,15 @@
 //                     {"state": {...}}      the whole game the page shows, after every change
 //                     {"verdict": "done" | "refused" | "unpaired" | "malformed"}
 //
-// Commands: start, pause, resume, undo, rules, end; move with "slot" 0..9 and "steps" 1..4 or -1;
-// addTime and takeAwayTime with "minutes" 1..180; message with "text".
+// A command's NAME is a phone name of the table of commands (engine/commands.h), and its fields
+// are what that row takes: "slot" 0..9 and "steps" 1..4 or -1, or "minutes" 1..180, or "text";
+// no other name and no other field is read.
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
+
+#include "engine/commands.h"
 
 namespace pelunda {
 
@@ -26,24 +29,11 @@ inline constexpr int kPhoneNameLimit = 40;
 inline constexpr int kRemoteTextLimit = 200;
 inline constexpr int kRemoteMinutesLimit = 180;
 
-enum class RemoteCommand {
-    Start,
-    Move,
-    Pause,
-    Resume,
-    AddTime,
-    TakeAwayTime,
-    Message,
-    Rules,
-    Undo,
-    End
-};
-
 struct RemoteMessage {
     enum class Kind { Hello, Pair, Command };
     Kind kind = Kind::Command;
-    QString text;  // the token, the phone's name or the message to the room
-    RemoteCommand command = RemoteCommand::Pause;
+    QString text;                          // the token, the phone's name or the message to the room
+    CommandId command = CommandId::Pause;  // a row with a phone name
     int slot = 0;
     int steps = 0;
     int minutes = 0;

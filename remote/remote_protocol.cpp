@@ -3,45 +3,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "engine/commands.h"
 #include "engine/game.h"
 
 namespace pelunda {
 
 bool RunRemoteCommand(Game& game, const RemoteMessage& message) {
-    Verdict verdict = Verdict::NotOffered;
-    switch (message.command) {
-        case RemoteCommand::Start:
-            verdict = game.Start();
-            break;
-        case RemoteCommand::Move:
-            verdict = game.Move(message.slot, message.steps);
-            break;
-        case RemoteCommand::Pause:
-            verdict = game.Pause();
-            break;
-        case RemoteCommand::Resume:
-            verdict = game.Resume();
-            break;
-        case RemoteCommand::AddTime:
-            verdict = game.AddTime(message.minutes);
-            break;
-        case RemoteCommand::TakeAwayTime:
-            verdict = game.TakeAwayTime(message.minutes);
-            break;
-        case RemoteCommand::Message:
-            verdict = game.SendMessage(message.text);
-            break;
-        case RemoteCommand::Rules:
-            verdict = game.Rules() == RulesView::Blocked ? Verdict::NotOffered : game.ToggleRules();
-            break;
-        case RemoteCommand::Undo:
-            verdict = game.Undo();
-            break;
-        case RemoteCommand::End:
-            verdict = game.End();
-            break;
-    }
-    return verdict == Verdict::Done;
+    // The parser took only a row's phone name; what the command does is the model's to say.
+    const CommandArguments arguments{.slot = message.slot,
+                                     .steps = message.steps,
+                                     .minutes = message.minutes,
+                                     .text = message.text};
+    return RunCommand(game, message.command, arguments) == Verdict::Done;
 }
 
 namespace {
@@ -94,9 +67,8 @@ QJsonObject RemoteState(const Game& game) {
         {QStringLiteral("clock"), game.ClockText()},
         {QStringLiteral("notice"), game.Notice()},
         {QStringLiteral("rules"), RulesName(game.Rules())},
-        {QStringLiteral("canStart"),
-         game.InSetUp() && game.StartReadiness() == StartNeeds::Nothing},
-        {QStringLiteral("canUndo"), game.CanUndo()},
+        {QStringLiteral("canStart"), Offered(game, CommandId::Start)},
+        {QStringLiteral("canUndo"), Offered(game, CommandId::Undo)},
         {QStringLiteral("addOffered"), game.AddOffered()},
         {QStringLiteral("subtractOffered"), game.SubtractOffered()},
         {QStringLiteral("teams"), teams},

@@ -1,18 +1,14 @@
 #include "sound/sound_switch.h"
 
-#include "sound/settings.h"
+#include "settings/settings.h"
 
 namespace pelunda {
 
-namespace {
-const QString kMutedKey = QStringLiteral("sound/muted");
-}
-
-SoundSwitch::SoundSwitch() : muted_(UserSettings().value(kMutedKey, false).toBool()) {}
+SoundSwitch::SoundSwitch() : muted_(Settings().Muted()) {}
 
 void SoundSwitch::SetMuted(bool muted) {
     muted_ = muted;
-    UserSettings().setValue(kMutedKey, muted);
+    Settings().SetMuted(muted);
 }
 
 void SoundSwitch::Play(Cue cue) {

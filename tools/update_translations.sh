@@ -2,23 +2,18 @@
 # Refreshes the game's translations from the sources: translations/pelunda_en.ts (the game's own
 # texts) and translations/pelunda-boards_en.ts (the board folders' and descriptions' texts, which
 # the board editor shows too). New texts come in unfinished (to be translated in Qt Linguist:
-# linguist translations/pelunda_en.ts), texts gone from the sources are dropped. The same as the
-# build targets pelunda_lupdate and pelunda_boards_lupdate.
+# linguist translations/pelunda_en.ts), texts gone from the sources are dropped. It runs the
+# build targets pelunda_lupdate and pelunda_boards_lupdate, so the sources are CMake's; BUILD_DIR
+# is configured first (again, if it was: which file holds a board text is read then).
 #
-#   tools/update_translations.sh
+#   tools/update_translations.sh [BUILD_DIR]      (default: build/translations in the repository)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/translations}
 "$root/tools/ensure_packages.sh" @run
-cd "$root"
-shopt -s nullglob
-# The board texts' sources: the same list as PELUNDA_BOARD_TEXT_SOURCES in
-# translations/CMakeLists.txt.
-board_sources=(board/description.cpp board/board_folder.cpp board/board_picture_decode.cpp
-    board/board_folder_roots.cpp)
-game_sources=()
-for file in {app,views,engine,host,history,remote,sound,render,board}/*.{cpp,h}; do
-    [[ " ${board_sources[*]} " == *" $file "* ]] || game_sources+=("$file")
-done
-options=(-locations none -no-obsolete)
-/usr/lib/qt6/bin/lupdate "${options[@]}" "${game_sources[@]}" -ts translations/pelunda_en.ts
-/usr/lib/qt6/bin/lupdate "${options[@]}" "${board_sources[@]}" -ts translations/pelunda-boards_en.ts
+if [[ -f "$build/CMakeCache.txt" ]]; then
+    cmake "$build" >/dev/null
+else
+    cmake -S "$root" -B "$build" -DPELUNDA_BUILD_TESTS=OFF -DPELUNDA_BUILD_TOOLS=OFF >/dev/null
+fi
+cmake --build "$build" --target pelunda_lupdate pelunda_boards_lupdate

@@ -232,6 +232,213 @@ take away</translation>
     </message>
 </context>
 <context>
+    <name>pelunda::Commands</name>
+    <message>
+        <source>Список клавиш</source>
+        <translation>Key list</translation>
+    </message>
+    <message>
+        <source>этот список (Esc — закрыть)</source>
+        <translation>this list (Esc — close)</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>памятка ведущему (справка)</source>
+        <translation>the host&apos;s guide (help)</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>правила игры или игровое поле</source>
+        <translation>the rules or the board</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>пауза или продолжение игры</source>
+        <translation>pause or resume the game</translation>
+    </message>
+    <message>
+        <source>Закончить игру</source>
+        <translation>End the game</translation>
+    </message>
+    <message>
+        <source>закончить игру</source>
+        <translation>end the game</translation>
+    </message>
+    <message>
+        <source>Добавить время</source>
+        <translation>Add time</translation>
+    </message>
+    <message>
+        <source>добавить время</source>
+        <translation>add time</translation>
+    </message>
+    <message>
+        <source>Отнять время</source>
+        <translation>Take away time</translation>
+    </message>
+    <message>
+        <source>отнять время</source>
+        <translation>take away time</translation>
+    </message>
+    <message>
+        <source>(на минуты пульта, на одну минуту, если там 0)</source>
+        <translation>(the console&apos;s minutes, one minute if it shows 0)</translation>
+    </message>
+    <message>
+        <source>Без звука</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>звук выключить или включить</source>
+        <translation>sound off or on</translation>
+    </message>
+    <message>
+        <source>Вид для задних рядов</source>
+        <translation>View for the back rows</translation>
+    </message>
+    <message>
+        <source>вид для задних рядов (крупные названия, номера команд)</source>
+        <translation>view for the back rows (large names, team numbers)</translation>
+    </message>
+    <message>
+        <source>Пульт с телефона</source>
+        <translation>Phone remote</translation>
+    </message>
+    <message>
+        <source>пульт с телефона (включить или выключить)</source>
+        <translation>phone remote (on or off)</translation>
+    </message>
+    <message>
+        <source>Полноэкранный режим</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>полноэкранный режим окна игры</source>
+        <translation>the game window full screen</translation>
+    </message>
+    <message>
+        <source>Скрыть или показать пульт</source>
+        <translation>Hide or show the console</translation>
+    </message>
+    <message>
+        <source>скрыть или показать пульт</source>
+        <translation>hide or show the console</translation>
+    </message>
+    <message>
+        <source>Отменить последний ход</source>
+        <translation>Undo the last move</translation>
+    </message>
+    <message>
+        <source>отменить последний ход</source>
+        <translation>undo the last move</translation>
+    </message>
+    <message>
+        <source>Сохранить результаты…</source>
+        <translation>Save the results…</translation>
+    </message>
+    <message>
+        <source>сохранить результаты</source>
+        <translation>save the results</translation>
+    </message>
+    <message>
+        <source>История результатов…</source>
+        <translation>Results history…</translation>
+    </message>
+    <message>
+        <source>история результатов</source>
+        <translation>results history</translation>
+    </message>
+    <message>
+        <source>Новая игра с теми же командами</source>
+        <translation>New Game with the Same Teams</translation>
+    </message>
+    <message>
+        <source>новая игра с теми же командами (после результатов)</source>
+        <translation>new game with the same teams (after the results)</translation>
+    </message>
+    <message>
+        <source>Выбрать команду</source>
+        <translation>Choose a team</translation>
+    </message>
+    <message>
+        <source>1 … 9, 0</source>
+        <translation>1 … 9, 0</translation>
+    </message>
+    <message>
+        <source>выбрать команду (0 — десятая)</source>
+        <translation>choose a team (0 — the tenth)</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>затем 1 … 4</source>
+        <translation>then 1 … 4</translation>
+    </message>
+    <message>
+        <source>ход</source>
+        <translation>a move</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>«-»</source>
+        <translation>“-”</translation>
+    </message>
+    <message>
+        <source>шаг назад</source>
+        <translation>a step back</translation>
+    </message>
+    <message>
+        <source>Отменить выбор</source>
+        <translation>Drop the choice</translation>
+    </message>
+    <message>
+        <source>отменить выбор</source>
+        <translation>drop the choice</translation>
+    </message>
+    <message>
+        <source>Начать игру</source>
+        <translation>Start the game</translation>
+    </message>
+    <message>
+        <source>Пауза игры</source>
+        <translation>Pause the game</translation>
+    </message>
+    <message>
+        <source>Продолжить игру</source>
+        <translation>Resume the game</translation>
+    </message>
+    <message>
+        <source>Вывести сообщение на экран</source>
+        <translation>Show the message on the screen</translation>
+    </message>
+    <message>
+        <source>Язык: Русский / English</source>
+        <translation>Language: Русский / English</translation>
+    </message>
+    <message>
+        <source>Клавиши ведущего</source>
+        <translation>Host keys</translation>
+    </message>
+    <message>
+        <source>Открыть поле…</source>
+        <translation>Open a Board…</translation>
+    </message>
+</context>
+<context>
     <name>pelunda::ControlWindow</name>
     <message>
         <source>Пелунда — пульт ведущего</source>
@@ -355,70 +562,7 @@ board</translation>
     </message>
 </context>
 <context>
-    <name>pelunda::GameActions</name>
-    <message>
-        <source>Отменить последний ход</source>
-        <translation>Undo the last move</translation>
-    </message>
-    <message>
-        <source>Правила игры</source>
-        <translation>Rules of the game</translation>
-    </message>
-    <message>
-        <source>Пауза</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Закончить игру</source>
-        <translation>End the game</translation>
-    </message>
-    <message>
-        <source>Добавить время</source>
-        <translation>Add time</translation>
-    </message>
-    <message>
-        <source>Отнять время</source>
-        <translation>Take away time</translation>
-    </message>
-    <message>
-        <source>Полноэкранный режим</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Пульт с телефона</source>
-        <translation>Phone remote</translation>
-    </message>
-    <message>
-        <source>Справка</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Вид для задних рядов</source>
-        <translation>View for the back rows</translation>
-    </message>
-    <message>
-        <source>Язык: Русский / English</source>
-        <translation>Language: Русский / English</translation>
-    </message>
-    <message>
-        <source>Новая игра с теми же командами</source>
-        <translation>New Game with the Same Teams</translation>
-    </message>
-</context>
-<context>
     <name>pelunda::GameEvents</name>
-    <message>
-        <source>Без звука</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>Сохранить результаты…</source>
-        <translation>Save the results…</translation>
-    </message>
-    <message>
-        <source>История результатов…</source>
-        <translation>Results history…</translation>
-    </message>
     <message>
         <source>Результаты игры не сохранены в историю: %1.</source>
         <translation>The results of the game were not saved to the history: %1.</translation>
@@ -516,10 +660,6 @@ Time left: %3</translation>
     <message>
         <source>неверный номер следующего места</source>
         <translation>wrong number of the next place</translation>
-    </message>
-    <message>
-        <source>пауза не совпадает с ходом игры</source>
-        <translation>the pause does not match the state of the game</translation>
     </message>
     <message>
         <source>неверные сведения о ходе игры</source>
@@ -837,55 +977,6 @@ Time left: %3</translation>
     </message>
 </context>
 <context>
-    <name>pelunda::KeyboardPlay</name>
-    <message>
-        <source>Клавиши ведущего
-
-F1 — этот список (Esc — закрыть)
-Shift+F1 — памятка ведущему (справка)
-F2 — правила игры или игровое поле
-F3 — пауза или продолжение игры
-F4 — закончить игру
-F5 — добавить время, F6 — отнять время
-(на минуты пульта, на одну минуту, если там 0)
-F8 — звук выключить или включить
-F9 — вид для задних рядов (крупные названия, номера команд)
-F10 — пульт с телефона (включить или выключить)
-F11 — полноэкранный режим окна игры
-F12 — скрыть или показать пульт
-Ctrl+Z — отменить последний ход
-Ctrl+S — сохранить результаты
-Ctrl+H — история результатов
-Ctrl+N — новая игра с теми же командами (после результатов)
-
-1 … 9, 0 — выбрать команду (0 — десятая)
-затем 1 … 4 — ход, «-» — шаг назад
-Esc — отменить выбор</source>
-        <translation>Host keys
-
-F1 — this list (Esc — close)
-Shift+F1 — the host&apos;s guide (help)
-F2 — the rules or the board
-F3 — pause or resume the game
-F4 — end the game
-F5 — add time, F6 — take away time
-(the console&apos;s minutes, one minute if it shows 0)
-F8 — sound off or on
-F9 — view for the back rows (large names, team numbers)
-F10 — phone remote (on or off)
-F11 — the game window full screen
-F12 — hide or show the console
-Ctrl+Z — undo the last move
-Ctrl+S — save the results
-Ctrl+H — results history
-Ctrl+N — new game with the same teams (after the results)
-
-1 … 9, 0 — choose a team (0 — the tenth)
-then 1 … 4 — a move, “-” — a step back
-Esc — drop the choice</translation>
-    </message>
-</context>
-<context>
     <name>pelunda::Program</name>
     <message>
         <source>Язык меняется только между играми: закончите игру, и тогда язык можно будет сменить.</source>
@@ -1023,10 +1114,6 @@ Esc — drop the choice</translation>
 </context>
 <context>
     <name>pelunda::SharedBoardOpening</name>
-    <message>
-        <source>Открыть поле…</source>
-        <translation>Open a Board…</translation>
-    </message>
     <message>
         <source>Поле от коллеги</source>
         <translation>A board from a colleague</translation>

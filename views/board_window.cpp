@@ -7,20 +7,20 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/elided_label.h"
-#include "app/looks.h"
-#include "app/picture_box.h"
-#include "app/retranslation.h"
-#include "app/table_layout.h"
-#include "app/window_hints.h"
-#include "app/window_parts.h"
+#include "engine/clock_warning.h"
 #include "engine/game.h"
 #include "engine/ranking.h"
 #include "engine/slot_colours.h"
-#include "host/clock_warning.h"
 #include "render/board_frames.h"
-#include "render/border_label.h"
 #include "views/fault_exit.h"
+#include "widgets/border_label.h"
+#include "widgets/elided_label.h"
+#include "widgets/looks.h"
+#include "widgets/picture_box.h"
+#include "widgets/retranslation.h"
+#include "widgets/table_layout.h"
+#include "widgets/window_hints.h"
+#include "widgets/window_parts.h"
 
 namespace pelunda {
 
@@ -164,7 +164,7 @@ void BoardWindow::UsePictures(BoardPictures background, LazyPicture rules, LazyP
     Background = std::move(background);
     Rules = std::move(rules);
     otherRules_ = std::move(englishRules);
-    rulesLanguage_ = PictureLanguage::kRussian;
+    rulesLanguage_ = Language::Russian;
     if (show)
         ShowBoardPicture();
     // The boards next to the first are decoded ahead of the host's first flip.

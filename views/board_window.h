@@ -12,12 +12,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/board_scale.h"
 #include "board/board_pictures.h"
 #include "boardart/fonts.h"
 #include "boardart/plate_words.h"
 #include "engine/game_phase.h"
 #include "engine/game_state.h"
+#include "widgets/board_scale.h"
 
 class QLabel;
 
@@ -49,7 +49,7 @@ class BoardWindow : public QWidget {
     // The pictures in the interface's language from now on: the rules picture, and the plates
     // of the first `packaged` boards (the packaged ones, board k described by description(k)),
     // lettered again when decoded. Boards from disk keep the plates they were drawn with.
-    void LetterPictures(PictureLanguage language, int packaged,
+    void LetterPictures(Language language, int packaged,
                         const std::function<QString(int)>& description);
     // The console raised when full screen is left, so that the host is not hidden by the room's
     // window.
@@ -113,8 +113,8 @@ class BoardWindow : public QWidget {
     BoardPictures Background;  // compressed; decoded while shown or about to be
     LazyPicture Rules;         // decoded while shown; in the language of the pictures
     LazyPicture otherRules_;   // the rules picture in the other language, or empty
-    PictureLanguage rulesLanguage_ = PictureLanguage::kRussian;  // Rules' language
-    std::optional<PictureFonts> plateFonts_;                     // loaded for the first lettering
+    Language rulesLanguage_ = Language::Russian;  // Rules' language
+    std::optional<PictureFonts> plateFonts_;      // loaded for the first lettering
     QWidget* console_ = nullptr;
     BoardWindowScale boardScale_;
     std::unique_ptr<BoardFrames> boardFrames_;

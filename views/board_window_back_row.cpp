@@ -6,8 +6,8 @@
 
 #include "engine/game.h"
 #include "render/board_frames.h"
-#include "render/border_label.h"
 #include "views/board_window.h"
+#include "widgets/border_label.h"
 
 namespace pelunda {
 

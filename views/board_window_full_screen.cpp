@@ -3,10 +3,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/table_layout.h"
 #include "engine/game.h"
-#include "render/border_label.h"
 #include "views/board_window.h"
+#include "widgets/border_label.h"
+#include "widgets/table_layout.h"
 
 namespace pelunda {
 

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/picture_box.h"
 #include "board/packaged_plates.h"
 #include "engine/game.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda {
 
-void BoardWindow::LetterPictures(PictureLanguage language, int packaged,
+void BoardWindow::LetterPictures(Language language, int packaged,
                                  const std::function<QString(int)>& description) {
     if (language != rulesLanguage_ && !otherRules_.size().isEmpty()) {
         std::swap(Rules, otherRules_);
@@ -22,7 +22,7 @@ void BoardWindow::LetterPictures(PictureLanguage language, int packaged,
         if (game_.Rules() == RulesView::RulesShown)
             GameBoard_PictureBox->SetImage(&Rules.Get());
     }
-    if (language != PictureLanguage::kRussian && !plateFonts_) {
+    if (language != Language::Russian && !plateFonts_) {
         QString fault;
         plateFonts_ = LoadPictureFonts(&fault);
         if (!plateFonts_)

@@ -11,14 +11,14 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "app/captions.h"
-#include "app/click_guard.h"
-#include "app/looks.h"
-#include "app/retranslation.h"
-#include "app/table_layout.h"
-#include "app/window_parts.h"
 #include "engine/game.h"
+#include "views/captions.h"
 #include "views/team_panel.h"
+#include "widgets/click_guard.h"
+#include "widgets/looks.h"
+#include "widgets/retranslation.h"
+#include "widgets/table_layout.h"
+#include "widgets/window_parts.h"
 
 namespace pelunda {
 

@@ -33,9 +33,10 @@ class ControlWindow : public QWidget {
     ~ControlWindow() override;
 
     TeamPanel* Panel(int t) const { return Teams_Grids[static_cast<size_t>(t)]; }
-    // The arrows' tooltips name the boards they lead to: set by whoever knows the boards' names.
-    using ArrowNamer = std::function<void(int field, QPushButton* previous, QPushButton* next)>;
-    void UseArrowNamer(ArrowNamer namer);
+    // The arrows' tooltips name the boards they lead to: the names from whoever knows them
+    // (empty for a board without one).
+    using BoardNamer = std::function<QString(int field)>;
+    void UseBoardNamer(BoardNamer namer);
     // A line at the foot of the window that goes away with the board choice.
     void ShowBoardFaults(const QStringList& shown, const QString& all);
     // A line for the host along the window's bottom, over the controls and blind to the mouse,
@@ -93,7 +94,7 @@ class ControlWindow : public QWidget {
     QSpinBox* TimeManage_UpDown = nullptr;
     QLineEdit* CustomMsg_TextBox = nullptr;
     std::unique_ptr<ClickGuard> gameButtonGuard_;
-    ArrowNamer arrowNamer_;
+    BoardNamer boardNamer_;
     bool messageTyped_ = false;  // the message box has been written in at least once
 };
 

@@ -7,13 +7,13 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "app/captions.h"
-#include "app/click_guard.h"
-#include "app/table_layout.h"
 #include "engine/game.h"
+#include "views/captions.h"
 #include "views/control_window.h"
 #include "views/fault_exit.h"
 #include "views/team_panel.h"
+#include "widgets/click_guard.h"
+#include "widgets/table_layout.h"
 
 namespace pelunda {
 
@@ -210,12 +210,18 @@ void ControlWindow::ShowArrows() {
     const int field = game_.BoardChosen();
     NextField_Btn->setVisible(field < game_.BoardCount() - 1);
     PrevField_Btn->setVisible(field > 0);
-    if (arrowNamer_)
-        arrowNamer_(field, PrevField_Btn, NextField_Btn);
+    if (!boardNamer_)
+        return;
+    const auto tip = [this](const QString& plain, int to) {
+        const QString name = boardNamer_(to);
+        return name.isEmpty() ? plain : plain + QStringLiteral(": ") + name;
+    };
+    PrevField_Btn->setToolTip(tip(kPreviousBoard, field - 1));
+    NextField_Btn->setToolTip(tip(kNextBoard, field + 1));
 }
 
-void ControlWindow::UseArrowNamer(ArrowNamer namer) {
-    arrowNamer_ = std::move(namer);
+void ControlWindow::UseBoardNamer(BoardNamer namer) {
+    boardNamer_ = std::move(namer);
     ShowArrows();
 }
 

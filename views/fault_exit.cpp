@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/captions.h"
+#include "views/captions.h"
 
 namespace pelunda {
 

@@ -1,52 +1,35 @@
 #include "views/keyboard_play.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <array>
 
-#include "app/looks.h"
-#include "app/retranslation.h"
+#include "engine/commands.h"
 #include "engine/game.h"
+#include "engine/key_list.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
+#include "views/game_actions.h"
 #include "views/team_panel.h"
+#include "widgets/looks.h"
+#include "widgets/retranslation.h"
 
 namespace pelunda {
 
 namespace {
 
-QString KeyList() {
-    return QCoreApplication::translate(
-        "pelunda::KeyboardPlay",
-        "Клавиши ведущего\n\n"
-        "F1 — этот список (Esc — закрыть)\n"
-        "Shift+F1 — памятка ведущему (справка)\n"
-        "F2 — правила игры или игровое поле\n"
-        "F3 — пауза или продолжение игры\n"
-        "F4 — закончить игру\n"
-        "F5 — добавить время, F6 — отнять время\n"
-        "(на минуты пульта, на одну минуту, если там 0)\n"
-        "F8 — звук выключить или включить\n"
-        "F9 — вид для задних рядов (крупные названия, номера команд)\n"
-        "F10 — пульт с телефона (включить или выключить)\n"
-        "F11 — полноэкранный режим окна игры\n"
-        "F12 — скрыть или показать пульт\n"
-        "Ctrl+Z — отменить последний ход\n"
-        "Ctrl+S — сохранить результаты\n"
-        "Ctrl+H — история результатов\n"
-        "Ctrl+N — новая игра с теми же командами (после результатов)\n\n"
-        "1 … 9, 0 — выбрать команду (0 — десятая)\n"
-        "затем 1 … 4 — ход, «-» — шаг назад\n"
-        "Esc — отменить выбор");
+// The key of a row the keyboard play reads itself ("Esc", "-").
+int KeyOf(CommandId id) {
+    return QKeySequence(QString::fromLatin1(CommandOf(id).keys), QKeySequence::PortableText)[0]
+        .key();
 }
 
 // A frame around the selected team's panel, over everything in it and blind to the mouse.
@@ -92,7 +75,7 @@ std::optional<int> DigitOf(int key) {
 KeyboardPlay::KeyboardPlay(Game& game, BoardWindow* board, ControlWindow* host)
     : QObject(host), game_(game), board_(board), host_(host) {}
 
-void KeyboardPlay::Connect() {
+void KeyboardPlay::Connect(const GameActions& actions) {
     selectionTimer_ = new QTimer(host_);
     selectionTimer_->setObjectName(QStringLiteral("KeyboardSelectionTimer"));
     selectionTimer_->setSingleShot(true);
@@ -100,7 +83,7 @@ void KeyboardPlay::Connect() {
     connect(selectionTimer_, &QTimer::timeout, this, &KeyboardPlay::DropSelection);
 
     keyList_ = new QLabel(host_);
-    KeepTranslated(host_, [this] { keyList_->setText(KeyList()); });
+    KeepTranslated(host_, [this] { keyList_->setText(KeyListText()); });
     keyList_->setObjectName(QStringLiteral("KeyList_Label"));
     keyList_->setTextFormat(Qt::PlainText);
     keyList_->setAlignment(Qt::AlignCenter);
@@ -113,16 +96,12 @@ void KeyboardPlay::Connect() {
     boardMark_ = new SelectionMark(board_);
     boardMark_->setObjectName(QStringLiteral("BoardSelectionMark"));
 
-    for (QWidget* window : {static_cast<QWidget*>(board_), static_cast<QWidget*>(host_)}) {
+    for (QWidget* window : {static_cast<QWidget*>(board_), static_cast<QWidget*>(host_)})
         window->installEventFilter(this);
-        auto add = [this, window](int key, auto action) {
-            auto* shortcut = new QShortcut(QKeySequence(key), window);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, this, action);
-        };
-        add(Qt::Key_F12, [this] { ToggleHostWindow(); });
-        add(Qt::Key_F1, [this] { ToggleKeyList(); });
-    }
+    connect(actions.Of(CommandId::HostWindow), &QAction::triggered, this,
+            &KeyboardPlay::ToggleHostWindow);
+    connect(actions.Of(CommandId::KeyList), &QAction::triggered, this,
+            &KeyboardPlay::ToggleKeyList);
     for (int slot = 0; slot < kTeamSlots; ++slot) {
         host_->Panel(slot)->installEventFilter(this);
         board_->TeamPlate(slot)->installEventFilter(this);
@@ -200,7 +179,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 
 bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     Q_UNUSED(text);
-    if (key == Qt::Key_Escape) {
+    if (key == KeyOf(CommandId::DropSelection)) {
         keyList_->hide();
         DropSelection();
         return true;
@@ -208,13 +187,18 @@ bool KeyboardPlay::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QSt
     if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier || TypingIntoABox())
         return false;
     const std::optional<int> digit = DigitOf(key);
-    const bool stepBack = key == Qt::Key_Minus;
+    const bool stepBack = key == KeyOf(CommandId::StepBack);
     if (!digit && !stepBack)
         return false;
     if (selected_ && (stepBack || (*digit >= 1 && *digit <= 4))) {
         const int slot = *selected_;
         // Made or not, the selection ends: a digit pressed again selects anew, never moves.
-        if (game_.Move(slot, stepBack ? kStepBack : *digit) != Verdict::Done)
+        CommandArguments move;
+        move.slot = slot;
+        move.steps = stepBack ? kStepBack : *digit;
+        const Verdict verdict =
+            RunCommand(game_, stepBack ? CommandId::StepBack : CommandId::Move, move);
+        if (verdict != Verdict::Done)
             QApplication::beep();
         DropSelection();
         return true;

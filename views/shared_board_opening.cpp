@@ -9,28 +9,18 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "app/captions.h"
-#include "app/retranslation.h"
-#include "app/show_above.h"
 #include "board/board_folder.h"
 #include "board/board_package.h"
 #include "engine/game.h"
+#include "views/captions.h"
+#include "widgets/show_above.h"
 
 namespace pelunda {
 
-SharedBoardOpening::SharedBoardOpening(Game& game, QWidget* console,
+SharedBoardOpening::SharedBoardOpening(Game& game, QAction* item, QWidget* console,
                                        std::function<void(QString)> installed)
     : QObject(console), game_(game), console_(console), installed_(std::move(installed)) {
-    action_ = new QAction(this);
-    action_->setObjectName(QStringLiteral("OpenBoard_Action"));
-    KeepTranslated(console_, [this] {
-        action_->setText(
-            QCoreApplication::translate("pelunda::SharedBoardOpening", "Открыть поле…"));
-    });
-    console_->addAction(action_);
-    action_->setEnabled(game_.InSetUp());
-    connect(&game_, &Game::phaseChanged, action_, [this] { action_->setEnabled(game_.InSetUp()); });
-    connect(action_, &QAction::triggered, this, &SharedBoardOpening::Ask);
+    connect(item, &QAction::triggered, this, &SharedBoardOpening::Ask);
 }
 
 void SharedBoardOpening::Ask() {

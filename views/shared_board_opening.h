@@ -1,7 +1,8 @@
 #pragma once
-// "Открыть поле…" in the console's menu, offered while the game is set up: a board that a
-// colleague shared as one file (NAME.pelunda) is checked like any board from disk, copied into
-// the host's boards folder and handed to whoever reads the boards again and chooses it.
+// "Открыть поле…" in the console's menu (the row OpenBoard of the table of commands, offered
+// while the game is set up): a board that a colleague shared as one file (NAME.pelunda) is
+// checked like any board from disk, copied into the host's boards folder and handed to whoever
+// reads the boards again and chooses it.
 
 #include <QObject>
 #include <QString>
@@ -18,10 +19,11 @@ class SharedBoardOpening : public QObject {
     Q_OBJECT
 
   public:
-    // `installed` gets the board's folder once it lies among the host's boards.
-    SharedBoardOpening(Game& game, QWidget* console, std::function<void(QString)> installed);
+    // Binds `item`, the row's action; `installed` gets the board's folder once it lies among
+    // the host's boards.
+    SharedBoardOpening(Game& game, QAction* item, QWidget* console,
+                       std::function<void(QString)> installed);
 
-    QAction* Action() const { return action_; }
     // Without a dialog: the file at `path`; false, with the reason told to the host, when it
     // is refused.
     bool Open(const QString& path);
@@ -33,7 +35,6 @@ class SharedBoardOpening : public QObject {
     Game& game_;
     QWidget* console_;
     std::function<void(QString)> installed_;
-    QAction* action_ = nullptr;
 };
 
 }  // namespace pelunda

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/captions.h"
-#include "app/elided_label.h"
-#include "app/looks.h"
-#include "app/window_parts.h"
 #include "engine/game.h"
 #include "engine/slot_colours.h"
 #include "render/readable_text.h"
+#include "views/captions.h"
+#include "widgets/elided_label.h"
+#include "widgets/looks.h"
+#include "widgets/window_parts.h"
 
 namespace pelunda {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "app/table_layout.h"
+#include "widgets/table_layout.h"
 
 class QLabel;
 class QLineEdit;

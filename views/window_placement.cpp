@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/screens.h"
 #include "views/board_window.h"
+#include "widgets/screens.h"
 
 namespace pelunda {
 

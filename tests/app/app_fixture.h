@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/looks.h"
-#include "app/table_layout.h"
 #include "support/test_support.h"
+#include "widgets/looks.h"
+#include "widgets/table_layout.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -9,9 +9,10 @@
 #include <cmath>
 
 #include "app_fixture.h"
-#include "render/border_label.h"
-#include "sound/settings.h"
+#include "settings/settings.h"
+#include "support/settings_file.h"
 #include "views/game_actions.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(BackRowViewTest, F9NumbersThePlatesAndDrawsTheirTextAtLeastAFortiethOfThe
 }
 
 TEST_F(BackRowViewTest, TheViewIsAMenuItemOfBothWindowsAndKeptForTheNextStart) {
-    QAction* item = program->Actions().BackRowView();
+    QAction* item = program->Actions().Of(CommandId::BackRowView);
     EXPECT_EQ(item->text(), QStringLiteral("Вид для задних рядов"));
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
@@ -93,10 +94,10 @@ TEST_F(BackRowViewTest, TheViewIsAMenuItemOfBothWindowsAndKeptForTheNextStart) {
     EXPECT_TRUE(UserSettings().value(QStringLiteral("view/backRow")).toBool());
     Drop();
     Build();
-    EXPECT_TRUE(program->Actions().BackRowView()->isChecked());
+    EXPECT_TRUE(program->Actions().Of(CommandId::BackRowView)->isChecked());
     EXPECT_TRUE(board->BackRowView());
     EXPECT_TRUE(Plate(3)->text().startsWith(QStringLiteral("4 · ")));
-    program->Actions().BackRowView()->trigger();
+    program->Actions().Of(CommandId::BackRowView)->trigger();
     EXPECT_FALSE(UserSettings().value(QStringLiteral("view/backRow")).toBool());
 }
 

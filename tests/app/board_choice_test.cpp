@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
-#include "app/picture_box.h"
 #include "app_fixture.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <cmath>
 
-#include "app/board_scale.h"
 #include "app_fixture.h"
 #include "offscreen_screens.h"
-#include "render/border_label.h"
+#include "widgets/board_scale.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/captions.h"
+#include "views/captions.h"
 
 namespace pelunda {
 namespace {

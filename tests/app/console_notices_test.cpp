@@ -7,13 +7,14 @@
 #include <atomic>
 #include <memory>
 
-#include "app/captions.h"
-#include "app/game_events.h"
-#include "app/language.h"
-#include "sound/settings.h"
+#include "app/program.h"
+#include "services/game_events.h"
+#include "settings/language.h"
+#include "settings/settings.h"
 #include "sound/sound_cues.h"
+#include "support/settings_file.h"
 #include "support/test_support.h"
-#include "views/program.h"
+#include "views/captions.h"
 
 namespace pelunda::testing {
 namespace {

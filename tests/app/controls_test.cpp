@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/elided_label.h"
-#include "app/looks.h"
-#include "app/picture_box.h"
 #include "app_fixture.h"
-#include "render/border_label.h"
 #include "render/readable_text.h"
+#include "widgets/border_label.h"
+#include "widgets/elided_label.h"
+#include "widgets/looks.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

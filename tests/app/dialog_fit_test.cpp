@@ -9,12 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_events.h"
-#include "app/show_above.h"
-#include "history/history_window.h"
 #include "offscreen_screens.h"
+#include "services/game_events.h"
 #include "support/memory_results_store.h"
 #include "support/test_support.h"
+#include "views/history_window.h"
+#include "views/results_views.h"
+#include "widgets/show_above.h"
 
 namespace pelunda::testing {
 namespace {
@@ -109,9 +110,9 @@ TEST_F(HistoryFit, TheHistoryWindowFitsASmallScreen) {
         SCOPED_TRACE(at.x());
         control->move(at);
         Settle();
-        program->Events().HistoryAction()->trigger();
+        program->Results().HistoryAction()->trigger();
         Settle();
-        HistoryWindow* history = program->Events().History();
+        HistoryWindow* history = program->Results().History();
         ASSERT_NE(history, nullptr);
         ASSERT_TRUE(history->isVisible());
         const QRect area = control->screen()->availableGeometry();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/font_resolution.h"
+#include "widgets/font_resolution.h"
 
 namespace pelunda::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app_fixture.h"
-#include "render/border_label.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/elided_label.h"
-#include "app/looks.h"
-#include "app/picture_box.h"
 #include "app_fixture.h"
-#include "render/border_label.h"
+#include "widgets/border_label.h"
+#include "widgets/elided_label.h"
+#include "widgets/looks.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

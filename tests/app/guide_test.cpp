@@ -9,19 +9,25 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/guide.h"
 #include "app_fixture.h"
 #include "views/game_actions.h"
+#include "views/guide.h"
 
 namespace pelunda::testing {
 namespace {
 
-TEST(GuideCandidates, TheProgramsOwnPrefixFirstThenTheSystems) {
-    EXPECT_EQ(GuideCandidates(QStringLiteral("/opt/pelunda/bin")),
+TEST(GuideCandidates, TheProgramsOwnPrefixFirstThenTheSystemsInTheLanguage) {
+    EXPECT_EQ(GuideCandidates(QStringLiteral("/opt/pelunda/bin"), Language::Russian),
               QStringList({QStringLiteral("/opt/pelunda/share/doc/pelunda/guide.html"),
                            QStringLiteral("/usr/share/doc/pelunda/guide.html")}));
-    EXPECT_EQ(GuideCandidates(QStringLiteral("/usr/bin")),
+    EXPECT_EQ(GuideCandidates(QStringLiteral("/usr/bin"), Language::Russian),
               QStringList({QStringLiteral("/usr/share/doc/pelunda/guide.html")}));
+    // In English the English guide first; the Russian one where only it is installed.
+    EXPECT_EQ(GuideCandidates(QStringLiteral("/opt/pelunda/bin"), Language::English),
+              QStringList({QStringLiteral("/opt/pelunda/share/doc/pelunda/guide.en.html"),
+                           QStringLiteral("/usr/share/doc/pelunda/guide.en.html"),
+                           QStringLiteral("/opt/pelunda/share/doc/pelunda/guide.html"),
+                           QStringLiteral("/usr/share/doc/pelunda/guide.html")}));
 }
 
 class GuideTest : public AppFixture {
@@ -62,7 +68,7 @@ TEST_F(GuideTest, ShiftF1AndTheMenuItemOpenTheInstalledGuide) {
     Press(board, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(opened.size(), 2);
     // The menu item of the host's window.
-    QAction* item = program->Actions().Guide();
+    QAction* item = program->Actions().Of(CommandId::Guide);
     EXPECT_EQ(item->text(), QStringLiteral("Справка"));
     EXPECT_TRUE(ControlWindow()->actions().contains(item));
     item->trigger();
@@ -74,7 +80,7 @@ TEST_F(GuideTest, AMissingGuideIsToldInOneLine) {
     QTemporaryDir prefix;
     const QString missing = prefix.filePath(QStringLiteral("share/doc/pelunda/guide.html"));
     UseGuideIn({missing});
-    program->Actions().Guide()->trigger();
+    program->Actions().Of(CommandId::Guide)->trigger();
     EXPECT_TRUE(opened.isEmpty());
     QMessageBox* box = nullptr;
     ASSERT_TRUE(ProcessEventsUntil([&] {

@@ -1,35 +1,81 @@
-// F1's key list and the keys the windows really take agree both ways: every shortcut of either
-// window (the game's actions, the sound and the results, the host's window and the list itself)
-// has its line, and every key the list names is bound, so a key added later cannot be left out
-// of the list nor a line outlive its key.
+// F1's key list: its text, made from the table of commands, is the one the host has always
+// read, in Russian and in English; and the list and the keys the windows really take agree both
+// ways: every shortcut of either window has its line, and every key the list names is bound, so
+// a key added later cannot be left out of the list nor a line outlive its key.
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
-#include <QShortcut>
 
+#include "app/program.h"
+#include "settings/language.h"
 #include "support/test_support.h"
 
 namespace pelunda::testing {
 namespace {
 
+const QString kRussianList = QStringLiteral(
+    "Клавиши ведущего\n\n"
+    "F1 — этот список (Esc — закрыть)\n"
+    "Shift+F1 — памятка ведущему (справка)\n"
+    "F2 — правила игры или игровое поле\n"
+    "F3 — пауза или продолжение игры\n"
+    "F4 — закончить игру\n"
+    "F5 — добавить время, F6 — отнять время\n"
+    "(на минуты пульта, на одну минуту, если там 0)\n"
+    "F8 — звук выключить или включить\n"
+    "F9 — вид для задних рядов (крупные названия, номера команд)\n"
+    "F10 — пульт с телефона (включить или выключить)\n"
+    "F11 — полноэкранный режим окна игры\n"
+    "F12 — скрыть или показать пульт\n"
+    "Ctrl+Z — отменить последний ход\n"
+    "Ctrl+S — сохранить результаты\n"
+    "Ctrl+H — история результатов\n"
+    "Ctrl+N — новая игра с теми же командами (после результатов)\n\n"
+    "1 … 9, 0 — выбрать команду (0 — десятая)\n"
+    "затем 1 … 4 — ход, «-» — шаг назад\n"
+    "Esc — отменить выбор");
+
+const QString kEnglishList = QStringLiteral(
+    "Host keys\n\n"
+    "F1 — this list (Esc — close)\n"
+    "Shift+F1 — the host's guide (help)\n"
+    "F2 — the rules or the board\n"
+    "F3 — pause or resume the game\n"
+    "F4 — end the game\n"
+    "F5 — add time, F6 — take away time\n"
+    "(the console's minutes, one minute if it shows 0)\n"
+    "F8 — sound off or on\n"
+    "F9 — view for the back rows (large names, team numbers)\n"
+    "F10 — phone remote (on or off)\n"
+    "F11 — the game window full screen\n"
+    "F12 — hide or show the console\n"
+    "Ctrl+Z — undo the last move\n"
+    "Ctrl+S — save the results\n"
+    "Ctrl+H — results history\n"
+    "Ctrl+N — new game with the same teams (after the results)\n\n"
+    "1 … 9, 0 — choose a team (0 — the tenth)\n"
+    "then 1 … 4 — a move, “-” — a step back\n"
+    "Esc — drop the choice");
+
 class KeyList : public MainFixture {
   protected:
     QString ListText() { return Find<QLabel>(board, QStringLiteral("KeyList_Label"))->text(); }
-    // Every key bound in either window, as the list writes keys ("F5", "Ctrl+Z", "Shift+F1").
+    // Every key bound in either window, as the list writes keys ("F5", "Ctrl+Z", "Shift+F1"):
+    // the shortcuts of the actions that a widget of either window holds.
     QSet<QString> BoundKeys() {
         QSet<QString> keys;
-        const auto add = [&keys](const QKeySequence& sequence) {
-            if (!sequence.isEmpty())
-                keys.insert(sequence.toString(QKeySequence::PortableText));
-        };
-        for (QWidget* window : {static_cast<QWidget*>(board), static_cast<QWidget*>(control)}) {
-            for (QShortcut* shortcut : window->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
-                add(shortcut->key());
-            for (QAction* action : window->actions())
-                add(action->shortcut());
+        for (QAction* action : board->findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            for (QObject* holder : action->associatedObjects()) {
+                auto* widget = qobject_cast<QWidget*>(holder);
+                if (widget != nullptr && (widget->window() == board || widget->window() == control))
+                    keys.insert(action->shortcut().toString(QKeySequence::PortableText));
+            }
         }
         return keys;
     }
@@ -43,6 +89,17 @@ class KeyList : public MainFixture {
         return keys;
     }
 };
+
+// Rule: the list reads as it always has, line for line, in both languages.
+TEST_F(KeyList, TheListIsTheHostsListInBothLanguages) {
+    EXPECT_EQ(ListText(), kRussianList);
+    program->Languages().Apply(Language::English);
+    QApplication::processEvents();  // the windows hear of the change from the event loop
+    EXPECT_EQ(ListText(), kEnglishList);
+    program->Languages().Apply(Language::Russian);
+    QApplication::processEvents();
+    EXPECT_EQ(ListText(), kRussianList);
+}
 
 // Rule: each bound key has its line in the list.
 TEST_F(KeyList, EveryBoundKeyIsListed) {

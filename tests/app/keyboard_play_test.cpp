@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <random>
 
-#include "app/captions.h"
 #include "app_fixture.h"
-#include "render/border_label.h"
+#include "views/captions.h"
 #include "views/team_panel.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {

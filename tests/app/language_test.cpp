@@ -13,16 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
-#include "app/captions.h"
-#include "app/language.h"
-#include "app/picture_box.h"
+#include "app/program.h"
 #include "board/board_folder.h"
 #include "engine/game.h"
-#include "sound/settings.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "support/settings_file.h"
 #include "views/board_window.h"
+#include "views/captions.h"
 #include "views/control_window.h"
 #include "views/game_actions.h"
-#include "views/program.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {
@@ -75,19 +76,19 @@ TEST(LanguageTest, TheBoardFoldersTextsFollowTheLanguage) {
     const auto fault = [] {
         return BoardFolderFault(QStringLiteral("/boards/x"), QStringLiteral("why"));
     };
-    Language language;
-    language.Apply(UiLanguage::English);
+    Translations language(GameTranslationFiles());
+    language.Apply(Language::English);
     EXPECT_EQ(fault(), QStringLiteral("The board from the folder “/boards/x” is skipped: why."));
     EXPECT_EQ(Game::ColourTitle(6), QStringLiteral("Blue"));  // the game's own texts too
-    language.Apply(UiLanguage::Russian);
+    language.Apply(Language::Russian);
     EXPECT_EQ(fault(), QStringLiteral("Поле из папки «/boards/x» пропущено: why."));
 }
 
 TEST(LanguageTest, CodesOfTheSettingsFile) {
-    EXPECT_EQ(LanguageOfCode(QStringLiteral("en")), UiLanguage::English);
-    EXPECT_EQ(LanguageOfCode(QStringLiteral("ru")), UiLanguage::Russian);
+    EXPECT_EQ(LanguageOfCode(QStringLiteral("en")), Language::English);
+    EXPECT_EQ(LanguageOfCode(QStringLiteral("ru")), Language::Russian);
     EXPECT_EQ(LanguageOfCode(QStringLiteral("de")), std::nullopt);
-    EXPECT_EQ(LanguageCode(UiLanguage::English), QStringLiteral("en"));
+    EXPECT_EQ(LanguageCode(Language::English), QStringLiteral("en"));
 }
 
 class LanguageSwitchTest : public AppFixture {
@@ -102,7 +103,7 @@ class LanguageSwitchTest : public AppFixture {
         QApplication::processEvents();
     }
     QPushButton* GameButton() { return Button(QStringLiteral("Game_Btn")); }
-    QAction* Item() { return program->Actions().LanguageSwitch(); }
+    QAction* Item() { return program->Actions().Of(CommandId::Language); }
 };
 
 TEST_F(LanguageSwitchTest, TheItemIsInTheMenusOfBothWindows) {
@@ -117,7 +118,7 @@ TEST_F(LanguageSwitchTest, SwitchedInSetUpBothWindowsAtOnceAndKept) {
     Item()->trigger();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(program->Languages().Current(), UiLanguage::English);
+    EXPECT_EQ(program->Languages().Current(), Language::English);
     EXPECT_EQ(UserSettings().value(kLanguageKey).toString(), QStringLiteral("en"));
     EXPECT_EQ(GameButton()->text(), QStringLiteral("To start, enter\nthe length"));
     EXPECT_EQ(GameButton()->text(), kNeedLength.Text());
@@ -136,9 +137,9 @@ TEST_F(LanguageSwitchTest, SwitchedInSetUpBothWindowsAtOnceAndKept) {
 
 TEST_F(LanguageSwitchTest, BackToRussianByteForByte) {
     Switch();
-    ASSERT_EQ(program->Languages().Current(), UiLanguage::English);
+    ASSERT_EQ(program->Languages().Current(), Language::English);
     Switch();
-    EXPECT_EQ(program->Languages().Current(), UiLanguage::Russian);
+    EXPECT_EQ(program->Languages().Current(), Language::Russian);
     EXPECT_EQ(UserSettings().value(kLanguageKey).toString(), QStringLiteral("ru"));
     EXPECT_EQ(GameButton()->text(),
               QString::fromUtf8("Для старта введите\nкоманды и длительность"));
@@ -154,7 +155,7 @@ TEST_F(LanguageSwitchTest, RefusedDuringTheGameWithAReason) {
         if (paused)
             game->Pause();
         Switch();
-        EXPECT_EQ(program->Languages().Current(), UiLanguage::Russian) << paused;
+        EXPECT_EQ(program->Languages().Current(), Language::Russian) << paused;
         EXPECT_FALSE(UserSettings().contains(kLanguageKey)) << paused;
         EXPECT_EQ(GameButton()->text(), kFinishGame.Text()) << paused;
         auto* notice = control->findChild<QMessageBox*>(QStringLiteral("LanguageRefused_Notice"));
@@ -169,7 +170,7 @@ TEST_F(LanguageSwitchTest, AfterTheGameTheResultsInEnglish) {
     game->End();
     QApplication::processEvents();
     Switch();
-    EXPECT_EQ(program->Languages().Current(), UiLanguage::English);
+    EXPECT_EQ(program->Languages().Current(), Language::English);
     EXPECT_EQ(GameButton()->text(), QStringLiteral("Exit"));
     EXPECT_EQ(Label(QStringLiteral("Notification_Label"))->text(),
               QStringLiteral("The game is over! Thank you all for playing :)"));
@@ -180,12 +181,12 @@ TEST_F(LanguageSwitchTest, TheStoredLanguageAtTheStart) {
     UserSettings().setValue(kLanguageKey, QStringLiteral("en"));
     Build();
     QApplication::processEvents();
-    EXPECT_EQ(program->Languages().Current(), UiLanguage::English);
+    EXPECT_EQ(program->Languages().Current(), Language::English);
     EXPECT_EQ(GameButton()->text(), QStringLiteral("To start, enter\nteams and length"));
     UserSettings().setValue(kLanguageKey, QStringLiteral("xx"));
     Build();
     QApplication::processEvents();
-    EXPECT_EQ(program->Languages().Current(), UiLanguage::Russian);
+    EXPECT_EQ(program->Languages().Current(), Language::Russian);
     EXPECT_EQ(GameButton()->text(), kNeedTeamsAndLength.Text());
 }
 
@@ -209,7 +210,7 @@ TEST_F(LanguageSwitchTest, ThePicturesFollowTheSwitch) {
     game->ToggleRules();
 
     Switch();
-    ASSERT_EQ(program->Languages().Current(), UiLanguage::English);
+    ASSERT_EQ(program->Languages().Current(), Language::English);
     // The board on show is lettered again: the same size, its plates changed, little else.
     const QImage englishBoard = Shown(board);
     ASSERT_EQ(englishBoard.size(), russianBoard.size());

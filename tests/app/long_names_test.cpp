@@ -3,9 +3,9 @@
 
 #include <QLabel>
 
-#include "app/elided_label.h"
 #include "app_fixture.h"
-#include "render/border_label.h"
+#include "widgets/border_label.h"
+#include "widgets/elided_label.h"
 
 namespace pelunda::testing {
 namespace {

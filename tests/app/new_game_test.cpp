@@ -11,9 +11,9 @@
 #include <QRect>
 #include <QStringList>
 
-#include "app/picture_box.h"
 #include "support/test_support.h"
 #include "views/game_actions.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {
@@ -52,7 +52,7 @@ QMap<QString, QString> WhatIsSeen(QWidget* root) {
 
 class NewGameWindows : public MainFixture {
   protected:
-    QAction* NewGame() { return program->Actions().NewGame(); }
+    QAction* NewGame() { return program->Actions().Of(CommandId::NewGameWithSameTeams); }
     void TypeTheTeams() {
         Click(Button("NextField_Btn"));
         for (int t : {1, 5, 9})

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "app/captions.h"
 #include "support/test_support.h"
+#include "views/captions.h"
 
 namespace pelunda::testing {
 namespace {

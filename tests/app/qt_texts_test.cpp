@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt_texts.h"
+#include "widgets/qt_texts.h"
 
 namespace pelunda::testing {
 namespace {

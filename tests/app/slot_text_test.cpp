@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "app_fixture.h"
-#include "render/border_label.h"
 #include "render/readable_text.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {

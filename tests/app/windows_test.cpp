@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/looks.h"
-#include "app/picture_box.h"
 #include "app_fixture.h"
+#include "widgets/looks.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

@@ -20,34 +20,36 @@
 namespace pelunda {
 namespace {
 
-TEST(PictureLanguage, TheSettingsValueNamesTheLanguage) {
+TEST(Language, TheSettingsValueNamesTheLanguage) {
     const struct {
         const char* value;
-        PictureLanguage expected;
-    } cases[] = {{"en", PictureLanguage::kEnglish},
-                 {"ru", PictureLanguage::kRussian},
-                 {"", PictureLanguage::kRussian},
-                 {"fr", PictureLanguage::kRussian}};
+        Language expected;
+    } cases[] = {{"en", Language::English},
+                 {"ru", Language::Russian},
+                 {"", Language::Russian},
+                 {"fr", Language::Russian}};
     for (const auto& c : cases)
-        EXPECT_EQ(PictureLanguageOf(QString::fromUtf8(c.value)), c.expected) << c.value;
-    EXPECT_EQ(PlateWordsIn(PictureLanguage::kRussian).finish, kFinishWord);
-    EXPECT_EQ(PlateWordsIn(PictureLanguage::kEnglish).bomb, QStringLiteral("BOMB"));
+        EXPECT_EQ(LanguageOfCode(QString::fromUtf8(c.value)).value_or(Language::Russian),
+                  c.expected)
+            << c.value;
+    EXPECT_EQ(PlateWordsIn(Language::Russian).finish, kFinishWord);
+    EXPECT_EQ(PlateWordsIn(Language::English).bomb, QStringLiteral("BOMB"));
 }
 
-TEST(PictureLanguage, TheRulesPictureFollowsTheLanguage) {
+TEST(Language, TheRulesPictureFollowsTheLanguage) {
     const BoardSet packaged;
     QString fault;
     std::optional<LoadedBoardSet> set = packaged.LoadAndCheck(&fault);
     ASSERT_TRUE(set) << qPrintable(fault);
-    const QImage russian = RulesPicture(*set, PictureLanguage::kRussian).Get();
-    const QImage english = RulesPicture(*set, PictureLanguage::kEnglish).Get();
+    const QImage russian = RulesPicture(*set, Language::Russian).Get();
+    const QImage english = RulesPicture(*set, Language::English).Get();
     EXPECT_EQ(russian, packaged.ReadPicture(QStringLiteral("rules")));
     EXPECT_EQ(english, packaged.ReadPicture(QStringLiteral("rules_en")));
     EXPECT_EQ(english.size(), russian.size());
     EXPECT_NE(english, russian);
     // A set without the English picture shows the Russian one.
     set->EnglishRules = LazyPicture();
-    EXPECT_EQ(&RulesPicture(*set, PictureLanguage::kEnglish), &set->Rules);
+    EXPECT_EQ(&RulesPicture(*set, Language::English), &set->Rules);
 }
 
 struct Board {
@@ -78,7 +80,7 @@ bool InsideAPlate(const BoardScene& scene, QPoint pixel) {
     return false;
 }
 
-TEST(PictureLanguage, EnglishPlatesChangeOnlyThePlates) {
+TEST(Language, EnglishPlatesChangeOnlyThePlates) {
     QString error;
     const auto fonts = LoadPictureFonts(&error);
     ASSERT_TRUE(fonts) << qPrintable(error);
@@ -87,12 +89,12 @@ TEST(PictureLanguage, EnglishPlatesChangeOnlyThePlates) {
         ASSERT_FALSE(board.picture.isNull());
         ASSERT_GE(board.scene.plates.size(), 2U) << "board " << number;
         EXPECT_EQ(PackagedBoardInLanguage(board.picture, number, board.description,
-                                          PictureLanguage::kRussian, *fonts),
+                                          Language::Russian, *fonts),
                   board.picture);
         QElapsedTimer clock;
         clock.start();
         const QImage english = PackagedBoardInLanguage(board.picture, number, board.description,
-                                                       PictureLanguage::kEnglish, *fonts);
+                                                       Language::English, *fonts);
         std::printf("board %d: plates lettered in English in %lld ms\n", number,
                     static_cast<long long>(clock.elapsed()));
         ASSERT_EQ(english.size(), board.picture.size());
@@ -114,22 +116,22 @@ TEST(PictureLanguage, EnglishPlatesChangeOnlyThePlates) {
 }
 
 // The game's lazily decoded board gives the lettered picture from every way of decoding it.
-TEST(PictureLanguage, ALazyPictureLettersThePlatesAfterEachDecode) {
+TEST(Language, ALazyPictureLettersThePlatesAfterEachDecode) {
     QString error;
     const auto fonts = LoadPictureFonts(&error);
     ASSERT_TRUE(fonts) << qPrintable(error);
     const BoardSet packaged;
     const QByteArray bytes = packaged.ReadBytes(QStringLiteral("field2")).value_or(QByteArray());
     const QString description = packaged.ReadDescription(2).value_or(QString());
-    EXPECT_FALSE(PackagedPlatesIn(2, description, PictureLanguage::kRussian, *fonts));
+    EXPECT_FALSE(PackagedPlatesIn(2, description, Language::Russian, *fonts));
     const QImage russian = QImage::fromData(bytes);
     const QImage english =
-        PackagedBoardInLanguage(russian, 2, description, PictureLanguage::kEnglish, *fonts);
+        PackagedBoardInLanguage(russian, 2, description, Language::English, *fonts);
     ASSERT_NE(english, russian);
 
     LazyPicture picture(bytes, russian.size());
     EXPECT_EQ(picture.Get(), russian);
-    picture.SetFinish(PackagedPlatesIn(2, description, PictureLanguage::kEnglish, *fonts));
+    picture.SetFinish(PackagedPlatesIn(2, description, Language::English, *fonts));
     EXPECT_EQ(picture.Get(), english);
     EXPECT_EQ(picture.Decoder()(), english);
     picture.Drop();
@@ -140,7 +142,7 @@ TEST(PictureLanguage, ALazyPictureLettersThePlatesAfterEachDecode) {
 }
 
 // A board from disk whose path the game draws gets its plates in the language too.
-TEST(PictureLanguage, ADrawnPathLettersItsPlatesInTheLanguage) {
+TEST(Language, ADrawnPathLettersItsPlatesInTheLanguage) {
     QString error;
     const auto fonts = LoadPictureFonts(&error);
     ASSERT_TRUE(fonts) << qPrintable(error);
@@ -151,7 +153,7 @@ TEST(PictureLanguage, ADrawnPathLettersItsPlatesInTheLanguage) {
     QImage plain(QSize(2000, 1125), QImage::Format_ARGB32);
     plain.fill(QColor(90, 140, 200));
     const auto russian = DrawPathOver(plain, *board, *fonts, &error);
-    const auto english = DrawPathOver(plain, *board, *fonts, &error, PictureLanguage::kEnglish);
+    const auto english = DrawPathOver(plain, *board, *fonts, &error, Language::English);
     ASSERT_TRUE(russian && english) << qPrintable(error);
     const auto scene = MakeBoardScene(MakeBoardGeometry(*board, plain.size()), *fonts, &error);
     ASSERT_TRUE(scene);
@@ -163,7 +165,7 @@ TEST(PictureLanguage, ADrawnPathLettersItsPlatesInTheLanguage) {
 
 // The editor's preview paints the scene through a zoomed painter: its plates are in the
 // language too, at their places under the transform.
-TEST(PictureLanguage, APaintedOverlayLettersItsPlatesThroughTheTransform) {
+TEST(Language, APaintedOverlayLettersItsPlatesThroughTheTransform) {
     QString error;
     const auto fonts = LoadPictureFonts(&error);
     ASSERT_TRUE(fonts) << qPrintable(error);
@@ -174,7 +176,7 @@ TEST(PictureLanguage, APaintedOverlayLettersItsPlatesThroughTheTransform) {
     const QSize size(2000, 1125);
     const auto scene = MakeBoardScene(MakeBoardGeometry(*board, size), *fonts, &error);
     ASSERT_TRUE(scene) << qPrintable(error);
-    const auto paint = [&](PictureLanguage language) {
+    const auto paint = [&](Language language) {
         QImage shown(size / 2, QImage::Format_ARGB32);
         shown.fill(QColor(90, 140, 200));
         QPainter painter(&shown);
@@ -182,9 +184,9 @@ TEST(PictureLanguage, APaintedOverlayLettersItsPlatesThroughTheTransform) {
         PaintPathOverlay(painter, *scene, *fonts, language);
         return shown;
     };
-    const QImage russian = paint(PictureLanguage::kRussian);
-    const QImage english = paint(PictureLanguage::kEnglish);
-    EXPECT_EQ(russian, paint(PictureLanguage::kRussian));
+    const QImage russian = paint(Language::Russian);
+    const QImage english = paint(Language::English);
+    EXPECT_EQ(russian, paint(Language::Russian));
     for (const WordPlate& plate : scene->plates) {
         const QRectF half(plate.rect.topLeft() / 2, plate.rect.size() / 2);
         const QRect inside = half.toAlignedRect();

@@ -4,9 +4,9 @@
 
 #include <QImage>
 
-#include "app/picture_box.h"
 #include "editor_fixture.h"
 #include "engine/race_fixture.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include "editor_fixture.h"
+#include "settings/settings.h"
+#include "support/settings_file.h"
 
 namespace pelunda::testing {
 namespace {
@@ -31,6 +33,11 @@ TEST(EditorKeys, TheLastEightBoardsAreInTheFileMenu) {
     for (const int k : {10, 8, 7, 6, 5, 4, 3})
         expected << EditorDriver::MyBoard(QStringLiteral("Поле %1").arg(k));
     EXPECT_EQ(EditorWindow::RecentBoards(), expected);  // the gone one left out
+    // Kept in the program's settings file as they were, the gone one too, the latest first.
+    const QStringList kept = Settings().RecentBoards();
+    ASSERT_EQ(kept.size(), 8);
+    EXPECT_EQ(kept[1], EditorDriver::MyBoard(QStringLiteral("Поле 9")));
+    EXPECT_EQ(UserSettings().value(QStringLiteral("editor/recentBoards")).toStringList(), kept);
     QMenu* recent = editor.window->findChild<QMenu*>(QStringLiteral("Recent_Menu"));
     ASSERT_NE(recent, nullptr);
     emit recent->aboutToShow();

@@ -16,7 +16,8 @@
 #include "editor/board_document.h"
 #include "editor/editor_language.h"
 #include "editor/editor_window.h"
-#include "sound/settings.h"
+#include "settings/settings.h"
+#include "support/settings_file.h"
 
 namespace pelunda {
 namespace {
@@ -32,10 +33,10 @@ class EditorLanguageSetting : public ::testing::Test {
 TEST_F(EditorLanguageSetting, TheGamesSettingChoosesTheLanguage) {
     const struct {
         const char* value;  // nullptr: no key at all
-        EditorLanguage expected;
-    } cases[] = {{nullptr, EditorLanguage::kRussian}, {"ru", EditorLanguage::kRussian},
-                 {"en", EditorLanguage::kEnglish},    {"de", EditorLanguage::kRussian},
-                 {"", EditorLanguage::kRussian},      {"EN-GB", EditorLanguage::kRussian}};
+        Language expected;
+    } cases[] = {{nullptr, Language::Russian}, {"ru", Language::Russian},
+                 {"en", Language::English},    {"de", Language::Russian},
+                 {"", Language::Russian},      {"EN-GB", Language::Russian}};
     for (const auto& c : cases) {
         {
             QSettings settings = UserSettings();
@@ -44,7 +45,7 @@ TEST_F(EditorLanguageSetting, TheGamesSettingChoosesTheLanguage) {
             else
                 settings.setValue(QStringLiteral("language"), QString::fromUtf8(c.value));
         }
-        EXPECT_EQ(ChosenEditorLanguage(), c.expected) << (c.value ? c.value : "(no key)");
+        EXPECT_EQ(Settings().InterfaceLanguage(), c.expected) << (c.value ? c.value : "(no key)");
     }
 }
 
@@ -73,8 +74,7 @@ QString ButtonText(const EditorWindow& window, const char* name) {
 
 TEST(EditorTranslation, EnglishComesFromTheEmbeddedTranslation) {
     {
-        const auto translators = InstallEditorTranslations(EditorLanguage::kEnglish);
-        ASSERT_FALSE(translators.empty());
+        const auto translators = InstallEditorTranslations(Language::English);
         EditorWindow window;
         EXPECT_EQ(MenuTitles(window), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
                                                    QStringLiteral("&View")}));
@@ -97,11 +97,11 @@ TEST(EditorTranslation, EnglishComesFromTheEmbeddedTranslation) {
 }
 
 TEST(EditorTranslation, RussianNeedsNoTranslationOfItsOwn) {
-    const auto translators = InstallEditorTranslations(EditorLanguage::kRussian);
-    for (const auto& translator : translators)
-        EXPECT_NE(translator->language(), QStringLiteral("en"));
+    const auto translators = InstallEditorTranslations(Language::Russian);
     EditorWindow window;
     EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Проверить в игре (F5)"));
+    EXPECT_EQ(BoardFolderFault(QStringLiteral("/boards/x"), QStringLiteral("why")),
+              QStringLiteral("Поле из папки «/boards/x» пропущено: why."));
 }
 
 // A packaged board opened as a model gets the plates the game shows in the language; what is
@@ -112,17 +112,15 @@ TEST(EditorTranslation, APackagedBoardOpensWithThePlatesInTheLanguage) {
     ASSERT_TRUE(fonts) << qPrintable(fault);
     const std::optional<BoardDocument> packaged = OpenPackagedBoard(2, &fault);
     ASSERT_TRUE(packaged) << qPrintable(fault);
-    for (const PictureLanguage language : {PictureLanguage::kRussian, PictureLanguage::kEnglish}) {
+    for (const Language language : {Language::Russian, Language::English}) {
         BoardDocument document = *packaged;
         LetterPackagedPlates(document, 2, language, *fonts);
-        const bool english = language == PictureLanguage::kEnglish;
+        const bool english = language == Language::English;
         EXPECT_EQ(document.picture == packaged->picture, !english);
         EXPECT_EQ(document.pictureBytes == packaged->pictureBytes, !english);
         EXPECT_EQ(QImage::fromData(document.pictureBytes).convertToFormat(QImage::Format_ARGB32),
                   document.picture.convertToFormat(QImage::Format_ARGB32));
     }
-    EXPECT_EQ(PictureLanguageFor(EditorLanguage::kEnglish), PictureLanguage::kEnglish);
-    EXPECT_EQ(PictureLanguageFor(EditorLanguage::kRussian), PictureLanguage::kRussian);
 }
 
 }  // namespace

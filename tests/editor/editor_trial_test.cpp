@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "editor_fixture.h"
-#include "sound/settings.h"
+#include "support/settings_file.h"
 
 namespace pelunda::testing {
 namespace {

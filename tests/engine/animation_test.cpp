@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/picture_box.h"
 #include "engine/slot_colours.h"
 #include "race_fixture.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

@@ -66,7 +66,7 @@ TEST(ClockJournalTest, TheLastWholeLineOfTheSaveIsTaken) {
 }
 
 // Rule: the clock's second, time added and the notice's countdown are the clock alone; a score,
-// a phase or a label is a change of the game.
+// a phase or a name is a change of the game.
 TEST(ClockJournalTest, OnlyTheClocksFactsAreTheClock) {
     const GameRecord written = Running();
     struct Case {
@@ -81,7 +81,7 @@ TEST(ClockJournalTest, OnlyTheClocksFactsAreTheClock) {
         {"the notice counting down", [](GameRecord& r) { r.state.ShowNotice = 4; }, true},
         {"a score", [](GameRecord& r) { r.state.Teams_Scores[2] = 3; }, false},
         {"the pause", [](GameRecord& r) { r.phase = GamePhase::Paused; }, false},
-        {"a label", [](GameRecord& r) { r.teams[0].nameLabel = QStringLiteral("1 место"); }, false},
+        {"a name", [](GameRecord& r) { r.teams[0].consoleName = QStringLiteral("Совы"); }, false},
         {"a finish time", [](GameRecord& r) { r.play.finishedAfter[1] = 40; }, false},
     };
     for (const Case& c : cases) {

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "app/picture_box.h"
-#include "board/disk_boards_in_game.h"
 #include "race_fixture.h"
+#include "services/disk_boards_in_game.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

@@ -4,6 +4,7 @@
 // and the console says that a newer one waits. A board shared as one file is opened from the
 // console's menu.
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,9 +14,11 @@
 #include <QTest>
 #include <functional>
 
+#include "board/board_folder.h"
 #include "board/board_package.h"
-#include "board/disk_boards_in_game.h"
+#include "engine/commands.h"
 #include "race_fixture.h"
+#include "views/game_actions.h"
 #include "views/shared_board_opening.h"
 
 namespace pelunda::testing {
@@ -118,7 +121,10 @@ TEST_F(DiskBoardsAgain, ASharedBoardFileIsOpenedFromTheConsole) {
         << fault.toStdString();
     QDir(root_ + QStringLiteral("/Урок истории")).removeRecursively();
     SharedBoardOpening& opening = program->BoardOpening();
-    EXPECT_TRUE(opening.Action()->isEnabled());
+    QAction* item = program->Actions().Of(CommandId::OpenBoard);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(item->isVisible());
     ASSERT_TRUE(opening.Open(file));
     EXPECT_EQ(state.fieldsNumber, 5);
     EXPECT_EQ(Model().BoardChosen(), 4);
@@ -139,7 +145,8 @@ TEST_F(DiskBoardsAgain, ASharedBoardFileIsOpenedFromTheConsole) {
     EXPECT_EQ(QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Урок истории")});
     StartRace(1, {0});
-    EXPECT_FALSE(opening.Action()->isEnabled());
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(item->isVisible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "board/board_set.h"
 #include "engine/game.h"
+#include "race_fixture.h"
 #include "support/record_text.h"
 
 namespace pelunda::testing {
@@ -246,6 +247,56 @@ TEST_F(GameModel, UndoTakesBackTheEndThenTheMove) {
     EXPECT_FALSE(game.Offered(3)[4]);
 }
 
+// Rule: the start offers "1" to "3" whatever the first point allows; from a team's first move,
+// or the first resume, the moves of its point. Which of the two a team has is a fact of the
+// record, so that an undo, or a record put back, offers what was offered then.
+TEST_F(GameModel, TheStartsMovesAreAFactOfTheRecord) {
+    // Eight points, the first with the shortcut to point 5.
+    const QString description = OwnDescription(40, {{10, 10, "1111"},
+                                                    {100, 10, "1110"},
+                                                    {200, 10, "1110"},
+                                                    {300, 10, "1110"},
+                                                    {300, 200, "1110"},
+                                                    {200, 200, "1100"},
+                                                    {100, 200, "1000"},
+                                                    {10, 200, ""}});
+    const auto boards = [description](int) { return std::optional<QString>(description); };
+    game.UseBoards(1, boards);
+    const std::array<bool, 5> start{true, true, true, false, false};
+    const std::array<bool, 5> pointOne{true, true, true, true, false};
+    Started({0, 3}, 10);
+    EXPECT_EQ(game.Offered(0), start);
+    const GameRecord atStart = game.TakeRecord();
+    EXPECT_TRUE(atStart.teams[0].startMoves);
+
+    ASSERT_EQ(game.Move(3, 1), kDone);
+    Rest();
+    EXPECT_EQ(game.Offered(0), start) << "another team's move changes nothing of it";
+    EXPECT_EQ(game.Offered(3), (std::array<bool, 5>{true, true, true, false, true}));
+    ASSERT_EQ(game.Undo(), kDone);
+    EXPECT_EQ(game.Offered(3), start);
+
+    ASSERT_EQ(game.Pause(), kDone);
+    EXPECT_EQ(game.Offered(0), (std::array<bool, 5>{}));
+    ASSERT_EQ(game.Resume(), kDone);
+    EXPECT_EQ(game.Offered(0), pointOne);
+    EXPECT_EQ(game.Offered(3), pointOne);
+    ASSERT_EQ(game.Move(3, 1), kDone);
+    Rest();
+    ASSERT_EQ(game.Undo(), kDone);
+    EXPECT_EQ(game.Offered(0), pointOne) << "the record was taken after the resume";
+    EXPECT_EQ(game.Offered(3), pointOne);
+
+    // The record of the start put into a game of its own, running: the start's moves.
+    GameState otherState;
+    Game other(otherState);
+    other.UseBoards(1, boards);
+    ASSERT_TRUE(other.ApplyRecord(atStart));
+    ASSERT_EQ(other.Phase(), GamePhase::Running);
+    EXPECT_EQ(other.Offered(0), start);
+    EXPECT_EQ(other.Offered(3), start);
+}
+
 // Rule: a record taken from one game and put into a fresh one gives the same game, paused, with
 // its undo history; a record of a finished game, or of set-up into a game, is refused.
 TEST_F(GameModel, ARecordPutBackIsTheSameGame) {
@@ -263,8 +314,6 @@ TEST_F(GameModel, ARecordPutBackIsTheSameGame) {
     GameRecord expected = saved.game;
     expected.phase = GamePhase::Paused;
     expected.state.GamePaused = true;
-    for (SlotRecord& slot : expected.teams)
-        slot.buttonsShown = {};
     EXPECT_TRUE(SameGame(other.TakeRecord(), expected))
         << "got:\n"
         << Describe(other.TakeRecord()) << "\nexpected:\n"

@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/table_layout.h"
 #include "board/board_model.h"
 #include "board/board_set.h"
 #include "board/description.h"
 #include "engine/game_state.h"
 #include "engine/moves.h"
 #include "support/test_support.h"
+#include "widgets/table_layout.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toUtf8().replace("\n", "\\n").constData() << '"';

@@ -15,12 +15,13 @@
 #include <future>
 #include <map>
 
-#include "app/game_events.h"
 #include "history/sqlite_results_store.h"
 #include "host/keeper_fixture.h"
+#include "services/game_events.h"
 #include "support/csv_reader.h"
 #include "support/memory_results_store.h"
 #include "views/game_actions.h"
+#include "views/results_views.h"
 
 namespace pelunda::testing {
 namespace {
@@ -84,7 +85,7 @@ class HistoryFollowsGame : public KeeperFixture {
         } else if (step == QStringLiteral("undo")) {
             ASSERT_EQ(game->Undo(), Verdict::Done);
             Flush();
-            EXPECT_FALSE(program->Events().SaveResultsAction()->isEnabled());
+            EXPECT_FALSE(program->Results().SaveResultsAction()->isEnabled());
         } else if (step == QStringLiteral("kill")) {
             Flush();
             Restart();
@@ -225,13 +226,13 @@ TEST_F(HistoryFollowsGame, ANewGameWithTheSameTeamsIsARowOfItsOwn) {
     Do(QStringLiteral("move0"));
     Do(QStringLiteral("end"));
     const GameResult first = Stored().at(0).result;
-    program->Actions().NewGame()->trigger();
+    program->Actions().Of(CommandId::NewGameWithSameTeams)->trigger();
     Flush();
     const QJsonObject save = QJsonDocument::fromJson(SaveBytes()).object();
     EXPECT_EQ(save.value(QStringLiteral("game")).toObject().value(QStringLiteral("phase")),
               QStringLiteral("setup"));
     EXPECT_TRUE(save.value(QStringLiteral("undo")).toArray().isEmpty());
-    EXPECT_FALSE(program->Events().SaveResultsAction()->isEnabled());
+    EXPECT_FALSE(program->Results().SaveResultsAction()->isEnabled());
 
     Click(Button("Game_Btn"));  // "Начать игру", the same teams and 15 minutes
     ASSERT_TRUE(game->ClockRunning());

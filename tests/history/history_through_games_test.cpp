@@ -16,12 +16,13 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/game_events.h"
-#include "history/history_window.h"
 #include "history/sqlite_results_store.h"
 #include "host/host_fixture.h"
+#include "services/game_events.h"
 #include "support/csv_reader.h"
 #include "support/memory_results_store.h"
+#include "views/history_window.h"
+#include "views/results_views.h"
 
 namespace pelunda::testing {
 namespace {
@@ -85,11 +86,11 @@ class HistoryThroughGames : public HostFixture {
         ASSERT_TRUE(program->Events().WaitForHistory());
     }
     HistoryWindow* OpenHistory() {
-        QAction* history = program->Events().HistoryAction();
+        QAction* history = program->Results().HistoryAction();
         EXPECT_TRUE(history->isEnabled());
         EXPECT_EQ(history->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         history->trigger();
-        HistoryWindow* window = program->Events().History();
+        HistoryWindow* window = program->Results().History();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window != nullptr && window->isVisible());
         return window;
@@ -141,7 +142,7 @@ TEST_F(HistoryThroughGames, AFinishedGameIsStoredAndItsCsvEqualsTheResultsColumn
     }
 
     // Ctrl+S saves the same results as CSV: one record a team, cells equal to the column.
-    QAction* save = program->Events().SaveResultsAction();
+    QAction* save = program->Results().SaveResultsAction();
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_TRUE(static_cast<QWidget*>(control)->actions().contains(save));
@@ -172,7 +173,7 @@ TEST_F(HistoryThroughGames, AFinishedGameIsStoredAndItsCsvEqualsTheResultsColumn
 }
 
 TEST_F(HistoryThroughGames, SavingResultsIsOnlyOfferedOnceTheGameHasEnded) {
-    QAction* save = program->Events().SaveResultsAction();
+    QAction* save = program->Results().SaveResultsAction();
     EXPECT_FALSE(save->isEnabled());
     StartWith({1}, 5);
     EXPECT_FALSE(save->isEnabled());
@@ -224,7 +225,7 @@ TEST_F(HistoryThroughGames, TheEndDoesNotWaitForTheHistory) {
     Tick(2);
     Click(Button("Game_Btn"));
     EXPECT_EQ(Caption("Game_Btn"), kExit);
-    EXPECT_TRUE(program->Events().SaveResultsAction()->isEnabled());
+    EXPECT_TRUE(program->Results().SaveResultsAction()->isEnabled());
     EXPECT_EQ(ResultsColumn().size(), 2);
     EXPECT_FALSE(program->Events().WaitForHistory(std::chrono::milliseconds(20)));
     EXPECT_TRUE(games->empty());

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/clock_text.h"
+#include "engine/clock_text.h"
 
 namespace pelunda {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/looks.h"
-#include "host/clock_warning.h"
+#include "engine/clock_warning.h"
+#include "widgets/looks.h"
 
 namespace pelunda {
 namespace {

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/captions.h"
-#include "app/elided_label.h"
-#include "app/picture_box.h"
-#include "app/table_layout.h"
-#include "render/border_label.h"
 #include "support/test_support.h"
+#include "views/captions.h"
+#include "widgets/border_label.h"
+#include "widgets/elided_label.h"
+#include "widgets/picture_box.h"
+#include "widgets/table_layout.h"
 
 // Qt strings in failures as UTF-8 text, line breaks escaped.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -6,11 +6,12 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "app/game_events.h"
 #include "engine/game_record.h"
-#include "host/game_keeper.h"
 #include "host_fixture.h"
+#include "services/game_events.h"
+#include "services/game_keeper.h"
 #include "support/record_text.h"
+#include "views/save_notices.h"
 
 namespace pelunda::testing {
 
@@ -37,7 +38,7 @@ class KeeperFixture : public HostFixture {
         ProcessEvents();
     }
 
-    QMessageBox* Notice() { return program->Keeper().ShownNotice(); }
+    QMessageBox* Notice() { return program->Notices().Shown(); }
     void Answer(const QString& buttonName) {
         ASSERT_NE(Notice(), nullptr);
         auto* button = Notice()->findChild<QPushButton*>(buttonName);
@@ -47,12 +48,10 @@ class KeeperFixture : public HostFixture {
         Flush();
     }
 
-    // What a resumed game must be: the record, paused, no move buttons.
+    // What a resumed game must be: the record, paused (and so without move buttons).
     static GameRecord AsResumed(GameRecord record) {
         record.phase = GamePhase::Paused;
         record.state.GamePaused = true;
-        for (SlotRecord& slot : record.teams)
-            slot.buttonsShown = {};
         return record;
     }
 

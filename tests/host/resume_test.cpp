@@ -14,8 +14,8 @@
 #include <QTest>
 #include <functional>
 
+#include "engine/clock_text.h"
 #include "engine/game_record_json.h"
-#include "host/clock_text.h"
 #include "keeper_fixture.h"
 
 namespace pelunda::testing {
@@ -152,6 +152,70 @@ TEST_F(ResumeTest, SetUpAndFinishedGamesAreNotOffered) {
     EXPECT_TRUE(SavedBytes().contains("\"finished\""));
     BuildKept();
     EXPECT_EQ(Notice(), nullptr);
+}
+
+// Rule: a file of version 1 or 2 (tests/engine/old_saves: its labels held the places, in
+// Russian or in English) resumes with the names the room saw and no place text in them; the
+// places show in the language of now, the moves follow from the board, and the file is
+// written as version 3. Its undo history comes back the same way.
+TEST_F(ResumeTest, FilesOfOlderVersionsResumeWithTheirNames) {
+    const struct {
+        const char* file;
+        const char* owls;   // slot 0, place 1 on the last point
+        const char* foxes;  // slot 3, point 4
+    } cases[] = {
+        {"version1_russian.json", "Совы", "Лисы"},
+        {"version1_english.json", "Owls", "Foxes"},
+        {"version2_russian.json", "Совы", "Лисы"},
+        {"version2_english.json", "Совы", "Лисы"},  // "Совы\n1 место\nPlace 1" in its labels
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString owls = QString::fromUtf8(c.owls);
+        const QString foxes = QString::fromUtf8(c.foxes);
+        Drop();
+        folder.remove();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        QFile old(QStringLiteral(PELUNDA_SOURCE_DIR "/tests/engine/old_saves/") +
+                  QString::fromUtf8(c.file));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        QFile save(folder.filePath(QStringLiteral("game.json")));
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+        save.write(old.readAll());
+        save.close();
+        BuildKept();
+        ASSERT_NE(Notice(), nullptr);
+        Answer(QStringLiteral("Resume_Btn"));
+
+        ASSERT_TRUE(game->Paused());
+        EXPECT_EQ(game->RegisteredName(0), owls);
+        EXPECT_EQ(game->TeamName(0), owls);
+        EXPECT_EQ(game->RegisteredName(3), foxes);
+        EXPECT_EQ(NameLabel(0)->text(), owls + QStringLiteral("\n1 место"));
+        EXPECT_EQ(ResultLabel(0)->text(), owls + QStringLiteral("\n1 место"));
+        EXPECT_EQ(NameLabel(3)->text(), foxes);
+        EXPECT_EQ(ResultLabel(3)->text(), foxes);
+        const QByteArray written = SavedBytes();
+        EXPECT_TRUE(written.contains("\"version\":3")) << written.right(80).toStdString();
+        EXPECT_TRUE(written.contains("\"registeredName\":\"" + owls.toUtf8() + '"'));
+        EXPECT_FALSE(written.contains("\"nameLabel\"")) << "a label of the older format kept";
+
+        Click(Button(QStringLiteral("PauseGame_Btn")));  // resumed
+        EXPECT_EQ(ShownButtons(0), QStringLiteral("00000"));
+        EXPECT_EQ(ShownButtons(3), QStringLiteral("11101"));  // point 4
+        // Slot 3's move taken back: the start's moves again.
+        ASSERT_EQ(game->Undo(), Verdict::Done);
+        EXPECT_EQ(ShownButtons(3), QStringLiteral("11100"));
+        EXPECT_EQ(NameLabel(0)->text(), owls + QStringLiteral("\n1 место"));
+        // Slot 0's last step taken back: on point 20, no place, its point's moves.
+        ASSERT_EQ(game->Undo(), Verdict::Done);
+        EXPECT_EQ(state.PlaceOf(0), kNoPlace);
+        EXPECT_EQ(NameLabel(0)->text(), owls);
+        EXPECT_EQ(ResultLabel(0)->text(), owls);
+        EXPECT_EQ(ShownButtons(0), QStringLiteral("10001"));
+        EXPECT_EQ(ShownButtons(3), QStringLiteral("11100"));
+        EXPECT_EQ(game->TeamName(0), owls);
+    }
 }
 
 // Rule: "Новая игра" starts as on a first run and keeps the old file as the one backup.
@@ -329,6 +393,7 @@ TEST_F(ResumeTest, ASaveThatIsNotARegularFileIsSetAsideAtOnce) {
             lstat(QFile::encodeName(program->Keeper().File()->FaultyPath()).constData(), &aside),
             0);
         EXPECT_FALSE(S_ISREG(aside.st_mode));  // the entry itself, moved unopened
+        program->Keeper().WaitForWrites();     // the new save is written on the writer's thread
         EXPECT_TRUE(QFileInfo(program->Keeper().File()->Path()).isFile());
         EXPECT_FALSE(QFileInfo(program->Keeper().File()->Path()).isSymLink());
         EXPECT_TRUE(SavedBytes().contains("\"setup\""));

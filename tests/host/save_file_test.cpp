@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/save_file.h"
+#include "services/save_file.h"
 
 namespace pelunda {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/clock_journal.h"
-#include "host/clock_text.h"
+#include "engine/clock_text.h"
 #include "keeper_fixture.h"
 
 namespace pelunda::testing {

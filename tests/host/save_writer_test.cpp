@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/save_file.h"
-#include "host/save_writer.h"
+#include "services/save_file.h"
+#include "services/save_writer.h"
 
 namespace pelunda {
 namespace {

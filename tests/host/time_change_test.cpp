@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/time_change.h"
+#include "engine/time_change.h"
 
 namespace pelunda {
 namespace {

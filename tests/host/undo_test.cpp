@@ -173,8 +173,6 @@ TEST_F(UndoTest, TheEndOfTheGameIsUndone) {
     GameRecord expected = beforeEnd;
     expected.phase = GamePhase::Paused;
     expected.state.GamePaused = true;
-    for (SlotRecord& slot : expected.teams)
-        slot.buttonsShown = {};
     expected.state.ShowNotice = state.ShowNotice;  // the notice countdown is not turned back
     EXPECT_SAME_GAME(game->TakeRecord(), expected);
     EXPECT_EQ(Caption(QStringLiteral("Game_Btn")), kFinishGame);

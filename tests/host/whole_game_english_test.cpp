@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/language.h"
 #include "host_fixture.h"
-#include "sound/settings.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "support/settings_file.h"
 
 namespace pelunda::testing {
 namespace {
@@ -32,7 +33,7 @@ class WholeGameEnglishTest : public HostFixture {
 };
 
 TEST_F(WholeGameEnglishTest, HostRunsAGameToTheEndOfItsTime) {
-    ASSERT_EQ(program->Languages().Current(), UiLanguage::English);
+    ASSERT_EQ(program->Languages().Current(), Language::English);
     EXPECT_EQ(Caption("Game_Btn"), QStringLiteral("To start, enter\nteams and length"));
     Register(0, QStringLiteral("Owls"));
     Register(4, QStringLiteral("Foxes"));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The manual pages format without a single groff warning (man --warnings), lexgrog finds their
 # NAME section, and each has the sections a reader looks for: what the program is, its
-# arguments, keys, files and exit statuses. Every function key that the program binds is
-# described, and every exit status it uses.
+# arguments, keys, files and exit statuses. Every key of the table of commands is described,
+# and every exit status the program uses.
 # Usage: manual_pages.sh SOURCE_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -16,9 +16,11 @@ declare -A sections=(
     [en]="NAME|SYNOPSIS|DESCRIPTION|OPTIONS|KEYS|FILES|EXIT STATUS"
     [ru]="ИМЯ|СИНТАКСИС|ОПИСАНИЕ|ПАРАМЕТРЫ|КЛАВИШИ|ФАЙЛЫ|КОД ЗАВЕРШЕНИЯ"
 )
-# The function keys the program binds (Qt::Key_F<n>), and the keys it uses otherwise.
-mapfile -t keys < <(grep -rhoE 'Qt::Key_F[0-9]+\b' "$source_dir/app" | sed 's/Qt::Key_//' |
+# The keys of the table of commands (engine/commands.cpp), and the keys the program uses
+# otherwise.
+mapfile -t keys < <(sed -nE 's/^ *\.keys = "([A-Za-z0-9+]+)",$/\1/p' "$source_dir/engine/commands.cpp" |
     sort -u)
+[ "${#keys[@]}" -ge 16 ] || fail "only ${#keys[@]} keys found in engine/commands.cpp"
 keys+=(Enter Tab)
 # Exit statuses: 0 for a normal end, 1 for a faulty board set, 2 without a screen.
 statuses=(0 1 2)

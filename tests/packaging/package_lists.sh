@@ -39,8 +39,8 @@ readonly implied=(
 # runs and that installs its own packages (tools/package.sh) is an entry of its own; only
 # tools/test.sh, whose tests run it with PELUNDA_NO_INSTALL=1, must bring in its packages.
 readonly entries=(
-    "tools/test.sh strict tools/test.sh .ci tests tools/tests tools/check_pictures.sh
-        tools/check_sounds.sh tools/package.sh cmake-files"
+    "tools/test.sh strict tools/test.sh .ci tests tools/tests tools/check_generated.sh
+        tools/check_translations.py tools/package.sh cmake-files"
     "tools/run.sh strict tools/run.sh"
     "tools/bench.sh strict tools/bench.sh bench"
     "tools/package.sh strict tools/package.sh packaging/CMakeLists.txt"
@@ -49,6 +49,7 @@ readonly entries=(
     "tools/draw_boards.sh strict tools/draw_boards.sh"
     "tools/make_sounds.sh strict tools/make_sounds.sh"
     "tools/update_translations.sh strict tools/update_translations.sh"
+    "tools/update_key_tables.sh strict tools/update_key_tables.sh tools/keytables"
     "tools/install-test.sh noted tools/install-test.sh"
     "packaging/render_icons.sh noted packaging/render_icons.sh"
 )

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/elided_label.h"
 #include "reliability_support.h"
-#include "render/border_label.h"
+#include "widgets/border_label.h"
+#include "widgets/elided_label.h"
 
 namespace pelunda::testing {
 namespace {

@@ -22,9 +22,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/clock_text.h"
+#include "engine/clock_text.h"
 #include "reliability_support.h"
-#include "render/border_label.h"
+#include "widgets/border_label.h"
 
 namespace pelunda::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/table_layout.h"
 #include "support/test_support.h"
+#include "widgets/table_layout.h"
 
 // Qt strings in failures as UTF-8 text, line breaks escaped.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -17,9 +17,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_record.h"
-#include "host/game_keeper.h"
 #include "reliability_support.h"
+#include "services/game_keeper.h"
 #include "support/record_text.h"
+#include "views/save_notices.h"
 
 namespace pelunda::testing {
 namespace {
@@ -67,8 +68,6 @@ class UndoGames : public ::testing::Test {
     static GameRecord AsResumed(GameRecord record) {
         record.phase = GamePhase::Paused;
         record.state.GamePaused = true;
-        for (SlotRecord& slot : record.teams)
-            slot.buttonsShown = {};
         return record;
     }
 
@@ -121,7 +120,7 @@ void UndoGames::PlayOne(uint32_t seed) {
             program->Keeper().SaveIfChanged();
             const GameRecord written = game->TakeRecord();
             Build();
-            QMessageBox* question = program->Keeper().ShownNotice();
+            QMessageBox* question = program->Notices().Shown();
             ASSERT_NE(question, nullptr);
             question->findChild<QPushButton*>(QStringLiteral("Resume_Btn"))->click();
             board->JoinBoardThread();

@@ -1,12 +1,17 @@
 // The page's messages as the program reads them: every shape the page sends, and a table of
 // malformed, oversized and unknown ones that are refused whole.
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "board/board_set.h"
+#include "engine/commands.h"
 #include "engine/game.h"
 #include "remote/remote_protocol.h"
 
@@ -29,13 +34,13 @@ TEST(RemoteProtocol, ReadsEveryShapeThePageSends) {
 
     const auto move = ParseRemoteMessage(R"({"command":"move","slot":9,"steps":-1})");
     ASSERT_TRUE(move);
-    EXPECT_EQ(move->command, RemoteCommand::Move);
+    EXPECT_EQ(move->command, CommandId::Move);
     EXPECT_EQ(move->slot, 9);
     EXPECT_EQ(move->steps, -1);
 
     const auto add = ParseRemoteMessage(R"({"command":"addTime","minutes":180})");
     ASSERT_TRUE(add);
-    EXPECT_EQ(add->command, RemoteCommand::AddTime);
+    EXPECT_EQ(add->command, CommandId::AddTime);
     EXPECT_EQ(add->minutes, 180);
 
     const auto text = ParseRemoteMessage(R"({"command":"message","text":"Все к доске"})");
@@ -72,6 +77,14 @@ TEST(RemoteProtocol, RefusesMalformedOversizedAndUnknownMessages) {
         R"({"pair":["a"]})",
         longName,
         R"({"command":"format"})",
+        // The program's own commands and the table's code names are no phone names.
+        R"({"command":"mute"})",
+        R"({"command":"language"})",
+        R"({"command":"NewGame"})",
+        R"({"command":"newGameWithSameTeams"})",
+        R"({"command":"fullScreen"})",
+        R"({"command":"Undo"})",
+        R"({"command":"undo "})",
         R"({"command":"Move","slot":0,"steps":1})",
         R"({"command":1})",
         R"({"command":"move","slot":10,"steps":1})",
@@ -95,6 +108,49 @@ TEST(RemoteProtocol, RefusesMalformedOversizedAndUnknownMessages) {
     };
     for (const QByteArray& bytes : refused)
         EXPECT_FALSE(ParseRemoteMessage(bytes)) << bytes.left(80).constData();
+}
+
+// Rule: the page sends the table's phone names, each with the fields its row takes, and every
+// phone name of the table is sent by the page.
+TEST(RemoteProtocol, ThePageSendsTheTablesPhoneNamesWithWhatTheyTake) {
+    QFile page(QStringLiteral(":/remote/page.js"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(page.readAll());
+    // command(NAME) or command(A ? NAME : NAME, { field: ..., field: ... })
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\bcommand\(([^{)]*)(?:,\s*\{([^}]*)\})?\))re"));
+    // The names in the call, not the phase a ternary compares with.
+    static const QRegularExpression name(QStringLiteral(R"re((?<!=== )"(\w+)")re"));
+    static const QRegularExpression field(QStringLiteral(R"re((\w+):)re"));
+    const std::map<Takes, QStringList> fieldsOf = {
+        {Takes::Nothing, {}},
+        {Takes::SlotAndSteps, {QStringLiteral("slot"), QStringLiteral("steps")}},
+        {Takes::Minutes, {QStringLiteral("minutes")}},
+        {Takes::Text, {QStringLiteral("text")}},
+    };
+    QSet<QString> sent;
+    for (const QRegularExpressionMatch& match : call.globalMatch(script)) {
+        if (match.captured(1).trimmed() == QStringLiteral("name"))
+            continue;  // the function itself
+        QStringList fields;
+        for (const QRegularExpressionMatch& f : field.globalMatch(match.captured(2)))
+            fields << f.captured(1);
+        for (const QRegularExpressionMatch& n : name.globalMatch(match.captured(1))) {
+            const QString sentName = n.captured(1);
+            SCOPED_TRACE(sentName.toStdString());
+            const Command* row = CommandOfPhoneName(sentName);
+            ASSERT_NE(row, nullptr) << "the page sends a name the table does not have";
+            ASSERT_TRUE(fieldsOf.contains(row->takes));
+            EXPECT_EQ(fields, fieldsOf.at(row->takes));
+            sent.insert(sentName);
+        }
+    }
+    for (const Command& row : Commands()) {
+        if (row.phoneName != nullptr) {
+            EXPECT_TRUE(sent.contains(QLatin1String(row.phoneName))) << row.phoneName;
+        }
+    }
+    EXPECT_EQ(sent.size(), 10);
 }
 
 class RemoteGame : public ::testing::Test {
@@ -144,6 +200,16 @@ TEST_F(RemoteGame, CommandsFollowThePhase) {
                                       .toArray())
         EXPECT_FALSE(offer.toBool());
     EXPECT_FALSE(Run(R"({"command":"move","slot":2,"steps":1})"));
+    // Once the token is on its way the rules wait for it, as the model says.
+    game.AnimationTick();
+    EXPECT_FALSE(Run(R"({"command":"rules"})"));
+    EXPECT_EQ(game.Rules(), RulesView::Blocked);
+    for (int i = 0; i < 1000 && game.Animating(); ++i)
+        game.AnimationTick();
+    EXPECT_TRUE(Run(R"({"command":"rules"})"));
+    EXPECT_EQ(game.Rules(), RulesView::RulesShown);
+    EXPECT_TRUE(Run(R"({"command":"rules"})"));
+    EXPECT_EQ(game.Rules(), RulesView::BoardShown);
 
     EXPECT_TRUE(Run(R"({"command":"pause"})"));
     EXPECT_EQ(RemoteState(game).value(QStringLiteral("phase")).toString(), "paused");

@@ -10,10 +10,10 @@
 
 #include "remote/pairing.h"
 #include "remote/phone_client.h"
-#include "remote/phone_remote.h"
-#include "remote/remote_window.h"
+#include "services/phone_remote.h"
 #include "support/test_support.h"
 #include "views/game_actions.h"
+#include "views/remote_window.h"
 
 namespace pelunda::testing {
 namespace {
@@ -25,7 +25,7 @@ class RemoteInProgram : public MainFixture {
         MainFixture::SetUp();
     }
     PhoneRemote& Remote() { return program->Remote(); }
-    QWidget* RemoteWindowShown() { return &Remote().Window(); }
+    QWidget* RemoteWindowShown() { return &program->RemoteView(); }
     // F10 in a window, as the system delivers keys: to the active window, shortcuts first.
     void PressF10(QWidget* window) {
         window->activateWindow();
@@ -36,12 +36,12 @@ class RemoteInProgram : public MainFixture {
         QCoreApplication::processEvents();
     }
     QString Address() {
-        auto* label = Find<QLabel>(&Remote().Window(), QStringLiteral("RemoteAddress_Label"));
+        auto* label = Find<QLabel>(&program->RemoteView(), QStringLiteral("RemoteAddress_Label"));
         return label ? label->text() : QString();
     }
     // What a camera reads from the QR code on show.
     QString QrRead() {
-        auto* code = Find<QLabel>(&Remote().Window(), QStringLiteral("RemoteQr_Label"));
+        auto* code = Find<QLabel>(&program->RemoteView(), QStringLiteral("RemoteQr_Label"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("qr.png"));
         if (!code || !code->pixmap().save(file))
@@ -58,7 +58,7 @@ class RemoteInProgram : public MainFixture {
 // Rule: the remote is off at the start; F10 in either window turns it on and off, the menu item
 // of both windows shows it, and off the port takes no connection.
 TEST_F(RemoteInProgram, F10TurnsItOnAndOff) {
-    QAction* item = program->Actions().PhoneRemote();
+    QAction* item = program->Actions().Of(CommandId::PhoneRemote);
     EXPECT_FALSE(Remote().IsOn());
     EXPECT_FALSE(item->isChecked());
     EXPECT_TRUE(static_cast<QWidget*>(control)->actions().contains(item));
@@ -70,7 +70,7 @@ TEST_F(RemoteInProgram, F10TurnsItOnAndOff) {
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(Seen(RemoteWindowShown()));
     // A window of the console's, not of the room's.
-    EXPECT_EQ(Remote().Window().parentWidget(), control);
+    EXPECT_EQ(program->RemoteView().parentWidget(), control);
     const quint16 port = Remote().Port();
     EXPECT_EQ(Address(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
     EXPECT_EQ(QrRead(), Address());
@@ -94,7 +94,7 @@ TEST_F(RemoteInProgram, HostAllowsAtTheConsole) {
     ASSERT_TRUE(phone.Open());
     phone.Send(R"({"pair":"<b>Анна</b>"})");
     EXPECT_EQ(phone.Next().value("pairing").toString(), "waiting");
-    auto* request = Find<QLabel>(&Remote().Window(), QStringLiteral("RemoteRequest_Label"));
+    auto* request = Find<QLabel>(&program->RemoteView(), QStringLiteral("RemoteRequest_Label"));
     ASSERT_TRUE(request);
     EXPECT_TRUE(Seen(request));
     EXPECT_EQ(request->text(), QStringLiteral("Телефон «<b>Анна</b>» просит стать пультом"));
@@ -104,7 +104,7 @@ TEST_F(RemoteInProgram, HostAllowsAtTheConsole) {
     EXPECT_EQ(phone.Next().value("verdict").toString(), "unpaired");
     EXPECT_FALSE(game->Animating());
 
-    Click(Find<QPushButton>(&Remote().Window(), QStringLiteral("RemoteAllow_Btn")));
+    Click(Find<QPushButton>(&program->RemoteView(), QStringLiteral("RemoteAllow_Btn")));
     EXPECT_EQ(phone.NextWith("token").value("token").toString().size(), 32);
     EXPECT_FALSE(Seen(request));
     phone.Send(R"({"command":"move","slot":4,"steps":2})");
@@ -112,7 +112,7 @@ TEST_F(RemoteInProgram, HostAllowsAtTheConsole) {
     RunAnimation();
     EXPECT_EQ(state.Teams_Scores[4], 3);
 
-    Click(Find<QPushButton>(&Remote().Window(), QStringLiteral("RemoteRemove_Btn")));
+    Click(Find<QPushButton>(&program->RemoteView(), QStringLiteral("RemoteRemove_Btn")));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return phone.socket->state() == QAbstractSocket::UnconnectedState; }, kWait));
     EXPECT_TRUE(Remote().Phones().Phones().isEmpty());
@@ -125,7 +125,7 @@ TEST_F(RemoteInProgram, HostRefuses) {
     ASSERT_TRUE(phone.Open());
     phone.Send(R"({"pair":"Чужой"})");
     EXPECT_EQ(phone.Next().value("pairing").toString(), "waiting");
-    Click(Find<QPushButton>(&Remote().Window(), QStringLiteral("RemoteRefuse_Btn")));
+    Click(Find<QPushButton>(&program->RemoteView(), QStringLiteral("RemoteRefuse_Btn")));
     EXPECT_EQ(phone.Next().value("pairing").toString(), "refused");
     EXPECT_TRUE(Remote().Phones().Phones().isEmpty());
 }

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/border_label.h"
+#include "widgets/border_label.h"
 
 namespace pelunda {
 namespace {

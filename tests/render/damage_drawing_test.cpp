@@ -14,10 +14,10 @@
 #include <random>
 
 #include "app/offscreen_screens.h"
-#include "app/picture_box.h"
-#include "render/border_label.h"
 #include "render/frame_shapes.h"
 #include "support/test_support.h"
+#include "widgets/border_label.h"
+#include "widgets/picture_box.h"
 
 namespace pelunda::testing {
 namespace {

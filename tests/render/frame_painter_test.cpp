@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <numbers>
 #include <utility>
 
@@ -11,6 +10,7 @@
 
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
+#include "support/frame_shape_builders.h"
 
 namespace pelunda {
 namespace {
@@ -32,21 +32,6 @@ QImage SyntheticBoard(int width = 400, int height = 300) {
         }
     }
     return board;
-}
-
-FrameShape Slice(int slot, float left, float top, float diameter, float start, float sweep) {
-    return FrameShape{false, slot, left, top, diameter, start, sweep};
-}
-
-FrameShape Disc(int slot, float left, float top, float diameter) {
-    return FrameShape{true, slot, left, top, diameter, 0, 0};
-}
-
-FrameShapes Shapes(std::initializer_list<FrameShape> list) {
-    FrameShapes shapes;
-    for (const FrameShape& shape : list)
-        shapes.items[static_cast<size_t>(shapes.count++)] = shape;
-    return shapes;
 }
 
 // The pixel at `radius` from (cx, cy) in direction `degrees`, clockwise on screen from 3 o'clock.

@@ -6,13 +6,13 @@
 #include <QImage>
 #include <QRect>
 #include <array>
-#include <initializer_list>
 
 #include <gtest/gtest.h>
 
 #include "render/frame_painter.h"
 #include "render/frame_shapes.h"
 #include "render/readable_text.h"
+#include "support/frame_shape_builders.h"
 
 namespace pelunda {
 namespace {
@@ -30,13 +30,6 @@ QImage Board() {
             board.setPixel(x, y, qRgb(x % 256, (y * 3) % 256, 77));
     }
     return board;
-}
-
-FrameShapes Shapes(std::initializer_list<FrameShape> list) {
-    FrameShapes shapes;
-    for (const FrameShape& shape : list)
-        shapes.items[static_cast<size_t>(shapes.count++)] = shape;
-    return shapes;
 }
 
 // How many pixels of `rect` have the colour that reads on the slot's colour.

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_events.h"
 #include "host/host_fixture.h"
+#include "services/game_events.h"
 #include "support/recording_sound_cues.h"
 
 namespace pelunda::testing {

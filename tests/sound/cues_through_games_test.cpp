@@ -4,9 +4,10 @@
 
 #include <QAction>
 
-#include "app/looks.h"
-#include "host/clock_warning.h"
+#include "engine/clock_warning.h"
 #include "sound/cue_fixture.h"
+#include "views/results_views.h"
+#include "widgets/looks.h"
 
 namespace pelunda::testing {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(CuesThroughGames, AOneMinuteGameWarnsFromItsStartWithoutASecondCue) {
 
 TEST_F(CuesThroughGames, MutingOnF8SilencesEveryCueAndIsRememberedForTheNextRun) {
     EXPECT_EQ(control->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction* mute = program->Events().MuteAction();
+    QAction* mute = program->Results().MuteAction();
     ASSERT_TRUE(control->actions().contains(mute));
     EXPECT_TRUE(mute->isCheckable());
     EXPECT_EQ(mute->shortcut(), QKeySequence(Qt::Key_F8));
@@ -140,7 +141,7 @@ TEST_F(CuesThroughGames, MutingOnF8SilencesEveryCueAndIsRememberedForTheNextRun)
     played = std::make_shared<std::vector<PlayedCue>>();
     program->Events().UseSound(std::make_unique<RecordingSoundCues>(played, state));
     EXPECT_TRUE(program->Events().Muted());
-    EXPECT_TRUE(program->Events().MuteAction()->isChecked());
+    EXPECT_TRUE(program->Results().MuteAction()->isChecked());
     StartWith({0, 1}, 2);
     for (int k : {0, 3, 2, 2, 4})
         Move(0, k);
@@ -149,7 +150,7 @@ TEST_F(CuesThroughGames, MutingOnF8SilencesEveryCueAndIsRememberedForTheNextRun)
     EXPECT_EQ(Heard(), QString());
 
     // Sound back on from the context menu's item: the next cue is heard.
-    program->Events().MuteAction()->trigger();
+    program->Results().MuteAction()->trigger();
     EXPECT_FALSE(program->Events().Muted());
     Build();
     Listen();

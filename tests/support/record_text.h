@@ -15,27 +15,25 @@ inline std::string Describe(const GameRecord& r) {
         " minutes " + std::to_string(r.minutes) + " notice " + std::to_string(r.state.ShowNotice) +
         " board " + std::to_string(r.state.fieldChosen) + " points " +
         std::to_string(r.state.PointsAmount) + " token " + std::to_string(r.state.EllipseRad) +
-        " teams " + std::to_string(r.state.TeamsInGame) + " paused " +
-        std::to_string(r.state.GamePaused) + " full " + std::to_string(r.fullScreen) + " places";
+        " teams " + std::to_string(r.state.TeamsInGame) + " full " + std::to_string(r.fullScreen) +
+        " places";
     for (const TeamPlace& entry : r.state.Teams_Places)
         text += " " + std::to_string(entry.team) + ":" + std::to_string(entry.place);
     for (size_t t = 0; t < r.teams.size(); ++t) {
         const SlotRecord& s = r.teams[t];
         if (!s.registered)
             continue;
-        text += "\n  slot " + std::to_string(t) + " score " +
-                std::to_string(r.state.Teams_Scores[t]) + " place " +
-                std::to_string(r.state.PlaceOf(static_cast<int>(t))) + " box " +
-                std::to_string(r.state.Teams_Circles[t].left) + "," +
-                std::to_string(r.state.Teams_Circles[t].top) + "," +
-                std::to_string(r.state.Teams_Circles[t].diameter) + " mark " +
-                std::to_string(r.state.Moves[t].leaderMark) + " moving " +
-                std::to_string(r.state.Moves[t].ticksLeft) + "/" +
-                std::to_string(r.state.Moves[t].jump) + " buttons ";
-        for (bool b : s.buttonsShown)
-            text += b ? '1' : '0';
-        text += " label '" + s.nameLabel.toStdString() + "' result '" +
-                s.resultLabel.toStdString() + "' box '" + s.nameBox.toStdString() + "'";
+        text +=
+            "\n  slot " + std::to_string(t) + " score " + std::to_string(r.state.Teams_Scores[t]) +
+            " place " + std::to_string(r.state.PlaceOf(static_cast<int>(t))) + " box " +
+            std::to_string(r.state.Teams_Circles[t].left) + "," +
+            std::to_string(r.state.Teams_Circles[t].top) + "," +
+            std::to_string(r.state.Teams_Circles[t].diameter) + " mark " +
+            std::to_string(r.state.Moves[t].leaderMark) + " moving " +
+            std::to_string(r.state.Moves[t].ticksLeft) + "/" +
+            std::to_string(r.state.Moves[t].jump) + " start moves " + std::to_string(s.startMoves) +
+            " registered '" + s.registeredName.toStdString() + "' console '" +
+            s.consoleName.toStdString() + "' typed '" + s.typed.toStdString() + "'";
     }
     return text;
 }

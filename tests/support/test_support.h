@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "board/board_set.h"
 #include "engine/game.h"
 #include "engine/game_state.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
-#include "views/program.h"
 
 namespace pelunda::testing {
 

@@ -6,12 +6,6 @@
 source "$(dirname "$0")/lib/harness.bash"
 start_display 1600x900
 
-# at FX FY: a click at a fraction of the control window's client area.
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
-}
 # look: a digest of the control window's pixels with the pointer over an empty cell, so that a
 # button's hover shade does not count as a change.
 look() {

@@ -16,8 +16,6 @@ run_under() {
     read -r screen_width screen_height <<<"$(screen_size)"
 
     control_on_top() { stacked_above "$control" "$board"; }
-    viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-    hidden() { ! viewable "$1"; }
 
     # The control window's frame: "LEFT TOP RIGHT BOTTOM", decoration included.
     control_frame() {

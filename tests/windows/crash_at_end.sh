@@ -3,8 +3,8 @@
 # at a random moment just after "Закончить игру" (during the end, while the results history is
 # written, or after it), several rounds of a new game each. After each kill the results history
 # must hold the game as it was played, once: when the save holds the end, its row equals the
-# saved game (the same id, minutes, seconds played, each team's final point, place and finish
-# time); when it does not, the next start offers the game, it is resumed and ended again, and
+# saved game (the same id, minutes, seconds played, each team's name, final point, place and
+# finish time); when it does not, the next start offers the game, it is resumed and ended again, and
 # then the one row is that end's.
 #   Replay: PELUNDA_SEED=<n> bash crash_at_end.sh <pelunda>; PELUNDA_CRASH_ROUNDS=<n> rounds.
 source "$(dirname "$0")/lib/harness.bash"
@@ -38,7 +38,7 @@ row_is_the_save() {
     local key
     key="$(game_key)"
     [ "$(rows_of_game)" = 1 ] || { echo "$(rows_of_game) rows for the game, not one" >&2; return 1; }
-    sqlite3 -json "$HISTORY" "SELECT g.minutes, g.seconds_played, t.slot, t.final_point,
+    sqlite3 -json "$HISTORY" "SELECT g.minutes, g.seconds_played, t.slot, t.name, t.final_point,
         t.place, t.finished_after_seconds FROM games g JOIN teams t ON t.game_id = g.id
         WHERE g.game_key = '$key'" >"$WORK/row.json"
     python3 - "$SAVE" "$WORK/row.json" <<'PY'
@@ -56,6 +56,8 @@ for row in teams:
         faults.append(f"minutes {row['minutes']}, the game's {play['minutes']}")
     if abs(row["seconds_played"] - play["secondsPlayed"]) > 1:
         faults.append(f"seconds played {row['seconds_played']}, the game's {play['secondsPlayed']}")
+    if row["name"] != game["slots"][slot]["consoleName"]:
+        faults.append(f"slot {slot}: name {row['name']!r}, the game's {game['slots'][slot]['consoleName']!r}")
     if row["final_point"] != game["slots"][slot]["score"]:
         faults.append(f"slot {slot}: point {row['final_point']}, the game's {game['slots'][slot]['score']}")
     if row["place"] != places.get(slot):

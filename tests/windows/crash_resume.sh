@@ -3,8 +3,10 @@
 # is killed with SIGKILL at a random moment, twenty times in a row; each time a fresh start asks
 # "Продолжить прерванную игру?", Return answers "Продолжить", and the game the new program holds
 # (as it writes it at once) equals the game written last before the kill (the save, its clock as
-# the journal beside it last had it): names, scores, token boxes, places, the time within a
-# second; paused, no move buttons shown; the same game id, start, length, finish times and
+# the journal beside it last had it): the names typed, registered and on the console, whether
+# the start's moves still stand, scores, token boxes, places, the time within a second; paused
+# (so no move is offered), and no label or button of the older formats written; the same game
+# id, start, length, finish times and
 # (within a second) seconds played for the results history.
 #   Replay: PELUNDA_SEED=<n> bash crash_resume.sh <pelunda>
 source "$(dirname "$0")/lib/harness.bash"
@@ -41,10 +43,15 @@ for key in ("board", "points", "tokenSize", "teamPlace", "teamsInGame", "places"
 if abs(b["time"] - a["time"]) > 1:
     same("time", b["time"], a["time"])
 same("phase", "paused", a["phase"])
+same("the pause written apart", False, "paused" in a)
 for t, (sb, sa) in enumerate(zip(b["slots"], a["slots"])):
-    for key in ("nameBox", "registered", "nameLabel", "resultLabel", "score", "circle", "moves"):
+    for key in ("typed", "registered", "registeredName", "consoleName", "startMoves", "score",
+                "circle", "moves"):
         same(f"slot {t} {key}", sb[key], sa[key])
-    same(f"slot {t} buttons", "00000", sa["buttons"])
+    for key in ("nameBox", "nameLabel", "resultLabel", "buttons"):
+        same(f"slot {t} {key} written", False, key in sa)
+    # A name registered by clicks holds no line break: no place text went into it.
+    same(f"slot {t} names", False, "\n" in sa["registeredName"] + sa["consoleName"])
 same("undo history length", len(before["undo"]), len(after["undo"]))
 # What the results history will record: the same game, start, length and finish times.
 bp, ap = b["play"], a["play"]

@@ -7,17 +7,6 @@ source "$(dirname "$0")/lib/harness.bash"
 start_display 1600x900
 KEEP_APP_HOME=1
 
-# at FX FY [CLICKS]: clicks at a fraction of the control window's client area.
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    xdotool mousemove "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')" sleep 0.2 \
-        click --repeat "${3:-1}" --delay 90 1
-}
-saved() { cat "$WORK/home/data/pelunda/game.json" 2>/dev/null || true; }
-saved_has() { saved | grep -qF "$1"; }
-# The game's own phase: the file's first one (the undo history's records follow the game).
-phase_is() { [ "$(saved | grep -o '"phase":"[a-z]*"' | head -n1)" = "\"phase\":\"$1\"" ]; }
 
 play_until_start() {
     local clicks="$1"

@@ -17,14 +17,7 @@ run_under() {
     board="$(window_id "$BOARD_TITLE")"
     control="$(window_id "$CONTROL_TITLE")"
     sleep 0.3
-    viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-    hidden() { ! viewable "$1"; }
-    at() {
-        read -r cx cy cw ch <<<"$(geometry "$control")"
-        click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-            "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
-        sleep 0.3
-    }
+    AT_PAUSE=0.3
     board_look() { picture_look "$board"; }
     # Slot 0 registered, 5 minutes, the start: by clicks, as the host does before the lesson.
     at 0.55 0.05

@@ -10,16 +10,6 @@ source "$(dirname "$0")/lib/harness.bash"
 start_display 1600x900
 KEEP_APP_HOME=1
 
-# at FX FY: a click at a fraction of the control window's client area.
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
-}
-saved() { cat "$WORK/home/data/pelunda/game.json" 2>/dev/null || true; }
-saved_has() { saved | grep -qF "$1"; }
-# The game's own phase: the file's first one (the undo history's records follow the game).
-phase_is() { [ "$(saved | grep -o '"phase":"[a-z]*"' | head -n1)" = "\"phase\":\"$1\"" ]; }
 # The program's windows on screen now, one X id a line.
 shown_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | sort || true; }
 settings="$WORK/home/config/pelunda/pelunda.conf"
@@ -95,13 +85,14 @@ board_menu
 [ -n "${PELUNDA_SHOT:-}" ] && import -window root "$PELUNDA_SHOT" # PELUNDA_SHOT=file.png: pictures
 click_at $((mx + 40)) $((my + 12)) # the menu's first item
 poll 5 phase_is setup || fail "the menu's first item did not set up a new game: $(saved | head -c 300)"
-saved_has '"nameBox":"Sovy"' || fail "the new set-up lost the team: $(saved | head -c 300)"
+saved_has '"typed":"Sovy"' || fail "the new set-up lost the team's box: $(saved | head -c 300)"
+saved_has '"registeredName":"Sovy"' || fail "the new set-up lost the team: $(saved | head -c 300)"
 saved_has '"minutes":5' || fail "the new set-up lost the minutes"
 sleep 0.3
 [ -n "${PELUNDA_SHOT:-}" ] && import -window root "${PELUNDA_SHOT%.png}-setup.png"
 
 at 0.10 0.90 # "Начать игру" again
 poll 5 phase_is running || fail "the new game did not start"
-saved_has '"nameLabel":"Sovy"' || fail "the new game has not the team: $(saved | head -c 300)"
+saved_has '"consoleName":"Sovy"' || fail "the new game has not the team: $(saved | head -c 300)"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(cat "$WORK/app.err")"
 echo "PASS"

@@ -7,18 +7,11 @@
 source "$(dirname "$0")/lib/harness.bash"
 start_display 1280x720
 KEEP_APP_HOME=1
-SAVE="$WORK/home/data/pelunda/game.json"
+SAVE="$(save_file)"
+AT_PAUSE=0.3
 QUESTION_TITLE="Пелунда — сохранённая игра"
 HISTORY_TITLE="Пелунда — история результатов"
 
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
-    sleep 0.3
-}
-saved_has() { grep -qF "$1" "$SAVE" 2>/dev/null; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # *//p'; }
 centre_of() {

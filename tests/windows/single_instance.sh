@@ -6,7 +6,6 @@ source "$(dirname "$0")/lib/harness.bash"
 start_display 1600x900
 KEEP_APP_HOME=1
 
-count_windows() { xdotool search --name "^$1\$" 2>/dev/null | wc -l; }
 
 start_app
 first="$APP_PID"

@@ -43,7 +43,6 @@ second_start() {
         XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" DISPLAY="$display_name" "$@" \
         timeout 20 "$PELUNDA" >"$WORK/second.out" 2>"$WORK/second.err" || status=$?
 }
-count_windows() { xdotool search --name "^$1\$" 2>/dev/null | wc -l; }
 
 # The same server under another name: another display to the program, the same user.
 second_start "$DISPLAY.0"

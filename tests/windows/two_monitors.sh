@@ -47,12 +47,7 @@ poll 5 on_desk "$control" || fail "the host's window is not on the desk monitor:
 
 # A game: slot 0 registered, 5 minutes, started (clicks at the grid's cells: columns 40/30/30 %,
 # rows of 20 %).
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
-    sleep 0.3
-}
+AT_PAUSE=0.3
 at 0.55 0.05
 xdotool type --delay 20 "Sovy"
 at 0.55 0.15

@@ -24,6 +24,7 @@
 #include "editor/board_canvas.h"
 #include "editor/editor_language.h"
 #include "editor/editor_window.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void Place(EditorWindow& window, const QString& picture) {
     Press(window, "Bomb_Btn");
     if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("Name_Edit"))) {
         // The teacher's own name for the board, in the interface's language.
-        name->setText(pelunda::ChosenEditorLanguage() == pelunda::EditorLanguage::kEnglish
+        name->setText(pelunda::Settings().InterfaceLanguage() == pelunda::Language::English
                           ? QStringLiteral("River Journey")
                           : QStringLiteral("Путешествие по реке"));
         emit name->textEdited(name->text());
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the editor itself: the game's boards folder and settings (the language), its title.
     QCoreApplication::setApplicationName(QStringLiteral("pelunda"));
-    const auto translators = pelunda::InstallEditorTranslations(pelunda::ChosenEditorLanguage());
+    const auto translators =
+        pelunda::InstallEditorTranslations(pelunda::Settings().InterfaceLanguage());
     QGuiApplication::setApplicationDisplayName(
         QCoreApplication::translate("EditorMain", "Редактор полей Пелунды"));
     const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("photo");

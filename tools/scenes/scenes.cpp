@@ -20,15 +20,17 @@
 #include <functional>
 #include <map>
 
-#include "app/font_resolution.h"
-#include "app/game_events.h"
-#include "app/language.h"
-#include "app/looks.h"
+#include "app/program.h"
 #include "engine/game.h"
 #include "history/sqlite_results_store.h"
+#include "services/game_events.h"
+#include "settings/language.h"
+#include "settings/settings.h"
 #include "views/board_window.h"
 #include "views/control_window.h"
-#include "views/program.h"
+#include "views/results_views.h"
+#include "widgets/font_resolution.h"
+#include "widgets/looks.h"
 
 namespace {
 
@@ -50,8 +52,8 @@ void Register(Main& main, int slot, const QString& name) {
 // The teams' names of the scenes, in the interface's language (set in main).
 QStringList kTeamNames;
 
-QStringList TeamNamesIn(pelunda::UiLanguage language) {
-    if (language == pelunda::UiLanguage::English)
+QStringList TeamNamesIn(pelunda::Language language) {
+    if (language == pelunda::Language::English)
         return {QStringLiteral("Owls"),      QStringLiteral("Rockets"),
                 QStringLiteral("Brainiacs"), QStringLiteral("Fox Cubs"),
                 QStringLiteral("Lightning"), QStringLiteral("Eureka"),
@@ -177,7 +179,7 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          Start(main, 4);
          MoveAndRest(main, 3, 1);
          auto* box = main.Board().findChild<QLineEdit*>(QStringLiteral("CustomMsg_TextBox"));
-         const bool english = pelunda::Language::Stored() == pelunda::UiLanguage::English;
+         const bool english = pelunda::Settings().InterfaceLanguage() == pelunda::Language::English;
          box->setText(english ? QStringLiteral("Hand your answers to the host")
                               : QStringLiteral("Сдайте решения задач ведущему"));
          ButtonNamed(main, QStringLiteral("CustomMsg_Btn"))->click();
@@ -210,7 +212,7 @@ const std::map<QString, std::function<void(Main&)>> kScenes = {
          MoveAndRest(main, 0, 1);
          MoveAndRest(main, 3, 0);
          ButtonNamed(main, QStringLiteral("Game_Btn"))->click();
-         main.Events().ShowHistory();
+         main.Results().ShowHistory();
      }},
 };
 
@@ -265,7 +267,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     pelunda::InstallFontSubstitutes();
-    kTeamNames = TeamNamesIn(pelunda::Language::Stored());
+    kTeamNames = TeamNamesIn(pelunda::Settings().InterfaceLanguage());
     const auto found = kScenes.find(scene);
     if (found == kScenes.end()) {
         std::fprintf(stderr, "unknown scene %s\n", argv[1]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <cmath>
 
 #include "boardart/circle_metrics.h"
@@ -12,10 +13,30 @@
 namespace pelunda {
 namespace {
 
-double DistanceToRect(const QPointF& p, const QRectF& rect) {
-    const double dx = std::max({rect.left() - p.x(), 0.0, p.x() - rect.right()});
-    const double dy = std::max({rect.top() - p.y(), 0.0, p.y() - rect.bottom()});
-    return std::hypot(dx, dy);
+// Whether the disc of `radius` about `centre` and the rectangle share a point, by Qt's path
+// geometry: the plates are checked against something other than the layout's own distance.
+bool DiscMeetsRect(const QPointF& centre, double radius, const QRectF& rect) {
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    return disc.intersects(rect);
+}
+
+// The check itself, on distances known by hand from the rectangle x 10..20, y 0..10: 10 to
+// (0, 5) on the left, 4 to (15, 14) below, 5 to (23, 14) past the corner (20, 10) (3, 4, 5);
+// a centre inside meets it at any radius, and so does a disc around the whole rectangle.
+TEST(DiscMeetsRect, AgreesWithDistancesKnownByHand) {
+    const QRectF rect(10, 0, 10, 10);
+    struct Case {
+        QPointF centre;
+        double distance;
+    };
+    for (const Case& c : {Case{{0, 5}, 10}, Case{{15, 14}, 4}, Case{{23, 14}, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.centre.x() << "," << c.centre.y());
+        EXPECT_FALSE(DiscMeetsRect(c.centre, c.distance - 0.1, rect));
+        EXPECT_TRUE(DiscMeetsRect(c.centre, c.distance + 0.1, rect));
+    }
+    EXPECT_TRUE(DiscMeetsRect(QPointF(15, 5), 0.5, rect));
+    EXPECT_TRUE(DiscMeetsRect(QPointF(15, 5), 100, rect));
 }
 
 class ShippedBoardScene : public testing::TestWithParam<int> {
@@ -113,10 +134,10 @@ TEST_P(ShippedBoardScene, PlatesNameTheirPointsAndKeepClear) {
         SCOPED_TRACE(plate.text.toStdString());
         EXPECT_TRUE(picture.contains(plate.rect));
         for (int p = 1; p <= geometry.pointCount(); ++p) {
-            EXPECT_GT(DistanceToRect(geometry.centre(p), plate.rect), r) << "point " << p;
+            EXPECT_FALSE(DiscMeetsRect(geometry.centre(p), r, plate.rect)) << "point " << p;
         }
-        EXPECT_LT(DistanceToRect(geometry.centre(plate.point), plate.rect),
-                  r + 1.5 * geometry.diameter);
+        EXPECT_TRUE(
+            DiscMeetsRect(geometry.centre(plate.point), r + 1.5 * geometry.diameter, plate.rect));
         for (int bomb : geometry.bombPoints) {
             EXPECT_FALSE(plate.rect.intersects(geometry.FuseArea(bomb)));
         }

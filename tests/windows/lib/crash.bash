@@ -6,26 +6,16 @@
 # PELUNDA_CRASH_ROUNDS), whose seeds follow PELUNDA_SEED (or the time), printed for a replay.
 crash_rounds_begin() {
     start_display 1600x900
-    KEEP_APP_HOME=1
     ROUNDS="${PELUNDA_CRASH_ROUNDS:-$1}"
     BASE_SEED="${PELUNDA_SEED:-$(date +%s)}"
     echo "seed $BASE_SEED"
 }
-SAVE="$WORK/home/data/pelunda/game.json"
+KEEP_APP_HOME=1
+SAVE="$(save_file)"
 # The clock's journal beside the save: its seconds since the save was last written whole.
-JOURNAL="$WORK/home/data/pelunda/game.clock"
+JOURNAL="${SAVE%.json}.clock"
 QUESTION_TITLE="Пелунда — сохранённая игра"
 
-# at FX FY: a click at a fraction of the control window's client area.
-at() {
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    xdotool mousemove "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')" sleep 0.15 click 1
-}
-saved_has() { grep -qF "$1" "$SAVE" 2>/dev/null; }
-# The game's own phase: the file's first one (the undo history's records follow the game).
-phase() { grep -o '"phase":"[a-z]*"' "$SAVE" 2>/dev/null | head -n1 | cut -d'"' -f4; }
-phase_is() { [ "$(phase)" = "$1" ]; }
 round_fail() { fail "round $round (seed $seed): $* (program: $(tail -n3 "$WORK/app.err" 2>/dev/null))"; }
 
 # Team panels: slot s in column s/5 + 1 (40/30/30 %), row s % 5 (20 % each); in a panel the

@@ -104,11 +104,17 @@ start_window_manager() {
     fail "$wm did not start: $(cat "$WORK/wm.log")"
 }
 
+# home_folder: the program's per-user folder of the latest start (of the next one inside
+# start_app): one for each start, or one for all when KEEP_APP_HOME=1.
+home_folder() {
+    if [ "${KEEP_APP_HOME:-0}" = 1 ]; then echo "$WORK/home"; else echo "$WORK/home.$APP_RUN"; fi
+}
+
 # app_home: the program's per-user folders (data with the save file, runtime with the lock,
 # config) for the next start: fresh for every start, or one for all when KEEP_APP_HOME=1.
 app_home() {
-    local home="$WORK/home"
-    [ "${KEEP_APP_HOME:-0}" = 1 ] || home="$WORK/home.$APP_RUN"
+    local home
+    home="$(home_folder)"
     mkdir -p "$home/data" "$home/runtime" "$home/config"
     chmod 700 "$home/runtime"
     if [ "$TEST_LANGUAGE" = en ] && [ ! -f "$home/config/pelunda/pelunda.conf" ]; then
@@ -157,6 +163,23 @@ else
     CONTROL_TITLE="Пелунда — пульт ведущего"
     HISTORY_TITLE="Пелунда — история результатов"
 fi
+
+# save_file: the path of the latest start's save file. saved: what it holds (nothing while
+# there is none); saved_has TEXT: succeeds when it holds TEXT.
+save_file() { echo "$(home_folder)/data/pelunda/game.json"; }
+saved() { cat "$(save_file)" 2>/dev/null || true; }
+saved_has() { saved | grep -qF "$1"; }
+# phase: the saved game's own phase, the file's first one (the undo history's records follow
+# the game); phase_is PHASE: succeeds when it is PHASE.
+phase() { saved | grep -o '"phase":"[a-z]*"' | head -n1 | cut -d'"' -f4; }
+phase_is() { [ "$(phase)" = "$1" ]; }
+
+# viewable ID: succeeds when the window is mapped and shown; hidden ID: when it is not.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+hidden() { ! viewable "$1"; }
+
+# count_windows TITLE: how many windows have that title, shown or not.
+count_windows() { xdotool search --name "^$1\$" 2>/dev/null | wc -l; }
 
 # geometry ID: "X Y WIDTH HEIGHT" of a window's client area, absolute.
 geometry() {
@@ -269,11 +292,24 @@ stacked_above() {
     [ "$upper_at" -ge 0 ] && [ "$lower_at" -ge 0 ] && [ "$upper_at" -gt "$lower_at" ]
 }
 
-# click_at X Y: a left click at an absolute screen position.
+# click_at X Y [CLICKS]: CLICKS left clicks (one unless given), 90 ms apart as a quick hand
+# gives them, at an absolute screen position.
 click_at() {
     # A short pause lets the pointer arrive before the press; --sync can wait forever when the
     # pointer is already there.
-    xdotool mousemove "$1" "$2" sleep 0.1 click 1
+    xdotool mousemove "$1" "$2" sleep 0.15 click --repeat "${3:-1}" --delay 90 1
+}
+
+# at FX FY [CLICKS]: click_at at a fraction of the control window's ($control) client area,
+# then AT_PAUSE seconds (none unless the test sets it) for a test that checks nothing between
+# its clicks.
+AT_PAUSE=0
+at() {
+    local cx cy cw ch
+    read -r cx cy cw ch <<<"$(geometry "$control")"
+    click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
+        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')" "${3:-1}"
+    sleep "$AT_PAUSE"
 }
 
 # picture_look ID: a digest of the board picture's part of the board window, the clock and the

@@ -12,22 +12,14 @@ remote_game_started() {
     board="$(window_id "$BOARD_TITLE")"
     control="$(window_id "$CONTROL_TITLE")"
     sleep 0.3
-    remote_click 0.55 0.05
+    AT_PAUSE=0.3
+    at 0.55 0.05
     xdotool type --delay 20 "Sovy"
-    remote_click 0.55 0.15
-    remote_click 0.385 0.45
-    remote_click 0.20 0.90
-    remote_click 0.20 0.90
+    at 0.55 0.15
+    at 0.385 0.45
+    at 0.20 0.90
+    at 0.20 0.90
     sleep 0.5
-}
-
-# remote_click FX FY: a click at a fraction of the control window's client area, then a pause.
-remote_click() {
-    local cx cy cw ch
-    read -r cx cy cw ch <<<"$(geometry "$control")"
-    click_at "$(awk -v x="$cx" -v w="$cw" -v f="$1" 'BEGIN {printf "%d", x + w * f}')" \
-        "$(awk -v y="$cy" -v h="$ch" -v f="$2" 'BEGIN {printf "%d", y + h * f}')"
-    sleep 0.3
 }
 
 # remote_shown: F10 at the console shows the remote window; its QR code, read from the screen,

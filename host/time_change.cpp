@@ -1,9 +1,0 @@
-#include "host/time_change.h"
-
-namespace pelunda {
-
-bool CanTakeAway(int64_t time, int64_t minutes) {
-    return 60 * minutes < time;
-}
-
-}  // namespace pelunda
