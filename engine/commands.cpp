@@ -288,6 +288,13 @@ constexpr std::array kRows{
         .offered = InGame,
     },
     Command{
+        .id = CommandId::OpenBoard,
+        .name = "OpenBoard",
+        .text = QT_TRANSLATE_NOOP("pelunda::Commands", "Открыть поле…"),
+        .shownOnlyWhenOffered = true,
+        .offered = [](const Game& game) { return game.InSetUp(); },
+    },
+    Command{
         .id = CommandId::Language,
         .name = "Language",
         .text = QT_TRANSLATE_NOOP("pelunda::Commands", "Язык: Русский / English"),

@@ -441,6 +441,10 @@ take away</translation>
         <source>окно игры на следующий экран</source>
         <translation>game board to the next screen</translation>
     </message>
+    <message>
+        <source>Открыть поле…</source>
+        <translation>Open a Board…</translation>
+    </message>
 </context>
 <context>
     <name>pelunda::ControlWindow</name>
@@ -986,6 +990,14 @@ Time left: %3</translation>
         <source>Язык меняется только между играми: закончите игру, и тогда язык можно будет сменить.</source>
         <translation>The language changes only between games: end the game, and then the language can be changed.</translation>
     </message>
+    <message>
+        <source>Команда %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>Поля на диске изменились: эта игра идёт на прежнем поле, новое будет в выборе полей после неё.</source>
+        <translation>The boards on disk have changed: this game goes on with the board as it was; the new one is in the board choice after it.</translation>
+    </message>
 </context>
 <context>
     <name>pelunda::RemoteWindow</name>
@@ -1106,6 +1118,21 @@ Time left: %3</translation>
     <message>
         <source>папку %1 не удаётся создать</source>
         <translation>the folder %1 cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>pelunda::SharedBoardOpening</name>
+    <message>
+        <source>Поле от коллеги</source>
+        <translation>A board from a colleague</translation>
+    </message>
+    <message>
+        <source>Поля Пелунды (*.pelunda)</source>
+        <translation>Pelunda boards (*.pelunda)</translation>
+    </message>
+    <message>
+        <source>Поле из файла %1 не открыто: %2</source>
+        <translation>The board of the file %1 was not opened: %2</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,9 @@ class BoardWindow : public QWidget {
     // once; without, it waits for LetterPictures, so that it is decoded once, lettered.
     void UsePictures(BoardPictures background, LazyPicture rules,
                      LazyPicture englishRules = LazyPicture(), bool show = true);
+    // The boards from disk read again: the pictures from board `first` on replaced. The board
+    // on show is shown anew once the game has chosen it (ChooseBoard), which it must do next.
+    void ReplaceDiskBoards(std::size_t first, std::vector<LazyPicture> pictures);
     // The pictures in the interface's language from now on: the rules picture, and the plates
     // of the first `packaged` boards (the packaged ones, board k described by description(k)),
     // lettered again when decoded. Boards from disk keep the plates they were drawn with.

@@ -45,7 +45,8 @@ expected_files() {
             [ -f "$source_dir/docs/$picture" ] && echo "$picture"
         done; } | sort -u | sed 's|^|share/doc/pelunda/|'
     (cd "$source_dir/packaging" && for entry in *.desktop; do echo "share/applications/$entry"; done
-        for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done)
+        for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done
+        for type in mime/*.xml; do echo "share/mime/packages/${type#mime/}"; done)
     while read -r page; do
         echo "share/$(manual_page_path "$page").gz"
     done < <(manual_page_sources "$source_dir")
