@@ -9,8 +9,10 @@
 #include "app/display_check.h"
 #include "app/large_blocks.h"
 #include "app/open_file_limit.h"
+#include "app/platform_choice.h"
 #include "app/program.h"
 #include "app/single_instance.h"
+#include "app/window_report.h"
 #include "engine/game_state.h"
 #include "history/sqlite_results_store.h"
 #include "services/game_events.h"
@@ -18,6 +20,7 @@
 #include "services/save_file.h"
 #include "sound/effect_sound_cues.h"
 #include "views/board_window.h"
+#include "views/window_placement.h"
 #include "widgets/font_resolution.h"
 #include "widgets/looks.h"
 #include "widgets/qt_texts.h"
@@ -25,6 +28,8 @@
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
     pelunda::RaiseOpenFileLimit();
+    // X11 through XWayland on the Wayland desktops that place the windows worse without it.
+    pelunda::ChoosePlatform();
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.
     pelunda::ChooseFontResolution();
     // Qt's X platform aborts when DISPLAY names no live server; with no screen at all the
@@ -61,7 +66,12 @@ int main(int, char** argv) {
     program.Events().UseSound(std::make_unique<pelunda::EffectSoundCues>());
     program.Events().UseStore(
         std::make_unique<pelunda::SqliteResultsStore>(pelunda::SqliteResultsStore::DefaultPath()));
-    program.Board().showMaximized();
+    // Maximized; on Wayland with a projector, full screen on it.
+    program.Placement().ShowBoardWindow();
+    // The real-window tests read what the platform said about the windows.
+    std::optional<pelunda::WindowReport> report;
+    if (const QString path = pelunda::WindowReport::RequestedPath(); !path.isEmpty())
+        report.emplace(path);
     const int status = QApplication::exec();
     std::fflush(stdout);
     std::fflush(stderr);

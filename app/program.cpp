@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "board/board_folder.h"
 #include "engine/commands.h"
 #include "engine/game.h"
 #include "remote/pairing.h"
+#include "services/disk_boards_watch.h"
 #include "services/game_events.h"
 #include "services/game_keeper.h"
 #include "services/phone_remote.h"
@@ -24,6 +26,7 @@
 #include "views/remote_window.h"
 #include "views/results_views.h"
 #include "views/save_notices.h"
+#include "views/shared_board_opening.h"
 #include "views/window_placement.h"
 #include "widgets/owned_window_show.h"
 #include "widgets/show_above.h"
@@ -37,6 +40,15 @@ QHostAddress RemoteListenAddress() {
     return qEnvironmentVariableIsSet("PELUNDA_REMOTE_LOOPBACK")
                ? QHostAddress(QHostAddress::LocalHost)
                : QHostAddress(QHostAddress::AnyIPv4);
+}
+
+// The board editor's trial: two teams and five minutes, so that the start is one click away.
+void SetUpTrial(Game& game) {
+    for (int t = 0; t < 2; ++t) {
+        game.TypeName(t, QCoreApplication::translate("pelunda::Program", "Команда %1").arg(t + 1));
+        game.Register(t);
+    }
+    game.SetMinutes(5);
 }
 
 }  // namespace
@@ -62,7 +74,7 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(actions_, &GameActions::backRowViewToggled, board_.get(), &BoardWindow::SetBackRowView);
     keyboardPlay_ = new KeyboardPlay(*game_, board_.get(), control_);
     keyboardPlay_->Connect(*actions_);
-    placement_ = new WindowPlacement(board_.get(), control_);
+    placement_ = new WindowPlacement(*game_, board_.get(), control_);
     consoleShow_ = std::make_unique<OwnedWindowShow>(board_.get());
     keeper_ = std::make_unique<GameKeeper>(*game_);
     notices_ = new SaveNotices(*keeper_, control_);
@@ -89,6 +101,18 @@ Program::Program(GameState& state, BoardSet boardSet)
     connect(control_, &ControlWindow::closeRequested, this, &Program::Quit);
     connect(control_, &ControlWindow::exitRequested, this, &Program::Quit);
     connect(actions_->Of(CommandId::Language), &QAction::triggered, this, &Program::SwitchLanguage);
+    connect(actions_->Of(CommandId::NextScreen), &QAction::triggered, placement_,
+            &WindowPlacement::MoveBoardToNextScreen);
+    diskWatch_ = new DiskBoardsWatch(this);
+    connect(diskWatch_, &DiskBoardsWatch::changed, this, [this] { ReadDiskBoardsAgain(); });
+    boardOpening_ =
+        new SharedBoardOpening(*game_, actions_->Of(CommandId::OpenBoard), control_,
+                               [this](const QString& folder) { ReadDiskBoardsAgain(folder); });
+    // Boards saved again during a game come into the choice when it is set up again.
+    connect(game_.get(), &Game::phaseChanged, this, [this] {
+        if (diskBoardsWaiting_ && game_->InSetUp())
+            ReadDiskBoardsAgain();
+    });
 }
 
 void Program::MakeRemoteWindow() {
@@ -131,7 +155,7 @@ void Program::Load() {
     disk.fieldsNumber = set->fieldsNumber;
     // The boards from disk, after the packaged ones, kept compressed as those are.
     diskBoards_.Load(disk, set->Background, [this](const QStringList& shown, const QString& all) {
-        control_->ShowBoardFaults(shown, all);
+        ShowBoardFaults(shown, all);
     });
     game_->UseBoards(disk.fieldsNumber,
                      [this](int field) { return diskBoards_.Description(field, boardSet_); });
@@ -149,6 +173,54 @@ void Program::Load() {
     placement_->PlaceWindowsOnScreens();
     consoleShow_->ShowWhenOwnerOnScreen(control_);
     keeper_->AfterLoad();
+    if (qEnvironmentVariableIsSet(kTrialVariable) && game_->InSetUp())
+        SetUpTrial(*game_);
+    diskWatch_->Watch(diskBoards_.WatchedPaths());
+}
+
+void Program::ShowBoardFaults(const QStringList& shown, const QString& all) {
+    control_->ShowBoardFaults(shown, all);
+}
+
+void Program::ReadDiskBoardsAgain(const QString& choose) {
+    if (!loaded_)
+        return;
+    if (!game_->InSetUp()) {
+        // The game goes on with the board it started with.
+        if (!diskBoardsWaiting_) {
+            control_->ShowStatusLine(
+                QStringLiteral("NewerBoards_Label"),
+                QCoreApplication::translate("pelunda::Program",
+                                            "Поля на диске изменились: эта игра идёт на "
+                                            "прежнем поле, новое будет в выборе полей после неё."));
+        }
+        diskBoardsWaiting_ = true;
+        return;
+    }
+    diskBoardsWaiting_ = false;
+    // The board chosen stays chosen where it still is, by its folder.
+    const int chosen = game_->BoardChosen();
+    const QString chosenFolder =
+        chosen >= packagedBoards_
+            ? diskBoards_.Boards()[std::size_t(chosen - packagedBoards_)].folder
+            : QString();
+    const bool changed = diskBoards_.Reload(
+        [this](const QStringList& shown, const QString& all) { ShowBoardFaults(shown, all); });
+    diskWatch_->Watch(diskBoards_.WatchedPaths());
+    if (!changed && choose.isEmpty())
+        return;
+    int next = chosen;
+    if (const std::optional<int> field =
+            diskBoards_.FieldOf(choose.isEmpty() ? chosenFolder : choose))
+        next = *field;
+    else if (!chosenFolder.isEmpty() || chosen >= packagedBoards_ + diskBoards_.Count())
+        next = std::min(chosen, packagedBoards_ + diskBoards_.Count() - 1);
+    if (changed) {
+        board_->ReplaceDiskBoards(std::size_t(packagedBoards_), diskBoards_.Pictures());
+        game_->UseBoards(packagedBoards_ + diskBoards_.Count(),
+                         [this](int field) { return diskBoards_.Description(field, boardSet_); });
+    }
+    game_->ChooseBoard(next);
 }
 
 void Program::Raise() {

@@ -12,6 +12,8 @@
 //   GameEvents      sound cues, results history; ResultsViews their items and windows
 //   PhoneRemote     the phone remote: off at every start, F10 turns it on; RemoteWindow
 //   Translations    the interface's language, chosen in the menus between games
+//   DiskBoardsWatch the boards folders watched: the boards read again in set-up, after the game
+//                   otherwise;  SharedBoardOpening  "Открыть поле…", a board shared as one file
 
 #include <QObject>
 #include <QStringList>
@@ -26,6 +28,7 @@ namespace pelunda {
 
 class BoardWindow;
 class ControlWindow;
+class DiskBoardsWatch;
 class Game;
 class GameActions;
 class GameEvents;
@@ -36,6 +39,7 @@ class PhoneRemote;
 class RemoteWindow;
 class ResultsViews;
 class SaveNotices;
+class SharedBoardOpening;
 class Translations;
 class WindowPlacement;
 
@@ -78,9 +82,16 @@ class Program : public QObject {
     // The rules picture and the packaged boards' plates in the interface's language.
     void LetterPictures();
 
+    // The boards from disk read again, as the watch of their folders asks: at once in set-up,
+    // after the game otherwise (its board stays as it was until then). `choose`: the folder of
+    // a board to choose once read.
+    void ReadDiskBoardsAgain(const QString& choose = QString());
+    SharedBoardOpening& BoardOpening() { return *boardOpening_; }
+
   private:
     void MakeRemoteWindow();
     void RefuseLanguageSwitch();
+    void ShowBoardFaults(const QStringList& shown, const QString& all);
 
     std::unique_ptr<Translations> language_;  // first in, last out: every text goes through it
     BoardSet boardSet_;
@@ -99,6 +110,9 @@ class Program : public QObject {
     ResultsViews* results_ = nullptr;  // owned by the control window
     std::unique_ptr<PhoneRemote> remote_;
     RemoteWindow* remoteWindow_ = nullptr;  // a window of the console's
+    DiskBoardsWatch* diskWatch_ = nullptr;
+    SharedBoardOpening* boardOpening_ = nullptr;
+    bool diskBoardsWaiting_ = false;  // changed on disk during a game, read again after it
     bool loaded_ = false;
     int packagedBoards_ = 0;  // the first boards of the choice, the packaged ones
 };

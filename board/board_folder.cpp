@@ -308,6 +308,28 @@ void DrawWhenAsked(DiskBoard& board, const PictureFonts* fonts) {
 
 namespace {
 
+QString CutOffPicture() {
+    return QCoreApplication::translate("BoardFolder",
+                                       "картинка обрезана: файл JPEG кончается раньше самой "
+                                       "картинки (его недокопировали?)");
+}
+
+// Whether a JPEG judged by its start is cut off: its last bytes first, the whole file only
+// when they are not the end of an image (a camera's data after it, say).
+bool JpegCutOff(const QString& folder, const QString& pictureName, const QByteArray& start) {
+    QFile file(folder + u'/' + pictureName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    if (file.size() <= start.size())
+        return !JpegEndsWhole(start);
+    constexpr qint64 kTail = 64;
+    file.seek(std::max<qint64>(0, file.size() - kTail));
+    if (JpegTailEndsImage(file.read(kTail)))
+        return false;
+    const FileBytes whole = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
+    return !whole.fault.isEmpty() || !JpegEndsWhole(whole.bytes);
+}
+
 // Reads the picture's file and checks the board's files with it. Read for later, a JPEG is
 // judged by its header, at the start of the file, and read whole only when that is not enough.
 std::optional<DiskBoard> CheckWithPicture(const QString& folder, const QString& pictureName,
@@ -320,7 +342,13 @@ std::optional<DiskBoard> CheckWithPicture(const QString& folder, const QString& 
     if (picture.fault.isEmpty()) {
         std::optional<DiskBoard> board =
             CheckBoardFiles(description, picture.bytes, name, fault, reading);
-        if (board || head < 0 || picture.bytes.size() < head)
+        if (board && (head < 0 || !JpegCutOff(folder, pictureName, picture.bytes)))
+            return board;
+        if (board) {
+            Report(fault, CutOffPicture());
+            return std::nullopt;
+        }
+        if (head < 0 || picture.bytes.size() < head)
             return board;
         // A header longer than the start read (a large camera profile): the whole file.
         picture = ReadInside(folder, pictureName, BoardFolderLimits::kPictureFileBytes);
@@ -335,7 +363,7 @@ std::optional<DiskBoard> CheckWithPicture(const QString& folder, const QString& 
 
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
                                          QString* fault, const PictureFonts* fonts,
-                                         PictureReading reading) {
+                                         PictureReading reading, DraftReading drafts) {
     const auto fail = [&](const QString& what) {
         Report(fault, BoardFolderFault(folderPath, what));
         return std::nullopt;
@@ -356,10 +384,8 @@ std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QStrin
             return fail(text.fault);
         settings = ParseBoardSettings(text.bytes);
     }
-    if (settings.draft)
-        return fail(
-            Texts::tr("это черновик, в нём ещё есть ошибки (их показывает редактор "
-                      "полей)"));
+    if (settings.draft && drafts == DraftReading::Skip)
+        return fail(Texts::tr("это черновик (доделать его можно в редакторе полей)"));
     const QString pictureName = Exists(folder, kPngPictureFileName)    ? kPngPictureFileName
                                 : Exists(folder, kJpegPictureFileName) ? kJpegPictureFileName
                                                                        : QString();

@@ -28,6 +28,8 @@ namespace pelunda {
 // One more board folder for the game to read and choose at the load: the board editor's "try it
 // in the game".
 inline const char kBoardFolderVariable[] = "PELUNDA_BOARD_FOLDER";
+// Set by the board editor's trial beside it: two teams and five minutes come set up.
+inline const char kTrialVariable[] = "PELUNDA_TRIAL";
 
 struct BoardFolderLimits {
     static constexpr qint64 kDescriptionBytes = 64 * 1024;
@@ -101,13 +103,18 @@ std::optional<QImage> DecodeDiskBoard(const DiskBoard& board, const PictureFonts
 // or larger than the cap; *fault then names the file and the reason.
 std::optional<QByteArray> ReadCappedFile(const QString& path, qint64 cap, QString* fault);
 
+// Whether a folder marked a draft is skipped (the boards of the game) or read all the same
+// (the board editor's trial of it).
+enum class DraftReading { Skip, Read };
+
 // Reads the board folder at folderPath, which must lie inside root (both are resolved to
-// canonical paths first). On a fault (a draft among them) returns nothing and puts one Russian
-// line naming the folder and the fault in *fault. The path is drawn with `fonts`; without
-// them the picture stays plain and the board's note says so.
+// canonical paths first). On a fault (a draft among them, unless drafts are read) returns
+// nothing and puts one Russian line naming the folder and the fault in *fault. The path is
+// drawn with `fonts`; without them the picture stays plain and the board's note says so.
 std::optional<DiskBoard> ReadBoardFolder(const QString& folderPath, const QString& root,
                                          QString* fault, const PictureFonts* fonts = nullptr,
-                                         PictureReading reading = PictureReading::Decode);
+                                         PictureReading reading = PictureReading::Decode,
+                                         DraftReading drafts = DraftReading::Skip);
 
 struct DiskBoards {
     std::vector<DiskBoard> boards;

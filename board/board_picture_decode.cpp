@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QImageIOHandler>
 #include <QImageReader>
+#include <cstring>
 
 #include "board/board_folder.h"
 
@@ -100,6 +101,68 @@ std::optional<QSize> CheckHeader(QImageReader& reader, const QByteArray& bytes, 
 
 }  // namespace
 
+bool JpegEndsWhole(const QByteArray& bytes) {
+    const auto at = [&bytes](qsizetype i) { return static_cast<uchar>(bytes[i]); };
+    const qsizetype size = bytes.size();
+    if (size < 4 || at(0) != 0xFF || at(1) != 0xD8)
+        return false;
+    qsizetype i = 2;
+    while (i + 1 < size) {
+        if (at(i) != 0xFF)
+            return false;
+        const uchar marker = at(i + 1);
+        if (marker == 0xFF) {  // fill before a marker
+            ++i;
+            continue;
+        }
+        if (marker == 0xD9)
+            return true;
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= size)
+            return false;
+        const qsizetype length = qsizetype(at(i + 2)) << 8 | at(i + 3);
+        if (length < 2)
+            return false;
+        i += 2 + length;
+        if (marker != 0xDA)
+            continue;
+        // The scan's coded data runs to the next marker: 0xFF with neither a stuffed zero nor
+        // a restart after it.
+        while (i + 1 < size) {
+            const char* next = static_cast<const char*>(
+                std::memchr(bytes.constData() + i, 0xFF, size_t(size - i)));
+            if (next == nullptr)
+                return false;
+            i = next - bytes.constData();
+            if (i + 1 >= size)
+                return false;
+            const uchar after = at(i + 1);
+            if (after == 0x00 || (after >= 0xD0 && after <= 0xD7)) {
+                i += 2;
+                continue;
+            }
+            if (after == 0xFF) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+bool JpegTailEndsImage(const QByteArray& tail) {
+    qsizetype end = tail.size();
+    while (end > 0 && (tail[end - 1] == '\0' || static_cast<uchar>(tail[end - 1]) == 0xFF))
+        --end;
+    // The end marker's 0xFF may have been taken for padding: FF D9 then FF FF ... ends in D9.
+    return end >= 1 && static_cast<uchar>(tail[end - 1]) == 0xD9 &&
+           (end >= 2 && static_cast<uchar>(tail[end - 2]) == 0xFF);
+}
+
 std::optional<QSize> BoardPictureSize(const QByteArray& bytes, QString* fault) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -121,6 +184,12 @@ std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault
     const std::optional<QSize> size = CheckHeader(reader, bytes, fault);
     if (!size)
         return std::nullopt;
+    if (reader.format() == "jpeg" && !JpegEndsWhole(bytes)) {
+        Report(fault, QCoreApplication::translate("BoardFolder",
+                                                  "картинка обрезана: файл JPEG кончается раньше "
+                                                  "самой картинки (его недокопировали?)"));
+        return std::nullopt;
+    }
     buffer.StartClock();
     QImage image = reader.read();
     if (buffer.Spent()) {

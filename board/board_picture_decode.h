@@ -25,6 +25,15 @@ std::optional<QSize> BoardPictureSize(const QByteArray& bytes, QString* fault);
 std::optional<QImage> DecodeBoardPicture(const QByteArray& bytes, QString* fault,
                                          std::chrono::milliseconds budget = kBoardDecodeBudget);
 
+// Whether a JPEG file holds its picture whole: its markers walked from the start reach the
+// end of the image before the file ends (a file cut off in copying decodes with a grey part,
+// which its decoder only warns about). What follows the end of the image is not looked at.
+bool JpegEndsWhole(const QByteArray& bytes);
+// The quick look for the same from the file's last bytes: true when they are the end of an
+// image (trailing zero or 0xFF padding passed over); false says only that the whole file must
+// be walked.
+bool JpegTailEndsImage(const QByteArray& tail);
+
 // The bytes a board picture of `size` takes decoded, at four bytes a pixel.
 inline qint64 DecodedBoardBytes(QSize size) {
     return qint64{size.width()} * size.height() * 4;

@@ -57,6 +57,14 @@ void BoardPictures::PrefetchAround(std::size_t k) {
     }
 }
 
+void BoardPictures::ReplaceFrom(std::size_t first, std::vector<LazyPicture> pictures) {
+    while (pictures_.size() > first)
+        pictures_.pop_back();
+    for (LazyPicture& picture : pictures)
+        pictures_.push_back(std::move(picture));
+    shown_ = std::min(shown_, pictures_.empty() ? 0 : pictures_.size() - 1);
+}
+
 QImage BoardPictures::Take(std::size_t k) {
     taken_ = true;
     for (std::size_t other = 0; other < pictures_.size(); ++other) {

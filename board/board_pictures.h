@@ -35,6 +35,8 @@ class BoardPictures {
     QImage Take(std::size_t k);
     // The game is over and a new one is set up: the boards are the host's to flip through again.
     void GiveBack() { taken_ = false; }
+    // The boards from `first` on replaced by `pictures` (the boards from disk read again).
+    void ReplaceFrom(std::size_t first, std::vector<LazyPicture> pictures);
 
   private:
     // The boards to hold while board k is on show: k and its neighbours, or only the larger

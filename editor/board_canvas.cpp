@@ -1,5 +1,7 @@
 #include "editor/board_canvas.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -149,26 +151,38 @@ void BoardCanvas::mousePressEvent(QMouseEvent* event) {
     } else if (p != 0) {
         dragging_ = p;
         dragMoved_ = false;
+        pressedAt_ = at;
+        grabOffset_ = Centre(p) - at;
         emit PointPressed(p);
-    } else if (adding) {
+    } else {
+        // A click or a frame: which one, the pointer tells as it moves.
         bandFrom_ = at;
         bandTo_ = at;
-    } else if (PictureRect().contains(at)) {
-        emit EmptyClicked(ToPicture(at));
+        bandShown_ = false;
+        bandAdding_ = adding;
     }
 }
 
 void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
+    const auto beyondDragDistance = [](QPointF from, QPointF to) {
+        return (to - from).manhattanLength() >= QApplication::startDragDistance();
+    };
     if (panFrom_) {
         PanBy(at - *panFrom_);
         panFrom_ = at;
     } else if (bandFrom_) {
+        if (!bandShown_ && !beyondDragDistance(*bandFrom_, at))
+            return;
+        bandShown_ = true;
         bandTo_ = at;
         update();
     } else if (dragging_ != 0) {
+        // A tremor of the hand on a click moves nothing.
+        if (!dragMoved_ && !beyondDragDistance(pressedAt_, at))
+            return;
         dragMoved_ = true;
-        emit PointDragged(dragging_, ClampToPicture(ToPicture(at)));
+        emit PointDragged(dragging_, ClampToPicture(ToPicture(at + grabOffset_)));
     }
 }
 
@@ -181,11 +195,15 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     if (bandFrom_) {
-        const QRectF area =
-            QRectF(ToPicture(*bandFrom_), ToPicture(event->position())).normalized();
+        const QPointF from = *bandFrom_;
         bandFrom_.reset();
-        update();
-        emit AreaChosen(area);
+        if (bandShown_) {
+            const QRectF area = QRectF(ToPicture(from), ToPicture(bandTo_)).normalized();
+            update();
+            emit AreaChosen(area, bandAdding_);
+        } else if (!bandAdding_ && PictureRect().contains(from)) {
+            emit EmptyClicked(ToPicture(from));
+        }
         return;
     }
     if (dragging_ == 0)
@@ -196,6 +214,12 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
         emit DragFinished(p);
     else
         emit PointClicked(p);
+}
+
+void BoardCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    if (content_.picture == nullptr || content_.board == nullptr)
+        return;
+    emit MenuAsked(PointAt(event->pos()), event->globalPos());
 }
 
 void BoardCanvas::wheelEvent(QWheelEvent* event) {

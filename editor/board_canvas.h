@@ -1,9 +1,11 @@
 #pragma once
 // The picture with the board over it: the path through the points' centres, the numbered
 // points, every token square (red where it leaves the picture or where a fault lies), the bomb
-// and the shortcut lines. A click on the picture places a point, a point is dragged to move it
-// (with the other chosen points), Ctrl or Shift with a click adds a point to the chosen ones or
-// takes it off, and with a drag over the picture chooses the points inside the frame.
+// and the shortcut lines. As in drawing programs: a click on an empty place places a point, a
+// drag over an empty place chooses the points inside its frame (with Ctrl or Shift, adds them
+// to the chosen ones), a point is dragged to move it (with the other chosen points) once the
+// pointer has gone the platform's drag distance, keeping the place where it was grabbed, and
+// Ctrl or Shift with a click on a point adds it to the chosen ones or takes it off.
 //
 // The view zooms (Ctrl with the wheel, ZoomIn / ZoomOut, Fit) about a point that stays where it
 // is, and pans with the wheel (Shift for sideways), the middle button or Space with a drag.
@@ -52,6 +54,8 @@ class BoardCanvas : public QWidget {
 
     // The zoom against the whole picture fitting the canvas (1 = fit).
     double Zoom() const { return zoom_; }
+    // Screen pixels to a picture pixel as the picture is shown.
+    double ShownScale() const { return Scale(); }
     void ZoomIn();
     void ZoomOut();
     void Fit();
@@ -65,8 +69,11 @@ class BoardCanvas : public QWidget {
     void PointToggled(int point);  // Ctrl or Shift with a click on a point
     void PointDragged(int point, QPointF picturePoint);
     void DragFinished(int point);
-    void PointClicked(int point);         // pressed and let go without a drag
-    void AreaChosen(QRectF pictureArea);  // Ctrl or Shift with a drag over the picture
+    void PointClicked(int point);  // pressed and let go without a drag
+    // A frame dragged over the picture; `adding` with Ctrl or Shift held.
+    void AreaChosen(QRectF pictureArea, bool adding);
+    // The context menu asked for over a point (0: over no point), at a global position.
+    void MenuAsked(int point, QPoint globalPosition);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +84,7 @@ class BoardCanvas : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     QRectF PictureRect() const;
@@ -99,10 +107,14 @@ class BoardCanvas : public QWidget {
     qint64 scaledKey_ = 0;
     int dragging_ = 0;
     bool dragMoved_ = false;
+    QPointF pressedAt_;   // where the point was pressed
+    QPointF grabOffset_;  // from the pointer to the point's centre, in widget pixels
     bool spaceHeld_ = false;
     std::optional<QPointF> panFrom_;   // the pointer's place while panning
-    std::optional<QPointF> bandFrom_;  // where a frame of choice began
+    std::optional<QPointF> bandFrom_;  // where a press on an empty place began
     QPointF bandTo_;
+    bool bandShown_ = false;  // the press became a frame: the pointer went the drag distance
+    bool bandAdding_ = false;
 };
 
 }  // namespace pelunda

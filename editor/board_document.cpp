@@ -182,7 +182,9 @@ std::optional<BoardDocument> OpenBoardFolder(const QString& folder, QString* fau
     }
     if (const auto settings = ReadCappedFile(clean + u'/' + kSettingsFileName,
                                              BoardFolderLimits::kNameBytes, nullptr)) {
-        document->drawPath = ParseBoardSettings(*settings).drawPath;
+        const BoardSettings read = ParseBoardSettings(*settings);
+        document->drawPath = read.drawPath;
+        document->draft = read.draft;
     }
     document->lineEnds = LineEndsOf(description);
     document->folder = clean;
@@ -313,6 +315,7 @@ bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const Pi
     if (encoded != nullptr)
         *encoded = document.pictureBytes;
     const bool faulty = !DocumentFaults(document, fonts).empty();
+    const bool asDraft = faulty || document.draft;
     const QByteArray lineEnd = document.lineEnds == LineEnds::CrLf ? "\r\n" : "\n";
     const QByteArray description = DescriptionText(document.board, document.lineEnds).toUtf8();
     const QString trimmedName = document.board.name.trimmed();
@@ -329,7 +332,7 @@ bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const Pi
     FolderFiles files = {
         {kDescriptionFileName, description},
         {jpeg ? kJpegPictureFileName : kPngPictureFileName, document.pictureBytes},
-        {kSettingsFileName, BoardSettingsText({document.drawPath, faulty}, lineEnd)}};
+        {kSettingsFileName, BoardSettingsText({document.drawPath, asDraft}, lineEnd)}};
     if (name)
         files.emplace_back(kNameFileName, *name);
     const QStringList dropped = {kDescriptionFileName, kPngPictureFileName, kJpegPictureFileName,
@@ -337,7 +340,7 @@ bool SaveBoardFolder(const BoardDocument& given, const QString& folder, const Pi
     if (!WriteFolderAtomically(folder, files, dropped, fault, movedFrom))
         return false;
     if (draft != nullptr)
-        *draft = faulty;
+        *draft = asDraft;
     return true;
 }
 

@@ -28,6 +28,8 @@ struct BoardDocument {
     QByteArray pictureFormat;  // "png" or "jpeg"
     LineEnds lineEnds = LineEnds::CrLf;
     bool drawPath = false;
+    // Saved as a draft on purpose: the game skips it until it is saved for the game.
+    bool draft = false;
     QString folder;  // empty for a board never saved
 };
 
@@ -72,7 +74,8 @@ std::vector<EditorFault> DocumentFaults(const BoardDocument& document, const Pic
 
 // Writes the whole board folder at once: board.txt, the picture as the teacher gave it
 // (board.png or board.jpg), settings.txt, and name.txt when the board has a name. A board with
-// faults is written as a draft (*draft set), which the game skips. Refused with the reason when
+// faults, or one the document marks a draft, is written as a draft (*draft set), which the game
+// skips. Refused with the reason when
 // the folder cannot be written.
 // `movedFrom`: the board's old folder when it is being renamed; its other files come along.
 // A picture shrunk at opening has no file yet: it is encoded here, and the bytes written are

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "board/board_folder.h"
+#include "board/board_package.h"
 #include "editor/board_document.h"
 
 namespace pelunda {
@@ -36,17 +37,8 @@ bool IsGameBoardRoot(const QString& folder) {
 }
 
 QString FolderNameFor(const QString& boardName) {
-    QString base;
-    for (const QChar c : boardName) {
-        const bool unsafe = c.isNonCharacter() || c.category() == QChar::Other_Control ||
-                            QStringLiteral("/\\:*?\"<>|").contains(c);
-        base += unsafe ? u' ' : c;
-    }
-    base = base.simplified();
-    while (base.startsWith(u'.'))
-        base.remove(0, 1);
-    base = base.left(60).trimmed();
-    return base.isEmpty() ? QCoreApplication::translate("BoardDocument", "Новое поле") : base;
+    return BoardFolderNameFor(boardName,
+                              QCoreApplication::translate("BoardDocument", "Новое поле"));
 }
 
 QString UnusedFolder(const QString& folder) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace pelunda {
 namespace {
@@ -42,7 +44,7 @@ EditOutcome PlacePoint(const EditorBoard& board, QPointF at) {
     }
     EditOutcome out{board, board.PointCount() + 1, QString(), QString()};
     out.board.Insert(board.PointCount(), at);
-    out.what = QCoreApplication::translate("BoardEdits", "Точка %1").arg(out.selected);
+    out.what = QCoreApplication::translate("BoardEdits", "Поставить точку %1").arg(out.selected);
     return out;
 }
 
@@ -54,6 +56,28 @@ EditOutcome DeletePoint(const EditorBoard& board, int point) {
                     QString()};
     out.board.Remove(point);
     out.selected = std::min(point, out.board.PointCount());
+    return out;
+}
+
+EditOutcome DeletePoints(const EditorBoard& board, const std::set<int>& which) {
+    std::set<int> gone;
+    for (int p : which) {
+        if (Chosen(board, p))
+            gone.insert(p);
+    }
+    if (gone.empty())
+        return Unchanged(board, 0);
+    if (gone.size() == 1)
+        return DeletePoint(board, *gone.begin());
+    EditOutcome out{
+        board,
+        0,
+        QCoreApplication::translate("BoardEdits", "Удалить точки (%1)").arg(gone.size()),
+        {}};
+    // From the last, so that the numbers of the points still to go stay as they were.
+    for (auto p = gone.rbegin(); p != gone.rend(); ++p)
+        out.board.Remove(*p);
+    out.selected = std::min(*gone.begin(), out.board.PointCount());
     return out;
 }
 
@@ -162,13 +186,57 @@ EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int
     return out;
 }
 
-EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by) {
-    if (board.points.empty() || by.isNull())
+EditOutcome SpreadAlongPath(const EditorBoard& board, const std::set<int>& which, int selected) {
+    std::vector<int> spread;
+    for (int p : which) {
+        if (Chosen(board, p))
+            spread.push_back(p);
+    }
+    if (spread.size() < 3) {
+        return Unchanged(board, selected,
+                         QCoreApplication::translate(
+                             "BoardEdits",
+                             "Выберите хотя бы три точки: первая и последняя из них останутся на "
+                             "месте, остальные встанут между ними на равных расстояниях."));
+    }
+    // The line as drawn from the first chosen point to the last, and the length along it at
+    // each of its corners.
+    std::vector<QPointF> line;
+    for (int p = spread.front(); p <= spread.back(); ++p)
+        line.push_back(board.points[std::size_t(p - 1)].centre);
+    std::vector<double> along{0};
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const QPointF d = line[i] - line[i - 1];
+        along.push_back(along.back() + std::hypot(d.x(), d.y()));
+    }
+    const double length = along.back();
+    EditOutcome out{
+        board, selected, QCoreApplication::translate("BoardEdits", "Разложить точки по пути"), {}};
+    std::size_t piece = 1;
+    for (std::size_t k = 1; k + 1 < spread.size(); ++k) {
+        const double at = length * double(k) / double(spread.size() - 1);
+        while (piece + 1 < line.size() && along[piece] < at)
+            ++piece;
+        const double span = along[piece] - along[piece - 1];
+        const double t = span > 0 ? (at - along[piece - 1]) / span : 0;
+        Centre(out.board, spread[k]) = line[piece - 1] + (line[piece] - line[piece - 1]) * t;
+    }
+    if (out.board == board)
         return Unchanged(board, selected);
-    EditOutcome out{board, selected,
-                    QCoreApplication::translate("BoardEdits", "Сдвинуть весь путь"), QString()};
+    return out;
+}
+
+EditOutcome ScaleToPicture(const EditorBoard& board, QSize from, QSize to, int selected) {
+    EditOutcome out{
+        board, selected, QCoreApplication::translate("BoardEdits", "Заменить картинку"), {}};
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return out;
+    const double sx = double(to.width()) / from.width();
+    const double sy = double(to.height()) / from.height();
     for (EditorPoint& point : out.board.points)
-        point.centre += by;
+        point.centre = QPointF(point.centre.x() * sx, point.centre.y() * sy);
+    out.board.diameter = std::clamp(int(std::lround(board.diameter * std::sqrt(sx * sy))),
+                                    kEditorMinDiameter, kEditorMaxDiameter);
     return out;
 }
 

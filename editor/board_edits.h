@@ -23,6 +23,8 @@ struct EditOutcome {
 EditOutcome PlacePoint(const EditorBoard& board, QPointF at);
 // Removes point p.
 EditOutcome DeletePoint(const EditorBoard& board, int point);
+// Removes every point of `which` at once; the point after the first removed one is chosen then.
+EditOutcome DeletePoints(const EditorBoard& board, const std::set<int>& which);
 // A point halfway between p and p + 1; before point 1 (p = 0) one step ahead of it, away from
 // point 2, so that the new start lies where the path would go on.
 EditOutcome InsertAfter(const EditorBoard& board, int point, QSize picture);
@@ -35,8 +37,12 @@ EditOutcome MovePoint(const EditorBoard& board, int point, QPointF by);
 // The points of `which` moved by `by` together; the chosen point stays chosen.
 EditOutcome MovePoints(const EditorBoard& board, const std::set<int>& which, int selected,
                        QPointF by);
-// Every point moved by `by`; the chosen point stays chosen.
-EditOutcome MoveAll(const EditorBoard& board, int selected, QPointF by);
+// The chosen points (at least three) laid out at equal distances along the path as it is drawn
+// from the first of them to the last: those two stay, the others slide along the line.
+EditOutcome SpreadAlongPath(const EditorBoard& board, const std::set<int>& which, int selected);
+// The board moved onto a picture of another size: every centre and the token's size scaled
+// with it, so that the points lie where they lay on the old picture.
+EditOutcome ScaleToPicture(const EditorBoard& board, QSize from, QSize to, int selected);
 // The path run the other way: the finish becomes the start; bombs stay on their points, and a
 // shortcut p -> p + 4 becomes the same pair of points run the other way.
 EditOutcome Reverse(const EditorBoard& board, int selected);

@@ -157,7 +157,16 @@ std::vector<EditorFault> CheckEditorBoard(const EditorBoard& board, QSize pictur
             point = (broken->line - 1) / 2;
         else if (broken->line >= 2 * n + 4)
             point = broken->line - (2 * n + 3);
-        faults.push_back({point, Sentence(broken->reason)});
+        // A shortcut left too near the finish (points deleted after it was set) is said in the
+        // editor's words, with what mends it.
+        const QString text =
+            broken->requirement == 3 && point > 0
+                ? QCoreApplication::translate("EditorBoard",
+                                              "Короткий путь с точки %1 ведёт за финиш: уберите "
+                                              "его (Ctrl+K) или добавьте точки после неё.")
+                      .arg(point)
+                : Sentence(broken->reason);
+        faults.push_back({point, text});
     }
     for (int p = 1; p <= n; ++p) {
         const QPoint corner = board.Corner(p);

@@ -1,6 +1,7 @@
 #pragma once
-// The editor's panel beside the picture: the board's name, the token size, the chosen point and
-// its marks, the options, the live list of faults, the saving message and the save buttons.
+// The editor's panel beside the picture: the board's name, the token size, the number of points
+// against the most there may be, the chosen point and its marks, the drawn path, the live list
+// of faults, the saving message and the save buttons.
 // It shows what it is given and reports the teacher's clicks; it changes nothing itself.
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include "editor/editor_board.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,8 +25,8 @@ struct PanelView {
     bool hasPicture = false;
     int maxDiameter = kEditorMaxDiameter;
     int selected = 0;
+    int chosen = 0;  // how many points are chosen, the selected one among them
     bool drawPath = false;
-    LineEnds lineEnds = LineEnds::CrLf;
 };
 
 class EditorPanel : public QWidget {
@@ -50,11 +50,12 @@ class EditorPanel : public QWidget {
     void ShortcutClicked();
     void InsertClicked();
     void DeleteClicked();
+    void SpreadClicked();
     void DrawPathClicked(bool on);
-    void LineEndsChosen(LineEnds ends);
     void FaultChosen(int point);
     void SaveClicked();
-    void SaveToClicked();
+    void DraftClicked();
+    void ShareClicked();
     void TryClicked();
 
   private:
@@ -68,16 +69,19 @@ class EditorPanel : public QWidget {
     QLineEdit* name_ = nullptr;
     QSlider* diameter_ = nullptr;
     QLabel* diameterValue_ = nullptr;
+    QLabel* countLabel_ = nullptr;
     QLabel* pointLabel_ = nullptr;
     QPushButton* bomb_ = nullptr;
     QPushButton* shortcut_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* insert_ = nullptr;
+    QPushButton* spread_ = nullptr;
     QCheckBox* drawPath_ = nullptr;
-    QComboBox* lineEnds_ = nullptr;
     QListWidget* faultList_ = nullptr;
     QLabel* saveMessage_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* draft_ = nullptr;
+    QPushButton* share_ = nullptr;
     QPushButton* try_ = nullptr;
 };
 

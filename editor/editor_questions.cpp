@@ -22,8 +22,9 @@ class DialogAsker : public EditorQuestions {
                         QMessageBox::NoButton, parent_);
         QPushButton* save = box.addButton(
             QCoreApplication::translate("EditorQuestions", "Сохранить"), QMessageBox::AcceptRole);
+        // Its letter answers it from the keyboard, as Enter and Escape answer the others.
         QPushButton* discard =
-            box.addButton(QCoreApplication::translate("EditorQuestions", "Не сохранять"),
+            box.addButton(QCoreApplication::translate("EditorQuestions", "&Не сохранять"),
                           QMessageBox::DestructiveRole);
         QPushButton* cancel = box.addButton(
             QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);
@@ -78,6 +79,58 @@ class DialogAsker : public EditorQuestions {
         box.setEscapeButton(cancel);
         box.exec();
         return box.clickedButton() == shrink;
+    }
+
+    Taken AskChanged(const QString& folder, bool gone) override {
+        QMessageBox box(
+            QMessageBox::Warning, kTitle,
+            gone ? QCoreApplication::translate("EditorQuestions",
+                                               "Папки «%1» больше нет: поле переименовали или "
+                                               "удалили после того, как вы его открыли (в другом "
+                                               "окне или другой программой). Сохранить его туда "
+                                               "снова?")
+                       .arg(folder)
+                 : QCoreApplication::translate("EditorQuestions",
+                                               "Поле в папке «%1» изменилось после того, как вы "
+                                               "его открыли (его сохранили в другом окне или "
+                                               "другой программой). Заменить его вашим полем?")
+                       .arg(folder),
+            QMessageBox::NoButton, parent_);
+        QPushButton* replace =
+            box.addButton(gone ? QCoreApplication::translate("EditorQuestions", "Сохранить туда")
+                               : QCoreApplication::translate("EditorQuestions", "Заменить"),
+                          QMessageBox::AcceptRole);
+        QPushButton* both =
+            gone ? nullptr
+                 : box.addButton(QCoreApplication::translate("EditorQuestions", "Сохранить оба"),
+                                 QMessageBox::ActionRole);
+        QPushButton* cancel = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);
+        // Enter never overwrites what another person saved.
+        box.setDefaultButton(both != nullptr ? both : cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == replace)
+            return Taken::kReplace;
+        return both != nullptr && box.clickedButton() == both ? Taken::kKeepBoth : Taken::kCancel;
+    }
+
+    bool AskDelete(const QString& board) override {
+        QMessageBox box(QMessageBox::Warning, kTitle,
+                        QCoreApplication::translate("EditorQuestions",
+                                                    "Удалить поле «%1»? Его папка уйдёт в "
+                                                    "корзину, откуда её можно вернуть.")
+                            .arg(board),
+                        QMessageBox::NoButton, parent_);
+        QPushButton* remove =
+            box.addButton(QCoreApplication::translate("EditorQuestions", "Удалить в корзину"),
+                          QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(
+            QCoreApplication::translate("EditorQuestions", "Отмена"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == remove;
     }
 
   private:

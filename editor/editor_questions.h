@@ -23,6 +23,12 @@ class EditorQuestions {
     virtual Taken AskReplace(const QString& folder, const QString& other) = 0;
     // The picture is larger than the game takes; true to use it shrunk to `fitted`.
     virtual bool AskScaleDown(QSize size, QSize fitted) = 0;
+    // The board's folder changed on disk since the editor read or wrote it (saved from another
+    // program or by a colleague), or is gone (`gone`: renamed or deleted). kReplace writes this
+    // board there all the same, kKeepBoth beside it.
+    virtual Taken AskChanged(const QString& folder, bool gone) = 0;
+    // True to move the board's folder to the desktop's trash.
+    virtual bool AskDelete(const QString& board) = 0;
 };
 
 std::unique_ptr<EditorQuestions> DialogQuestions(QWidget* parent);

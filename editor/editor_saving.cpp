@@ -10,6 +10,7 @@
 
 #include "editor/editor_panel.h"
 #include "editor/editor_window.h"
+#include "editor/folder_stamp.h"
 #include "editor/folder_writing.h"
 
 namespace pelunda {
@@ -45,17 +46,26 @@ void EditorWindow::MarkCleanAt(int index) {
     Refresh();
 }
 
-bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
+bool EditorWindow::WriteTo(QString target, QString movedFrom, bool draft) {
     if (saving_) {
-        statusBar()->showMessage(tr("Подождите: поле ещё сохраняется."), 5000);
+        ShowStatus(tr("Подождите: поле ещё сохраняется."));
         return false;
     }
+    if (lock_.HeldElsewhere(target)) {
+        ShowFault(tr("Поле в папке %1 открыто в другом окне редактора: сохраните его под "
+                     "другим названием или закройте то окно.")
+                      .arg(target));
+        return false;
+    }
+    if (!CheckUnchanged(&target, &movedFrom))
+        return false;
     saving_ = true;
     // The state being written is the saved one from now on: the undo stack merges no later
     // edit into it, and one made while the folder is written stays unsaved.
     const int cleanBefore = undo_.cleanIndex();
     undo_.setClean();
-    const BoardDocument copy = document_;
+    BoardDocument copy = document_;
+    copy.draft = draft;
     const PictureFonts* fonts = fonts_ ? &*fonts_ : nullptr;
     const std::function<void()> hook = beforeWrite_;
     WriteResult result;
@@ -84,17 +94,26 @@ bool EditorWindow::WriteTo(const QString& target, const QString& movedFrom) {
     if (!movedFrom.isEmpty() && !SameFolder(movedFrom, target))
         RemoveFolder(movedFrom);
     document_.folder = QDir::cleanPath(target);
+    document_.draft = draft;
     savedName_ = copy.board.name;
+    stamp_ = FolderStamp(document_.folder);
+    lock_.Take(document_.folder);
+    Remember(document_.folder);
     // A shrunk photo is encoded once; later saves write these bytes again.
     if (document_.pictureBytes.isEmpty() && document_.picture.cacheKey() == copy.picture.cacheKey())
         document_.pictureBytes = result.picture;
     Refresh();
-    ShowSaved(result.draft);
+    ShowSaved(result.draft, draft);
     return true;
 }
 
-void EditorWindow::ShowSaved(bool draft) {
-    if (draft) {
+void EditorWindow::ShowSaved(bool draft, bool onPurpose) {
+    if (draft && onPurpose && faults_.empty()) {
+        panel_->ShowSaveMessage(tr("Сохранено как черновик в папку %1. В игре его нет, пока оно "
+                                   "не сохранено для игры (Ctrl+S).")
+                                    .arg(document_.folder),
+                                EditorPanel::Tone::kDraft);
+    } else if (draft) {
         panel_->ShowSaveMessage(tr("Сохранено как черновик в папку %1. В игре его не "
                                    "будет, пока не исправлены ошибки из списка.")
                                     .arg(document_.folder),

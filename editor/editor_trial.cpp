@@ -1,8 +1,10 @@
-// "Проверить в игре": the saved board in a game of its own. The trial has its own home, data,
-// config, cache and runtime folders in a folder of its own, so that it neither resumes the
-// class's game, nor writes the class's results, nor only raises the class's running game. A
-// small shell waits for the game and removes the folder when it ends; a folder whose game was
-// killed with its shell goes at the next start of the editor.
+// "Проверить в игре": the saved board in a game of its own, one at a time, in the editor's
+// language, with two teams registered and five minutes set, so that the start button is all it
+// takes; a board saved as a draft is tried too. The trial has its own home, data, config, cache
+// and runtime folders in a folder of its own, so that it neither resumes the class's game, nor
+// writes the class's results, nor only raises the class's running game. A small shell waits for
+// the game and removes the folder when it ends; a folder whose game was killed with its shell
+// goes at the next start of the editor.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,6 +16,7 @@
 
 #include "board/board_folder.h"
 #include "editor/editor_window.h"
+#include "settings/settings.h"
 
 namespace pelunda {
 namespace {
@@ -76,6 +79,7 @@ void EditorWindow::RemoveEndedTrials() {
 QProcessEnvironment EditorWindow::TrialEnvironment(const QString& trial) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kBoardFolderVariable), document_.folder);
+    environment.insert(QString::fromLatin1(kTrialVariable), QStringLiteral("1"));
     environment.insert(QStringLiteral("HOME"), trial);
     const struct {
         const char* variable;
@@ -93,7 +97,16 @@ QProcessEnvironment EditorWindow::TrialEnvironment(const QString& trial) const {
 }
 
 bool EditorWindow::TryInGame() {
-    if (!Save())
+    // One trial at a time: a second F5 would only start a second game beside the first.
+    const QDir trials(TrialsFolder());
+    for (const QString& name : trials.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (TrialRunning(trials.filePath(name))) {
+            ShowStatus(tr("Проверка в игре уже идёт: закройте то окно игры, чтобы начать новую."));
+            return false;
+        }
+    }
+    // A draft stays a draft: the trial plays it all the same.
+    if (!SaveWith(document_.draft))
         return false;
     if (!faults_.empty()) {
         ShowFault(
@@ -110,6 +123,9 @@ bool EditorWindow::TryInGame() {
         QFile::setPermissions(trial + QString::fromLatin1(own),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // The game in the editor's language: its settings file, the trial's own.
+    Settings(trial + QStringLiteral("/config"))
+        .SetInterfaceLanguage(Settings().InterfaceLanguage());
     QProcess game;
     game.setProgram(QStringLiteral("/bin/sh"));
     const QString program = trialProgram_.isEmpty() ? GameProgram() : trialProgram_;

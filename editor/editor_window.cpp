@@ -1,11 +1,17 @@
 #include "editor/editor_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -34,6 +40,9 @@ class UndoKeysToWindow : public QObject {
     }
 };
 
+// How long a refusal stays on the status line.
+constexpr int kStatusMs = 8000;
+
 }  // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
@@ -49,11 +58,24 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     canvas_->setObjectName(QStringLiteral("BoardCanvas"));
     layout->addWidget(canvas_, 1);
     panel_ = new EditorPanel(central);
-    layout->addWidget(panel_);
+    // On a low screen the panel scrolls; the picture keeps the rest of the window.
+    auto* scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("Panel_Scroll"));
+    scroll->setWidget(panel_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(panel_->width() + scroll->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(scroll);
     setCentralWidget(central);
+    // The status line is there from the start, one line high, so that the first message does
+    // not move the picture.
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(statusBar()->fontMetrics().height() + 8);
     panel_->NameBox()->installEventFilter(new UndoKeysToWindow(panel_->NameBox()));
     if (!fonts_)
         panel_->DisableDrawPath(fontFault);
+    setAcceptDrops(true);
     ConnectCanvas();
     ConnectPanel();
     BuildFileMenu();
@@ -69,6 +91,23 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::FitScreen() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The window manager's frame, where it is known already; a title bar's worth otherwise.
+    const QRect frame = frameGeometry();
+    const QSize decoration =
+        isVisible() && frame.size() != size() ? frame.size() - size() : QSize(8, 40);
+    const QSize most = room.size() - decoration;
+    const QSize wanted(std::min(1280, most.width()), std::min(800, most.height()));
+    resize(wanted.expandedTo(minimumSizeHint()).boundedTo(most));
+    move(room.left() + (room.width() - width() - decoration.width()) / 2,
+         room.top() + (room.height() - height() - decoration.height()) / 2);
+}
 
 void EditorWindow::SetQuestions(std::unique_ptr<EditorQuestions> questions) {
     questions_ = std::move(questions);
@@ -91,28 +130,32 @@ void EditorWindow::ConnectPanel() {
             [this] { Apply(ToggleShortcut(document_.board, selected_)); });
     connect(panel_, &EditorPanel::InsertClicked, this,
             [this] { Apply(InsertAfter(document_.board, selected_, document_.picture.size())); });
-    connect(panel_, &EditorPanel::DeleteClicked, this,
-            [this] { Apply(DeletePoint(document_.board, selected_)); });
+    connect(panel_, &EditorPanel::DeleteClicked, this, &EditorWindow::DeleteChosen);
+    connect(panel_, &EditorPanel::SpreadClicked, this,
+            [this] { Apply(SpreadAlongPath(document_.board, chosen_, selected_)); });
     connect(panel_, &EditorPanel::DrawPathClicked, this, &EditorWindow::SetDrawPath);
-    connect(panel_, &EditorPanel::LineEndsChosen, this, [this](LineEnds ends) {
-        EditState after = State();
-        after.lineEnds = ends;
-        Edit(tr("Вид файла описания"), after, selected_);
-    });
     connect(panel_, &EditorPanel::FaultChosen, this, &EditorWindow::Select);
     connect(panel_, &EditorPanel::SaveClicked, this, [this] { Save(); });
-    connect(panel_, &EditorPanel::SaveToClicked, this, &EditorWindow::AskSaveTo);
+    connect(panel_, &EditorPanel::DraftClicked, this, [this] { SaveAsDraft(); });
+    connect(panel_, &EditorPanel::ShareClicked, this, &EditorWindow::AskShare);
     connect(panel_, &EditorPanel::TryClicked, this, [this] { TryInGame(); });
 }
 
 void EditorWindow::BuildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&Файл"));
     const auto add = [this, file](const QString& text, const QKeySequence& keys, auto slot) {
-        connect(file->addAction(text, keys), &QAction::triggered, this, slot);
+        QAction* action = file->addAction(text, keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
     };
+    add(tr("Новое поле"), QKeySequence::New, [this] { NewBoard(); });
     add(tr("Открыть картинку…"), QKeySequence::Open, [this] { AskOpenPicture(); });
     add(tr("Открыть папку поля…"), QKeySequence(QStringLiteral("Ctrl+Shift+O")),
         [this] { AskOpenFolder(); });
+    add(tr("Открыть поле от коллеги (.pelunda)…"), QKeySequence(), [this] { AskOpenShared(); });
+    QMenu* recent = file->addMenu(tr("Недавние поля"));
+    recent->setObjectName(QStringLiteral("Recent_Menu"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { ShowRecentMenu(recent); });
     QMenu* packaged = file->addMenu(tr("Открыть поле из набора игры"));
     for (int k = 1; k <= 4; ++k) {
         connect(packaged->addAction(tr("Поле %1").arg(k)), &QAction::triggered, this,
@@ -120,9 +163,37 @@ void EditorWindow::BuildFileMenu() {
     }
     file->addSeparator();
     add(tr("Сохранить в мои поля"), QKeySequence::Save, [this] { Save(); });
+    add(tr("Сохранить как черновик"), QKeySequence(), [this] { SaveAsDraft(); });
     add(tr("Сохранить в папку…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
         [this] { AskSaveTo(); });
+    add(tr("Поделиться полем…"), QKeySequence(QStringLiteral("Ctrl+E")), [this] { AskShare(); });
     add(tr("Проверить в игре"), QKeySequence(Qt::Key_F5), [this] { TryInGame(); });
+    file->addSeparator();
+    add(tr("Заменить картинку…"), QKeySequence(), [this] { AskReplacePicture(); });
+    // The description's line ends matter only to someone who edits board.txt by hand.
+    QMenu* ends = file->addMenu(tr("Строки в board.txt"));
+    auto* group = new QActionGroup(ends);
+    const struct {
+        const char* text;
+        LineEnds ends;
+    } choices[] = {{QT_TR_NOOP("Как у полей игры (читается везде)"), LineEnds::CrLf},
+                   {QT_TR_NOOP("Как принято в Linux"), LineEnds::Lf}};
+    for (const auto& choice : choices) {
+        QAction* action = ends->addAction(tr(choice.text));
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        action->setData(int(choice.ends));
+        connect(action, &QAction::triggered, this, [this, value = choice.ends] {
+            EditState after = State();
+            after.lineEnds = value;
+            Edit(tr("Вид файла описания"), after, selected_);
+        });
+    }
+    connect(ends, &QMenu::aboutToShow, this, [this, group] {
+        for (QAction* action : group->actions())
+            action->setChecked(action->data().toInt() == int(document_.lineEnds));
+    });
+    add(tr("Удалить поле…"), QKeySequence(), [this] { DeleteBoard(); });
     file->addSeparator();
     add(tr("Выход"), QKeySequence::Quit, [this] { close(); });
 }
@@ -136,39 +207,54 @@ void EditorWindow::BuildEditMenu() {
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     edit->addActions({undo, redo});
     edit->addSeparator();
-    const auto add = [this, edit](const QString& text, const QKeySequence& keys, auto slot) {
-        connect(edit->addAction(text, keys), &QAction::triggered, this, slot);
+    const auto add = [this, edit](const QString& text, QList<QKeySequence> keys, auto slot) {
+        QAction* action = edit->addAction(text);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
     };
-    add(tr("Бомба"), QKeySequence(QStringLiteral("Ctrl+B")),
+    // Keys that the name box and the slider have their own use for act on the board only while
+    // it has the keyboard (after a click on it).
+    const auto onBoard = [this](QAction* action) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        canvas_->addAction(action);
+    };
+    add(tr("Бомба"), {QKeySequence(QStringLiteral("Ctrl+B"))},
         [this] { Apply(ToggleBomb(document_.board, selected_)); });
-    add(tr("Короткий путь"), QKeySequence(QStringLiteral("Ctrl+K")),
+    add(tr("Короткий путь"), {QKeySequence(QStringLiteral("Ctrl+K"))},
         [this] { Apply(ToggleShortcut(document_.board, selected_)); });
-    add(tr("Вставить точку после выбранной"), QKeySequence(Qt::Key_Insert),
-        [this] { Apply(InsertAfter(document_.board, selected_, document_.picture.size())); });
-    add(tr("Вставить точку перед стартом"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-        [this] { Apply(InsertAfter(document_.board, 0, document_.picture.size())); });
-    add(tr("Удалить точку"), QKeySequence::Delete,
-        [this] { Apply(DeletePoint(document_.board, selected_)); });
-    add(tr("Нарисовать путь на картинке / не рисовать"), QKeySequence(QStringLiteral("Ctrl+D")),
+    onBoard(add(tr("Вставить точку после выбранной"), {QKeySequence(Qt::Key_Insert)}, [this] {
+        Apply(InsertAfter(document_.board, selected_, document_.picture.size()));
+    }));
+    onBoard(add(tr("Вставить точку перед стартом"), {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                [this] { Apply(InsertAfter(document_.board, 0, document_.picture.size())); }));
+    onBoard(add(tr("Удалить выбранные точки"),
+                {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+                [this] { DeleteChosen(); }));
+    add(tr("Разложить точки по пути"), {QKeySequence(QStringLiteral("Ctrl+L"))},
+        [this] { Apply(SpreadAlongPath(document_.board, chosen_, selected_)); });
+    add(tr("Нарисовать путь на картинке / не рисовать"), {QKeySequence(QStringLiteral("Ctrl+D"))},
         [this] {
             if (fonts_)
                 SetDrawPath(!document_.drawPath);
         });
-    add(tr("Развернуть путь (финиш станет стартом)"), QKeySequence(QStringLiteral("Ctrl+R")),
+    add(tr("Развернуть путь (финиш станет стартом)"), {QKeySequence(QStringLiteral("Ctrl+R"))},
         [this] {
             chosen_.clear();
             Apply(Reverse(document_.board, selected_));
         });
-    add(tr("Предыдущая точка"), QKeySequence(Qt::Key_PageUp),
-        [this] { Select(std::max(1, selected_ - 1)); });
-    add(tr("Следующая точка"), QKeySequence(Qt::Key_PageDown),
-        [this] { Select(std::min(document_.board.PointCount(), selected_ + 1)); });
-    add(tr("Выбрать все точки"), QKeySequence::SelectAll, [this] {
+    edit->addSeparator();
+    onBoard(add(tr("Предыдущая точка"), {QKeySequence(Qt::Key_PageUp)},
+                [this] { Select(std::max(1, selected_ - 1)); }));
+    onBoard(add(tr("Следующая точка"), {QKeySequence(Qt::Key_PageDown)},
+                [this] { Select(std::min(document_.board.PointCount(), selected_ + 1)); }));
+    add(tr("Выбрать все точки"), {QKeySequence::SelectAll}, [this] {
         std::set<int> all;
         for (int p = 1; p <= document_.board.PointCount(); ++p)
             all.insert(p);
         Choose(all);
     });
+    onBoard(add(tr("Снять выбор"), {QKeySequence(Qt::Key_Escape)}, [this] { Select(0); }));
     BuildMoveItems(edit);
 }
 
@@ -179,7 +265,7 @@ void EditorWindow::SetDrawPath(bool on) {
 }
 
 EditState EditorWindow::State() const {
-    return EditState{document_.board, document_.drawPath, document_.lineEnds};
+    return EditState{document_.board, document_.drawPath, document_.lineEnds, picture_};
 }
 
 void EditorWindow::SetState(const EditState& state, int selected) {
@@ -190,6 +276,12 @@ void EditorWindow::SetState(const EditState& state, int selected) {
     document_.board = state.board;
     document_.drawPath = state.drawPath;
     document_.lineEnds = state.lineEnds;
+    if (state.picture && state.picture != picture_) {
+        picture_ = state.picture;
+        document_.picture = picture_->picture;
+        document_.pictureBytes = picture_->bytes;
+        document_.pictureFormat = picture_->format;
+    }
     selected_ = std::clamp(selected, 0, document_.board.PointCount());
     // A chosen point that no longer exists is no longer chosen; the selected one always is.
     std::erase_if(chosen_, [this](int p) { return p > document_.board.PointCount(); });
@@ -210,12 +302,20 @@ void EditorWindow::Edit(const QString& what, const EditState& after, int selecte
 
 void EditorWindow::Apply(const EditOutcome& outcome, MergeKind kind, int key) {
     if (!outcome.refusal.isEmpty())
-        statusBar()->showMessage(outcome.refusal, 5000);
+        ShowStatus(outcome.refusal);
     if (outcome.what.isEmpty())
         return;
     EditState after = State();
     after.board = outcome.board;
     Edit(outcome.what, after, outcome.selected, kind, key);
+}
+
+void EditorWindow::ShowStatus(const QString& text) {
+    statusBar()->showMessage(text, kStatusMs);
+}
+
+QString EditorWindow::StatusLine() const {
+    return statusBar()->currentMessage();
 }
 
 void EditorWindow::Select(int point) {
@@ -234,12 +334,23 @@ void EditorWindow::Choose(std::set<int> points) {
     Refresh();
 }
 
+void EditorWindow::DeleteChosen() {
+    if (chosen_.size() > 1) {
+        const std::set<int> gone = chosen_;
+        chosen_.clear();
+        Apply(DeletePoints(document_.board, gone));
+        return;
+    }
+    Apply(DeletePoint(document_.board, selected_));
+}
+
 void EditorWindow::UpdateScene() {
     const EditorBoard& board = document_.board;
     if (!document_.drawPath || !fonts_ || board.PointCount() < kEditorMinPoints ||
         document_.picture.isNull()) {
         scene_.reset();
         sceneBoard_.reset();
+        sceneFault_.clear();
         return;
     }
     if (sceneBoard_ && *sceneBoard_ == board)
@@ -250,11 +361,9 @@ void EditorWindow::UpdateScene() {
     if (scene_ && sceneBoard_ && sceneBoard_->diameter == board.diameter &&
         sceneBoard_->PointCount() == board.PointCount())
         numberSize = scene_->numberPixelSize;
-    QString fault;
-    scene_ = DrawnScene(board, document_.picture.size(), *fonts_, &fault, numberSize);
+    sceneFault_.clear();
+    scene_ = DrawnScene(board, document_.picture.size(), *fonts_, &sceneFault_, numberSize);
     sceneBoard_ = board;
-    if (!scene_)
-        statusBar()->showMessage(fault, 5000);
 }
 
 void EditorWindow::Refresh() {
@@ -262,12 +371,20 @@ void EditorWindow::Refresh() {
     const bool hasPicture = !document_.picture.isNull();
     faults_ =
         hasPicture ? CheckEditorBoard(board, document_.picture.size()) : std::vector<EditorFault>{};
+    UpdateScene();
+    // A path the game cannot draw makes the board a draft as any other fault does: it is listed
+    // with what mends it.
+    if (hasPicture && !sceneFault_.isEmpty() && faults_.empty()) {
+        faults_.push_back(
+            {0, sceneFault_ + u' ' +
+                    tr("Уменьшите размер фишки, раздвиньте точки или снимите флажок «Нарисовать "
+                       "путь на картинке».")});
+    }
     std::set<int> faultPoints;
     for (const EditorFault& fault : faults_) {
         if (fault.point > 0)
             faultPoints.insert(fault.point);
     }
-    UpdateScene();
     CanvasContent content;
     content.picture = &document_.picture;
     content.board = hasPicture ? &board : nullptr;
@@ -288,14 +405,18 @@ void EditorWindow::Refresh() {
                        kEditorMinDiameter, kEditorMaxDiameter);
     }
     view.selected = selected_;
+    view.chosen = static_cast<int>(chosen_.size());
     view.drawPath = document_.drawPath;
-    view.lineEnds = document_.lineEnds;
     panel_->Show(view);
     // The application's display name ("Редактор полей Пелунды") is added to it by Qt.
-    setWindowTitle(
-        (document_.folder.isEmpty() ? tr("новое поле") : QFileInfo(document_.folder).fileName()) +
-        QStringLiteral("[*]"));
+    setWindowTitle(BoardTitle() + QStringLiteral("[*]"));
     setWindowModified(!undo_.isClean());
+}
+
+QString EditorWindow::BoardTitle() const {
+    if (!document_.folder.isEmpty())
+        return QFileInfo(document_.folder).fileName();
+    return FolderNameFor(document_.board.name);
 }
 
 QString EditorWindow::SaveMessage() const {

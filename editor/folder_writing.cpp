@@ -1,6 +1,7 @@
 #include "editor/folder_writing.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace pelunda {
 namespace {
@@ -19,14 +21,52 @@ void Report(QString* fault, const QString& text) {
         *fault = text;
 }
 
-// Flushed to the disk, so that the rename that follows never shows an empty file.
+// Why the system refused, in the teacher's words where the cause is a common one.
+QString Reason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return QCoreApplication::translate("FolderWriting", "нет прав на запись");
+        case ENOSPC:
+            return QCoreApplication::translate("FolderWriting", "на диске нет места");
+        case EDQUOT:
+            return QCoreApplication::translate("FolderWriting",
+                                               "место, отведённое вам на диске, "
+                                               "кончилось");
+        case EROFS:
+            return QCoreApplication::translate("FolderWriting", "диск открыт только для чтения");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// Flushed to the disk, so that the rename that follows never shows an empty file. The
+// system's error number is left in errno when it fails.
 bool WriteDurably(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        written += n;
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
         return false;
-    return ::fsync(file.handle()) == 0;
+    }
+    return ::close(fd) == 0;
 }
 
 void SyncFolder(const QString& folder) {
@@ -94,14 +134,15 @@ bool WriteFolderAtomically(const QString& folder, const FolderFiles& files,
         Report(fault, text);
         return false;
     };
-    if (!QDir().mkdir(fresh))
-        return fail(QCoreApplication::translate("FolderWriting", "Не удалось писать в папку %1.")
-                        .arg(parent));
+    if (::mkdir(QFile::encodeName(fresh).constData(), 0755) != 0)
+        return fail(
+            QCoreApplication::translate("FolderWriting", "Не удалось писать в папку %1: %2.")
+                .arg(parent, Reason(errno)));
     for (const auto& [name, bytes] : files) {
         if (!WriteDurably(fresh + u'/' + name, bytes))
             return fail(QCoreApplication::translate("FolderWriting",
-                                                    "Не удалось записать файл %1 в папку %2.")
-                            .arg(name, parent));
+                                                    "Не удалось записать файл %1 в папку %2: %3.")
+                            .arg(name, parent, Reason(errno)));
     }
     const bool exists = QFileInfo(folder).isDir();
     const QString from = carryFrom.isEmpty() ? folder : carryFrom;

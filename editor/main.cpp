@@ -1,5 +1,6 @@
-// pelunda-board-editor [PICTURE | BOARD FOLDER]: makes a board for Pelunda from any picture,
-// or edits a board again. Boards are saved where the game reads them.
+// pelunda-board-editor [PICTURE | BOARD FOLDER | NAME.pelunda]: makes a board for Pelunda from
+// any picture, edits a board again, or takes in a board a colleague shared. Boards are saved
+// where the game reads them.
 
 #include <QApplication>
 #include <cstdio>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     // The folders of trial games that were killed before they could remove them.
     pelunda::EditorWindow::RemoveEndedTrials();
     pelunda::EditorWindow window;
+    // Whole on the screen it opens on, a school laptop's 1366 x 768 or a projector's 1024 x 768
+    // included: the status line, where refusals are told, in sight.
+    window.FitScreen();
     window.show();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && !window.OpenPath(arguments[1]))

@@ -109,6 +109,14 @@ constexpr std::array kRows{
         .keyArguments = SpinnerMinutes,
     },
     Command{
+        .id = CommandId::NextScreen,
+        .name = "NextScreen",
+        .text = QT_TRANSLATE_NOOP("pelunda::Commands", "Окно игры на следующий экран"),
+        .keys = "F7",
+        .binding = KeyBinding::Shortcut,
+        .listText = QT_TRANSLATE_NOOP("pelunda::Commands", "окно игры на следующий экран"),
+    },
+    Command{
         .id = CommandId::Mute,
         .name = "Mute",
         .text = QT_TRANSLATE_NOOP("pelunda::Commands", "Без звука"),
@@ -278,6 +286,13 @@ constexpr std::array kRows{
         .call = [](Game& game,
                    const CommandArguments& given) { return game.SendMessage(given.text); },
         .offered = InGame,
+    },
+    Command{
+        .id = CommandId::OpenBoard,
+        .name = "OpenBoard",
+        .text = QT_TRANSLATE_NOOP("pelunda::Commands", "Открыть поле…"),
+        .shownOnlyWhenOffered = true,
+        .offered = [](const Game& game) { return game.InSetUp(); },
     },
     Command{
         .id = CommandId::Language,

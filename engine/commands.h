@@ -16,7 +16,9 @@
 //                 program's own commands, whose owner (a view, the program) binds a handler to
 //                 the row's action
 //   offered       when the model offers it now (the phase and the game as they stand; the
-//                 arguments may still be refused); the action is enabled then and only then
+//                 arguments may still be refused); the action is enabled then and only then.
+//                 A program's own row has none (its owner says), unless the model's phase is
+//                 all it takes: opening a shared board is offered in set-up
 //
 // Adding a command: an id, a row, the model's method, their tests and the translations; the
 // menus name the ids they show, in their order; tools/update_key_tables.sh then writes the key
@@ -39,6 +41,7 @@ enum class CommandId {
     End,
     AddTime,
     TakeAwayTime,
+    NextScreen,
     Mute,
     BackRowView,
     PhoneRemote,
@@ -56,6 +59,7 @@ enum class CommandId {
     Pause,
     Resume,
     Message,
+    OpenBoard,
     Language,
 };
 
@@ -125,9 +129,18 @@ QString CommandText(const Command& command);
 
 // The items of the windows' context menus, in their order.
 inline constexpr std::array kConsoleMenu{
-    CommandId::Undo,  CommandId::NewGameWithSameTeams, CommandId::PhoneRemote,
-    CommandId::Guide, CommandId::BackRowView,          CommandId::Language,
-    CommandId::Mute,  CommandId::SaveResults,          CommandId::History,
+    CommandId::Undo,
+    CommandId::NewGameWithSameTeams,
+    CommandId::OpenBoard,
+    CommandId::PhoneRemote,
+    CommandId::Guide,
+    CommandId::BackRowView,
+    CommandId::Language,
+    CommandId::Mute,
+    CommandId::SaveResults,
+    CommandId::History,
+    // Last, after the items the host already knows by their place.
+    CommandId::NextScreen,
 };
 inline constexpr std::array kBoardMenu{
     CommandId::NewGameWithSameTeams,
@@ -137,6 +150,7 @@ inline constexpr std::array kBoardMenu{
     CommandId::Mute,
     CommandId::SaveResults,
     CommandId::History,
+    CommandId::NextScreen,
 };
 
 }  // namespace pelunda

@@ -1,10 +1,11 @@
 #include "services/disk_boards_in_game.h"
 
 #include <QCoreApplication>
-
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -58,13 +59,24 @@ LazyPicture::Source DiskBoardSource(const DiskBoard& board,
 void DiskBoardsInGame::Load(GameState& state, std::vector<LazyPicture>& background,
                             const ShowFaults& show, std::optional<QStringList> roots) {
     packagedCount_ = state.fieldsNumber;
+    roots_ = std::move(roots);
     // A board from the editor may ask the game to draw its path, with the faces the packaged
     // boards are lettered in.
     QString fontFault;
-    const std::optional<PictureFonts> fonts = LoadPictureFonts(&fontFault);
-    const PictureFonts* drawWith = fonts ? &*fonts : nullptr;
+    fonts_ = LoadPictureFonts(&fontFault);
+    const std::optional<std::size_t> chosen = Read();
+    for (LazyPicture& picture : Pictures())
+        background.push_back(std::move(picture));
+    state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());
+    if (chosen)
+        state.fieldChosen = packagedCount_ + static_cast<int32_t>(*chosen);
+    ReportFaults(show);
+}
+
+std::optional<std::size_t> DiskBoardsInGame::Read() {
+    const PictureFonts* drawWith = fonts_ ? &*fonts_ : nullptr;
     DiskBoards read =
-        ReadBoardFolders(roots ? *roots : BoardFolderRoots(), drawWith, PictureReading::Later);
+        ReadBoardFolders(roots_ ? *roots_ : BoardFolderRoots(), drawWith, PictureReading::Later);
     boards_ = std::move(read.boards);
     faults_ = std::move(read.faults);
 
@@ -80,26 +92,82 @@ void DiskBoardsInGame::Load(GameState& state, std::vector<LazyPicture>& backgrou
             QString fault;
             // The folder named is the one to read; its own symlinks still may not leave it.
             const QString folder = canonical.isEmpty() ? QDir::cleanPath(tried) : canonical;
-            std::optional<DiskBoard> board = ReadBoardFolder(
-                folder, QFileInfo(folder).path(), &fault, drawWith, PictureReading::Later);
+            std::optional<DiskBoard> board =
+                ReadBoardFolder(folder, QFileInfo(folder).path(), &fault, drawWith,
+                                PictureReading::Later, DraftReading::Read);
             if (board && !board->note.isEmpty())
                 faults_ << BoardFolderNote(folder, board->note);
             if (board) {
                 chosen = boards_.size();
                 boards_.push_back(std::move(*board));
+                // Tried as a draft: the line that skipped it among the others goes.
+                faults_.removeIf([&](const QString& line) {
+                    return line.contains(u'«' + folder + u'»') ||
+                           line.contains(u'«' + QDir::cleanPath(tried) + u'»');
+                });
             } else {
                 faults_ << fault;
             }
         }
     }
+    stamps_.clear();
+    for (const DiskBoard& board : boards_)
+        stamps_ << PictureStamp(board);
+    return chosen;
+}
 
-    for (DiskBoard& board : boards_) {
-        background.emplace_back(board.pictureSize, DiskBoardSource(board, fonts));
+QString DiskBoardsInGame::PictureStamp(const DiskBoard& board) const {
+    const QFileInfo picture(board.folder + u'/' + board.pictureFile);
+    return QStringLiteral("%1 %2")
+        .arg(picture.size())
+        .arg(picture.lastModified().toMSecsSinceEpoch());
+}
+
+bool DiskBoardsInGame::Reload(const ShowFaults& show) {
+    const std::vector<DiskBoard> before = std::move(boards_);
+    const QStringList stampsBefore = stamps_;
+    const QStringList faultsBefore = faults_;
+    Read();
+    const auto same = [](const DiskBoard& a, const DiskBoard& b) {
+        return a.folder == b.folder && a.name == b.name && a.description == b.description &&
+               a.pictureFile == b.pictureFile && a.pictureSize == b.pictureSize &&
+               a.settings == b.settings && a.note == b.note;
+    };
+    const bool changed =
+        before.size() != boards_.size() || stampsBefore != stamps_ ||
+        !std::equal(before.begin(), before.end(), boards_.begin(), boards_.end(), same);
+    if (changed || faultsBefore != faults_)
+        ReportFaults(show);
+    return changed;
+}
+
+std::vector<LazyPicture> DiskBoardsInGame::Pictures() const {
+    std::vector<LazyPicture> pictures;
+    for (const DiskBoard& board : boards_)
+        pictures.emplace_back(board.pictureSize, DiskBoardSource(board, fonts_));
+    return pictures;
+}
+
+std::optional<int> DiskBoardsInGame::FieldOf(const QString& folder) const {
+    const QString canonical = Canonical(folder);
+    for (std::size_t i = 0; i < boards_.size(); ++i) {
+        if (boards_[i].folder == folder ||
+            (!canonical.isEmpty() && Canonical(boards_[i].folder) == canonical))
+            return packagedCount_ + static_cast<int>(i);
     }
-    state.fieldsNumber = packagedCount_ + static_cast<int32_t>(boards_.size());
-    if (chosen)
-        state.fieldChosen = packagedCount_ + static_cast<int32_t>(*chosen);
-    ReportFaults(show);
+    return std::nullopt;
+}
+
+QStringList DiskBoardsInGame::WatchedPaths() const {
+    QStringList paths = roots_ ? *roots_ : BoardFolderRoots();
+    // The user's boards folder is made by the first save: its parent tells when.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    paths << data << data + u'/' + kBoardsFolderName;
+    for (const DiskBoard& board : boards_)
+        paths << board.folder;
+    paths.removeIf([](const QString& path) { return !QFileInfo(path).isDir(); });
+    paths.removeDuplicates();
+    return paths;
 }
 
 const DiskBoard* DiskBoardsInGame::At(int fieldChosen) const {

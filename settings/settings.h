@@ -8,8 +8,11 @@
 //   muted         [General] sound/muted          F8
 //   back-row view [General] view/backRow         F9
 //   remote port   remote.ini port=               8480 unless another port from 1024 on is kept
+//   recent boards [editor] recentBoards          the board folders the editor opened last
 
+#include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "settings/language.h"
@@ -23,6 +26,9 @@ class Settings {
 
     // The settings of the user the program runs as.
     Settings() = default;
+    // The settings of a program run with XDG_CONFIG_HOME=configFolder (the editor's trial of a
+    // board, which has a home of its own).
+    explicit Settings(QString configFolder);
 
     Language InterfaceLanguage() const;
     void SetInterfaceLanguage(Language language);
@@ -36,6 +42,17 @@ class Settings {
     // The port kept, written into remote.ini when there is none yet so that the host can find
     // where to change it.
     quint16 RemotePort() const;
+
+    // The board folders the editor opened, the latest first, as they were kept: whether each is
+    // still there is the editor's to see.
+    QStringList RecentBoards() const;
+    void SetRecentBoards(const QStringList& folders);
+
+  private:
+    QSettings ProgramFile() const;
+    QSettings RemoteFile() const;
+
+    QString configFolder_;  // empty: the user's own
 };
 
 }  // namespace pelunda

@@ -7,24 +7,17 @@
 #include <array>
 #include <cstdio>
 
+#include "sound/sound_messages.h"
+
 namespace pelunda {
 
 namespace {
 
-// Qt Multimedia reports a missing or failing sound server with warnings of its own, some from
-// its own threads. While a player exists they are replaced by one line of ours, once for the
-// run: the process has one message handler, so this is the one place that state can live.
+// While a player exists, Qt Multimedia's warnings about the sound output become one line of
+// ours, once for the run, and its notices are held back: the process has one message handler,
+// so this is the one place that state can live.
 std::atomic<bool> soundFailed{false};
 std::atomic<QtMessageHandler> forwardTo{nullptr};
-
-bool FromSoundOutput(const QMessageLogContext& context, const QString& message) {
-    const QLatin1StringView category(context.category != nullptr ? context.category : "");
-    return category.startsWith(QLatin1StringView("qt.multimedia")) ||
-           message.contains(QLatin1StringView("PulseAudio")) ||
-           message.contains(QLatin1StringView("Stream error")) ||
-           message.startsWith(QLatin1StringView("QAudio")) ||
-           message.startsWith(QLatin1StringView("QSoundEffect"));
-}
 
 void ReportSoundFailureOnce() {
     if (!soundFailed.exchange(true)) {
@@ -35,9 +28,15 @@ void ReportSoundFailureOnce() {
 
 void FilterSoundMessages(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
-    if (FromSoundOutput(context, message)) {
-        ReportSoundFailureOnce();
-        return;
+    switch (
+        ClassifySoundMessage(type, context.category != nullptr ? context.category : "", message)) {
+        case SoundMessage::kFailure:
+            ReportSoundFailureOnce();
+            return;
+        case SoundMessage::kNotice:
+            return;
+        case SoundMessage::kOther:
+            break;
     }
     if (const QtMessageHandler next = forwardTo.load())
         next(type, context, message);

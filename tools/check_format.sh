@@ -4,6 +4,13 @@
 # tree (product, tests, benchmarks, tools), build folders left out; with arguments, those files.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# Other versions place some constructs differently (Debian 13's clang-format 19 moves 36 files):
+# the whole tree is held to version 14 only, and elsewhere the check says so and passes.
+version="$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p')"
+if [ $# -eq 0 ] && [ "$version" != 14 ]; then
+    echo "check_format: clang-format $version is not the project's 14; the tree is not checked"
+    exit 0
+fi
 if [ $# -gt 0 ]; then
     files=("$@")
 else

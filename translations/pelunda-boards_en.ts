@@ -119,10 +119,6 @@
         <translation>the folder is a link out of the folder %1</translation>
     </message>
     <message>
-        <source>это черновик, в нём ещё есть ошибки (их показывает редактор полей)</source>
-        <translation>it is a draft that still has faults (the board editor shows them)</translation>
-    </message>
-    <message>
         <source>нет картинки %1 или %2</source>
         <translation>there is no picture %1 or %2</translation>
     </message>
@@ -141,6 +137,110 @@
     <message>
         <source>картинка не прочитана за %1 с, её чтение оставлено</source>
         <translation>the picture was not read within %1 s, its reading was given up</translation>
+    </message>
+    <message>
+        <source>картинка обрезана: файл JPEG кончается раньше самой картинки (его недокопировали?)</source>
+        <translation>the picture is cut off: the JPEG file ends before the picture does (was it copied only in part?)</translation>
+    </message>
+    <message>
+        <source>это черновик (доделать его можно в редакторе полей)</source>
+        <translation>it is a draft (it can be finished in the board editor)</translation>
+    </message>
+    <message>
+        <source>файл %1 в архиве не читается</source>
+        <translation>the file %1 in the archive cannot be read</translation>
+    </message>
+    <message>
+        <source>файл %1 в архиве повреждён</source>
+        <translation>the file %1 in the archive is damaged</translation>
+    </message>
+    <message>
+        <source>файл %1 в архиве больше, чем в нём записано</source>
+        <translation>the file %1 in the archive is larger than the archive says</translation>
+    </message>
+    <message>
+        <source>это не файл поля .pelunda (не архив zip или архив повреждён)</source>
+        <translation>this is not a .pelunda board file (not a zip archive, or a damaged one)</translation>
+    </message>
+    <message>
+        <source>в архиве нет файлов поля</source>
+        <translation>the archive holds no files of a board</translation>
+    </message>
+    <message>
+        <source>в архиве %1 файлов, а в поле их не больше %2</source>
+        <translation>the archive holds %1 files, and a board has at most %2</translation>
+    </message>
+    <message>
+        <source>путь «%1» в архиве ведёт за пределы папки поля</source>
+        <translation>the path “%1” in the archive leads out of the board’s folder</translation>
+    </message>
+    <message>
+        <source>«%1» в архиве — ссылка, а не файл</source>
+        <translation>“%1” in the archive is a link, not a file</translation>
+    </message>
+    <message>
+        <source>файл «%1» в архиве зашифрован</source>
+        <translation>the file “%1” in the archive is encrypted</translation>
+    </message>
+    <message>
+        <source>в архиве файлы лежат в разных папках</source>
+        <translation>the files of the archive lie in different folders</translation>
+    </message>
+    <message>
+        <source>файлы архива заняли бы больше %1 МБ</source>
+        <translation>the files of the archive would take more than %1 MB</translation>
+    </message>
+    <message>
+        <source>файл %1 в архиве больше, чем бывает у поля</source>
+        <translation>the file %1 in the archive is larger than a board’s can be</translation>
+    </message>
+    <message>
+        <source>в архиве две картинки, а у поля она одна</source>
+        <translation>the archive holds two pictures, and a board has one</translation>
+    </message>
+    <message>
+        <source>в архиве два файла %1</source>
+        <translation>the archive holds two files %1</translation>
+    </message>
+    <message>
+        <source>в архиве нет файла %1 или картинки поля</source>
+        <translation>the archive has no file %1 or no picture of the board</translation>
+    </message>
+    <message>
+        <source>в папке %1 нет поля</source>
+        <translation>the folder %1 holds no board</translation>
+    </message>
+    <message>
+        <source>архив поля не удалось собрать</source>
+        <translation>the board’s archive could not be made</translation>
+    </message>
+    <message>
+        <source>Поле не собрано в файл: %1.</source>
+        <translation>The board was not put into a file: %1.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2.</source>
+        <translation>The file %1 was not written: %2.</translation>
+    </message>
+    <message>
+        <source>диск не принял файл</source>
+        <translation>the disk did not take the file</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось писать в папку %1.</source>
+        <translation>Could not write into the folder %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1 в папку %2: %3.</source>
+        <translation>Could not write the file %1 into the folder %2: %3.</translation>
+    </message>
+    <message>
+        <source>Не удалось назвать папку %1.</source>
+        <translation>Could not name the folder %1.</translation>
     </message>
 </context>
 </TS>

@@ -433,6 +433,18 @@ take away</translation>
         <source>Клавиши ведущего</source>
         <translation>Host keys</translation>
     </message>
+    <message>
+        <source>Окно игры на следующий экран</source>
+        <translation>Game Board to the Next Screen</translation>
+    </message>
+    <message>
+        <source>окно игры на следующий экран</source>
+        <translation>game board to the next screen</translation>
+    </message>
+    <message>
+        <source>Открыть поле…</source>
+        <translation>Open a Board…</translation>
+    </message>
 </context>
 <context>
     <name>pelunda::ControlWindow</name>
@@ -978,6 +990,14 @@ Time left: %3</translation>
         <source>Язык меняется только между играми: закончите игру, и тогда язык можно будет сменить.</source>
         <translation>The language changes only between games: end the game, and then the language can be changed.</translation>
     </message>
+    <message>
+        <source>Команда %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>Поля на диске изменились: эта игра идёт на прежнем поле, новое будет в выборе полей после неё.</source>
+        <translation>The boards on disk have changed: this game goes on with the board as it was; the new one is in the board choice after it.</translation>
+    </message>
 </context>
 <context>
     <name>pelunda::RemoteWindow</name>
@@ -1114,6 +1134,21 @@ Time left: %3</translation>
     <message>
         <source>папку %1 не удаётся создать</source>
         <translation>the folder %1 cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>pelunda::SharedBoardOpening</name>
+    <message>
+        <source>Поле от коллеги</source>
+        <translation>A board from a colleague</translation>
+    </message>
+    <message>
+        <source>Поля Пелунды (*.pelunda)</source>
+        <translation>Pelunda boards (*.pelunda)</translation>
+    </message>
+    <message>
+        <source>Поле из файла %1 не открыто: %2</source>
+        <translation>The board of the file %1 was not opened: %2</translation>
     </message>
 </context>
 <context>

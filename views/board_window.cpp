@@ -174,6 +174,12 @@ void BoardWindow::UsePictures(BoardPictures background, LazyPicture rules, LazyP
     });
 }
 
+void BoardWindow::ReplaceDiskBoards(std::size_t first, std::vector<LazyPicture> pictures) {
+    // The box must not show pixels that go now: the bare frame until the board is chosen.
+    GameBoard_PictureBox->SetImage(nullptr);
+    Background.ReplaceFrom(first, std::move(pictures));
+}
+
 void BoardWindow::ShowPhase(GamePhase phase) {
     const GamePhase before = shownPhase_;
     shownPhase_ = phase;

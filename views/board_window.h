@@ -20,6 +20,7 @@
 #include "widgets/board_scale.h"
 
 class QLabel;
+class QScreen;
 
 namespace pelunda {
 
@@ -43,6 +44,9 @@ class BoardWindow : public QWidget {
     // once; without, it waits for LetterPictures, so that it is decoded once, lettered.
     void UsePictures(BoardPictures background, LazyPicture rules,
                      LazyPicture englishRules = LazyPicture(), bool show = true);
+    // The boards from disk read again: the pictures from board `first` on replaced. The board
+    // on show is shown anew once the game has chosen it (ChooseBoard), which it must do next.
+    void ReplaceDiskBoards(std::size_t first, std::vector<LazyPicture> pictures);
     // The pictures in the interface's language from now on: the rules picture, and the plates
     // of the first `packaged` boards (the packaged ones, board k described by description(k)),
     // lettered again when decoded. Boards from disk keep the plates they were drawn with.
@@ -51,6 +55,11 @@ class BoardWindow : public QWidget {
     // The console raised when full screen is left, so that the host is not hidden by the room's
     // window.
     void UseConsole(QWidget* console) { console_ = console; }
+    // Where full screen is entered: the screen `choose` names, when it names one (on Wayland,
+    // where the board window may have been left on the host's screen), or the window's own.
+    void UseFullScreenScreen(std::function<QScreen*()> choose) {
+        fullScreenScreen_ = std::move(choose);
+    }
 
     // The team's plate in the results column, where the keyboard's selection is marked.
     QWidget* TeamPlate(int t) const;
@@ -113,6 +122,7 @@ class BoardWindow : public QWidget {
     Language rulesLanguage_ = Language::Russian;  // Rules' language
     std::optional<PictureFonts> plateFonts_;      // loaded for the first lettering
     QWidget* console_ = nullptr;
+    std::function<QScreen*()> fullScreenScreen_;
     BoardWindowScale boardScale_;
     std::unique_ptr<BoardFrames> boardFrames_;
     RulesView rulesShown_{};  // the rules view last shown

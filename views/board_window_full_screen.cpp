@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "views/board_window.h"
 #include "widgets/border_label.h"
+#include "widgets/full_screen_leave.h"
 #include "widgets/table_layout.h"
 
 namespace pelunda {
@@ -18,6 +19,8 @@ void BoardWindow::ApplyFullScreen(bool on) {
         // Size changes on the way in arrive before the window is full screen, and, under a
         // window manager, later still: they are taken as ours until the window has settled.
         fullScreenSettling_ = true;
+        if (QScreen* chosen = fullScreenScreen_ ? fullScreenScreen_() : nullptr)
+            setScreen(chosen);
         fullScreenSize_ = screen() != nullptr ? screen()->geometry().size() : QSize();
         // The full-screen state alone drops border and caption bar. Changing the window flags
         // would unmap and map the window, and a window manager focuses and lifts a newly mapped
@@ -41,8 +44,7 @@ void BoardWindow::ApplyFullScreen(bool on) {
     fullScreenSettling_ = false;
     for (BorderLabel* label : TeamsRes_Label)
         grid->SetItemMargins(label, QMargins());
-    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
-                   Qt::WindowMaximized);
+    LeaveFullScreenMaximized(this);
     grid->activate();
     if (console_ != nullptr)
         console_->raise();

@@ -204,17 +204,27 @@ void ControlWindow::SetTabOrder() {
 }
 
 void ControlWindow::ShowBoardFaults(const QStringList& shown, const QString& all) {
-    auto* line = new QLabel(shown.join(u'\n'), this);
-    line->setObjectName(QStringLiteral("DiskBoardFaults_Label"));
+    // One line for the boards of now: the boards read again replace what it said.
+    auto* line = findChild<QLabel*>(QStringLiteral("DiskBoardFaults_Label"));
+    if (line == nullptr) {
+        line = new QLabel(this);
+        line->setObjectName(QStringLiteral("DiskBoardFaults_Label"));
+        line->setWordWrap(true);
+        line->setTextFormat(Qt::PlainText);
+        line->setContentsMargins(8, 4, 8, 4);
+        line->setStyleSheet(QStringLiteral("color: rgb(255, 230, 140);"));
+        if (auto* layout = qobject_cast<QBoxLayout*>(this->layout()))
+            layout->addWidget(line);
+        // The line speaks of the boards to choose from: it goes when the choice goes.
+        connect(&game_, &Game::phaseChanged, line, [this, line] {
+            line->setVisible(game_.InSetUp() && !line->text().isEmpty());
+            PlaceStatusLine();
+        });
+    }
+    line->setText(shown.join(u'\n'));
     line->setToolTip(all);
-    line->setWordWrap(true);
-    line->setTextFormat(Qt::PlainText);
-    line->setContentsMargins(8, 4, 8, 4);
-    line->setStyleSheet(QStringLiteral("color: rgb(255, 230, 140);"));
-    if (auto* layout = qobject_cast<QBoxLayout*>(this->layout()))
-        layout->addWidget(line);
-    // The line speaks of the boards to choose from: it goes when the choice goes.
-    connect(&game_, &Game::phaseChanged, line, [line] { line->hide(); });
+    line->setVisible(game_.InSetUp() && !shown.isEmpty());
+    PlaceStatusLine();
 }
 
 void ControlWindow::ShowStatusLine(const QString& name, const QString& text) {
@@ -239,8 +249,15 @@ void ControlWindow::ShowStatusLine(const QString& name, const QString& text) {
 void ControlWindow::PlaceStatusLine() {
     if (statusLine_ == nullptr)
         return;
+    // Above the line about the boards, when it shows, so that neither hides the other.
+    int bottom = this->height();
+    if (const auto* boards = findChild<QLabel*>(QStringLiteral("DiskBoardFaults_Label"));
+        boards != nullptr && boards->isVisible()) {
+        layout()->activate();
+        bottom = boards->geometry().top();
+    }
     const int height = statusLine_->heightForWidth(width());
-    statusLine_->setGeometry(0, this->height() - height, width(), height);
+    statusLine_->setGeometry(0, bottom - height, width(), height);
 }
 
 void ControlWindow::resizeEvent(QResizeEvent* event) {

@@ -93,7 +93,7 @@ void GameActions::BindModelRows() {
 void GameActions::ShowOffers() {
     for (const auto& [id, action] : actions_) {
         const Command& row = CommandOf(id);
-        if (row.call == nullptr || row.offered == nullptr)
+        if (row.offered == nullptr)
             continue;
         const bool offered = row.offered(game_);
         action->setEnabled(offered);

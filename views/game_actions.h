@@ -8,10 +8,11 @@
 //   menus   the context menus of both windows show the rows the table names for them, in its
 //           order, each with its key
 //   model   a row that calls the model is triggered into the model, with the arguments its key
-//           gives, and is enabled while the model offers it
+//           gives; a row with an offer is enabled while the model offers it
 //   others  the program's own rows are bound by their owners to Of(id): the key list and the
 //           console's hiding (KeyboardPlay), the sound and the results (ResultsViews), the
-//           remote and the language (Program); the guide and the back-row view here
+//           remote and the language (Program), a shared board's opening
+//           (SharedBoardOpening); the guide and the back-row view here
 //
 // A text box claims Ctrl+Z for its own text; in this program the key takes back a move.
 
@@ -60,7 +61,7 @@ class GameActions : public QObject {
     void BindModelRows();
     void BindGuide();
     void BindBackRowView();
-    // Enables each row that calls the model while the model offers it.
+    // Enables each row with an offer while the model offers it.
     void ShowOffers();
 
     Game& game_;

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -115,8 +116,14 @@ void KeyboardPlay::ToggleHostWindow() {
     if (host_->isVisible()) {
         hostGeometry_ = host_->geometry();
         keyList_->hide();
+        // A Wayland compositor moves the focus only for a request made from the focused window
+        // (sway leaves it on the emptied screen otherwise): the board window asks first.
+        const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+        if (wayland)
+            board_->activateWindow();
         host_->hide();
-        board_->activateWindow();
+        if (!wayland)
+            board_->activateWindow();
         return;
     }
     // Window managers place a newly mapped transient window themselves (centred over its

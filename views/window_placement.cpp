@@ -3,18 +3,27 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
+#include "engine/game.h"
 #include "views/board_window.h"
+#include "widgets/screen_return.h"
 #include "widgets/screens.h"
 
 namespace pelunda {
 
-WindowPlacement::WindowPlacement(BoardWindow* board, QWidget* console)
-    : QObject(board), board_(board), console_(console) {}
+WindowPlacement::WindowPlacement(Game& game, BoardWindow* board, QWidget* console)
+    : QObject(board), game_(game), board_(board), console_(console) {}
 
 void WindowPlacement::PlaceWindowsOnScreens() {
     placed_ = true;
     WatchScreens();
+    if (OnWayland()) {
+        WatchWindowScreens();
+        // The host's window shown again (F12) where it was, whatever screen has the focus.
+        new ScreenReturn(console_);
+        return;
+    }
     // With one screen the system places both windows, as it always has.
     if (QGuiApplication::screens().size() < 2)
         return;
@@ -56,6 +65,10 @@ void WindowPlacement::KeepWindowsOnScreens() {
     QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr || !placed_)
         return;
+    if (OnWayland()) {
+        KeepWindowsOnWaylandScreens();
+        return;
+    }
     if (ScreenShowing(console_->frameGeometry()) == nullptr) {
         console_->setScreen(primary);
         console_->move(
@@ -68,6 +81,20 @@ void WindowPlacement::KeepWindowsOnScreens() {
     QScreen* projector = ProjectorScreen(host);
     if (board == nullptr || (board == host && projector != host))
         MoveBoardWindowTo(projector);
+}
+
+void WindowPlacement::MoveBoardToNextScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        return;
+    QScreen* now =
+        OnWayland() ? board_->windowHandle()->screen() : ScreenShowing(board_->frameGeometry());
+    const qsizetype at = screens.indexOf(now);
+    QScreen* next = screens.at(at < 0 ? 0 : (at + 1) % screens.size());
+    if (OnWayland())
+        MoveBoardFullScreenTo(next);
+    else
+        MoveBoardWindowTo(next);
 }
 
 void WindowPlacement::MoveBoardWindowTo(QScreen* screen) {

@@ -11,6 +11,9 @@
 namespace pelunda {
 
 class ElidedLabel : public QLabel {
+    // For findChild and qobject_cast, which Qt 6.8 holds to the class's own meta-object.
+    Q_OBJECT
+
   public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 

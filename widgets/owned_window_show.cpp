@@ -14,9 +14,12 @@ void OwnedWindowShow::ShowWhenOwnerOnScreen(QWidget* owned) {
         return;
     owned_ = owned;
     QWindow* native = owner_->windowHandle();
-    // Only X11 has a window manager that takes a window over between its map request and its
-    // map; elsewhere a shown window is the platform's at once.
-    const bool managedLater = QGuiApplication::platformName() == QStringLiteral("xcb");
+    // X11's window manager takes a window over between its map request and its map, and a
+    // Wayland compositor maps a surface once it has configured it, and focuses the window it
+    // maps last. Elsewhere a shown window is the platform's at once.
+    const QString platform = QGuiApplication::platformName();
+    const bool managedLater =
+        platform == QStringLiteral("xcb") || platform.startsWith(QStringLiteral("wayland"));
     if (!managedLater || native == nullptr || native->isExposed()) {
         ShowNow();
         // The platform activates the owner after its own show, later than this; the focus

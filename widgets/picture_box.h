@@ -12,6 +12,9 @@
 namespace pelunda {
 
 class PictureBox : public QWidget {
+    // For findChild and qobject_cast, which Qt 6.8 holds to the class's own meta-object.
+    Q_OBJECT
+
   public:
     explicit PictureBox(QWidget* parent = nullptr);
 

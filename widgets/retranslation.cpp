@@ -33,9 +33,11 @@ class Retranslation : public QObject {
 };
 
 Retranslation* RetranslationOf(QWidget* window) {
-    auto* found = window->findChild<Retranslation*>(QStringLiteral("Retranslation"),
-                                                    Qt::FindDirectChildrenOnly);
-    return found != nullptr ? found : new Retranslation(window);
+    // By its name alone: the class has no meta-object of its own for findChild to check
+    // (which Qt 6.8 insists on), and nothing else is named so.
+    QObject* found =
+        window->findChild<QObject*>(QStringLiteral("Retranslation"), Qt::FindDirectChildrenOnly);
+    return found != nullptr ? static_cast<Retranslation*>(found) : new Retranslation(window);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ class TableLayout : public QLayout {
 
 // A panel whose only job is to hold a table layout: the windows' "grid" controls.
 class TablePanel : public QWidget {
+    // For findChild and qobject_cast, which Qt 6.8 holds to the class's own meta-object.
+    Q_OBJECT
+
   public:
     explicit TablePanel(QWidget* parent = nullptr);
     TableLayout* Table() const { return table_; }

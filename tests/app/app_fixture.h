@@ -64,13 +64,18 @@ inline TableLayout* TableOf(const QWidget* widget) {
     return dynamic_cast<TableLayout*>(widget->parentWidget()->layout());
 }
 
-// Gives a window's client area a size and lets every table in it lay out.
-inline void ResizeClient(QWidget* window, QSize size) {
-    window->resize(size);
+// Lets every table lay out what changed (Qt 6.8 lays out a label shown again only then).
+inline void LayOutTables() {
     for (int i = 0; i < 3; ++i) {
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QApplication::processEvents();
     }
+}
+
+// Gives a window's client area a size and lets every table in it lay out.
+inline void ResizeClient(QWidget* window, QSize size) {
+    window->resize(size);
+    LayOutTables();
 }
 
 // A control's rectangle in the coordinates of the window it is shown in.

@@ -26,6 +26,7 @@ const QString kRussianList = QStringLiteral(
     "F4 — закончить игру\n"
     "F5 — добавить время, F6 — отнять время\n"
     "(на минуты пульта, на одну минуту, если там 0)\n"
+    "F7 — окно игры на следующий экран\n"
     "F8 — звук выключить или включить\n"
     "F9 — вид для задних рядов (крупные названия, номера команд)\n"
     "F10 — пульт с телефона (включить или выключить)\n"
@@ -48,6 +49,7 @@ const QString kEnglishList = QStringLiteral(
     "F4 — end the game\n"
     "F5 — add time, F6 — take away time\n"
     "(the console's minutes, one minute if it shows 0)\n"
+    "F7 — game board to the next screen\n"
     "F8 — sound off or on\n"
     "F9 — view for the back rows (large names, team numbers)\n"
     "F10 — phone remote (on or off)\n"
@@ -105,8 +107,8 @@ TEST_F(KeyList, TheListIsTheHostsListInBothLanguages) {
 TEST_F(KeyList, EveryBoundKeyIsListed) {
     const QSet<QString> bound = BoundKeys();
     // The keys the host reaches the game by, at the least.
-    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F8", "F9", "F10", "F11", "F12",
-                            "Shift+F1", "Ctrl+Z", "Ctrl+S", "Ctrl+H", "Ctrl+N"})
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+                            "F12", "Shift+F1", "Ctrl+Z", "Ctrl+S", "Ctrl+H", "Ctrl+N"})
         EXPECT_TRUE(bound.contains(QString::fromLatin1(key))) << key << " is bound to nothing";
     const QSet<QString> listed = ListedKeys();
     for (const QString& key : bound)

@@ -21,6 +21,7 @@ TEST_F(LongNames, BoardAndPanelLabelsEndTheNameWithAnEllipsis) {
     // name and "…" at the end, within their width.
     Register(3, kLongName);
     StartWith({5});
+    LayOutTables();
     auto* result = Find<BorderLabel>(board, QStringLiteral("TeamsRes_Label_3"));
     const QString onBoard = result->ShownText();
     EXPECT_TRUE(onBoard.endsWith(kEllipsis)) << onBoard.toStdString();

@@ -69,10 +69,13 @@ class Menus : public AppFixture {
 };
 
 // Rule: the console's and the board window's menus hold their items in their order, each with
-// its key; the new round's item only over the results.
+// its key; the new round's item only over the results, a shared board's opening only in the
+// console's set-up.
 TEST_F(Menus, BothMenusShowTheirItemsWithTheirKeys) {
+    const QString openBoard = QStringLiteral("Открыть поле… | ");
     const QStringList console = {
         QStringLiteral("Отменить последний ход | Ctrl+Z"),
+        openBoard,
         QStringLiteral("Пульт с телефона | F10"),
         QStringLiteral("Справка | Shift+F1"),
         QStringLiteral("Вид для задних рядов | F9"),
@@ -80,15 +83,19 @@ TEST_F(Menus, BothMenusShowTheirItemsWithTheirKeys) {
         QStringLiteral("Без звука | F8"),
         QStringLiteral("Сохранить результаты… | Ctrl+S"),
         QStringLiteral("История результатов… | Ctrl+H"),
+        QStringLiteral("Окно игры на следующий экран | F7"),
     };
-    const QStringList boardMenu = console.mid(1, 1) + console.mid(3);
+    const QStringList boardMenu = console.mid(2, 1) + console.mid(4);
     EXPECT_EQ(MenuAsShown(ControlWindow()), console);
     EXPECT_EQ(MenuAsShown(board), boardMenu);
 
     StartWith({0, 3});
+    QStringList consoleInGame = console;
+    consoleInGame.removeAll(openBoard);
+    EXPECT_EQ(MenuAsShown(ControlWindow()), consoleInGame);
     ASSERT_EQ(game->End(), Verdict::Done);
     const QString newGame = QStringLiteral("Новая игра с теми же командами | Ctrl+N");
-    QStringList consoleOver = console;
+    QStringList consoleOver = consoleInGame;
     consoleOver.insert(1, newGame);
     EXPECT_EQ(MenuAsShown(ControlWindow()), consoleOver);
     EXPECT_EQ(MenuAsShown(board), QStringList{newGame} + boardMenu);

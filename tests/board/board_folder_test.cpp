@@ -244,7 +244,7 @@ const std::vector<FaultCase>& FaultCases() {
                         "300")},
         {"a draft of the board editor",
          [](F& t, const QString& m) { t.Write(m + "/settings.txt", "path=drawn\ndraft=yes\n"); },
-         QStringLiteral("это черновик, в нём ещё есть ошибки (их показывает редактор полей)")},
+         QStringLiteral("это черновик (доделать его можно в редакторе полей)")},
         {"settings a symlink out of the folders",
          [](F& t, const QString& m) {
              t.Write(t.Outside("settings.txt"), "path=plain\n");

@@ -198,10 +198,10 @@ std::vector<EditCase> Cases() {
          {},
          2,
          false},
-        {"move the whole path",
+        {"move the whole path (every point chosen)",
          Line(3, {2}),
          [](auto& b) {
-             return MoveAll(b, 1, {10, 0});
+             return MovePoints(b, {1, 2, 3}, 1, {10, 0});
          },
          {110, 210, 310},
          {2},

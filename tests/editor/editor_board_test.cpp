@@ -152,7 +152,7 @@ TEST_F(EditorTest, EveryEditIsUndoneAndRedone) {
     EXPECT_EQ(editor.window->Document().board.bombs, std::set<int>{3});
     editor.Press("Delete_Btn");
     note();
-    QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+    editor.KeyOnBoard(Qt::Key_Right, Qt::AltModifier);
     note();
 
     QUndoStack* undo = editor.window->UndoStack();
@@ -182,8 +182,10 @@ TEST_F(EditorTest, FaultsAreListedAndTheBoardSavedAsADraft) {
     editor.ClickPicture({480, 300});
     editor.Press("Delete_Btn");
     editor.DragPoint({200, 60}, {200, 5});
-    const QStringList faults{QStringLiteral("Точка 1: Ход 4 с точки 1 ведёт за финиш."),
-                             QStringLiteral("Точка 2: Квадрат фишки точки 2 выходит за картинку.")};
+    const QStringList faults{
+        QStringLiteral("Короткий путь с точки 1 ведёт за финиш: уберите его (Ctrl+K) или добавьте "
+                       "точки после неё."),
+        QStringLiteral("Квадрат фишки точки 2 выходит за картинку.")};
     EXPECT_EQ(editor.FaultLines(), faults);
     const QString folder = editor.MyBoard(QStringLiteral("draft"));
     ASSERT_TRUE(editor.window->SaveTo(folder)) << editor.window->SaveMessage().toStdString();
@@ -194,8 +196,8 @@ TEST_F(EditorTest, FaultsAreListedAndTheBoardSavedAsADraft) {
     const DiskBoards read = ReadBoardFolders({UserBoardsFolder()});
     EXPECT_TRUE(read.boards.empty());
     EXPECT_EQ(read.faults,
-              QStringList{QStringLiteral("Поле из папки «%1» пропущено: это черновик, в нём ещё "
-                                         "есть ошибки (их показывает редактор полей).")
+              QStringList{QStringLiteral("Поле из папки «%1» пропущено: это черновик (доделать "
+                                         "его можно в редакторе полей).")
                               .arg(folder)});
     ASSERT_TRUE(editor.window->OpenFolder(folder));
     EXPECT_EQ(editor.FaultLines(), faults);

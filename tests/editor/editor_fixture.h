@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +41,8 @@ class ScriptedQuestions : public EditorQuestions {
     std::deque<Unsaved> unsaved;
     std::deque<Taken> taken;
     std::deque<bool> scaleDown;
+    std::deque<Taken> changed;
+    std::deque<bool> remove;
     QStringList asked;
 
     Unsaved AskUnsaved(const QString& board) override {
@@ -58,6 +60,16 @@ class ScriptedQuestions : public EditorQuestions {
                      .arg(fitted.width())
                      .arg(fitted.height());
         return Next(scaleDown, false);
+    }
+    Taken AskChanged(const QString& folder, bool gone) override {
+        asked << QStringLiteral("changed: %1%2")
+                     .arg(QFileInfo(folder).fileName(),
+                          gone ? QStringLiteral(" (gone)") : QString());
+        return Next(changed, Taken::kCancel);
+    }
+    bool AskDelete(const QString& board) override {
+        asked << QStringLiteral("delete: ") + board;
+        return Next(remove, false);
     }
 
   private:
@@ -129,11 +141,26 @@ class EditorDriver {
             QApplication::sendEvent(box, &press);
         }
     }
+    // The item of the File menu's "Строки в board.txt" (0: as the game's boards, 1: Linux).
     void ChooseLineEnds(int index) {
-        auto* box = window->findChild<QComboBox*>(QStringLiteral("LineEnds_Box"));
-        ASSERT_NE(box, nullptr);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            if (menu->title() != QStringLiteral("Строки в board.txt"))
+                continue;
+            emit menu->aboutToShow();
+            ASSERT_GT(menu->actions().size(), index);
+            menu->actions()[index]->trigger();
+            return;
+        }
+        ADD_FAILURE() << "no menu of line ends";
+    }
+    // A key pressed on the board, which has the keyboard after a click on it.
+    void KeyOnBoard(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+        window->Canvas()->setFocus();
+        QTest::keyClick(window->Canvas(), key, modifiers);
     }
     QStringList FaultLines() {
         QStringList lines;

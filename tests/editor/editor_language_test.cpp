@@ -85,7 +85,7 @@ TEST(EditorTranslation, EnglishComesFromTheEmbeddedTranslation) {
                   (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"),
                                QStringLiteral("Whole Picture")}));
         EXPECT_EQ(ButtonText(window, "Bomb_Btn"), QStringLiteral("Make a bomb (Ctrl+B)"));
-        EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Try in the game"));
+        EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Try in the game (F5)"));
         // The board folders' texts, from the translation the game shares.
         EXPECT_EQ(BoardFolderFault(QStringLiteral("/boards/x"), QStringLiteral("why")),
                   QStringLiteral("The board from the folder “/boards/x” is skipped: why."));
@@ -99,7 +99,7 @@ TEST(EditorTranslation, EnglishComesFromTheEmbeddedTranslation) {
 TEST(EditorTranslation, RussianNeedsNoTranslationOfItsOwn) {
     const auto translators = InstallEditorTranslations(Language::Russian);
     EditorWindow window;
-    EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Проверить в игре"));
+    EXPECT_EQ(ButtonText(window, "TryInGame_Btn"), QStringLiteral("Проверить в игре (F5)"));
     EXPECT_EQ(BoardFolderFault(QStringLiteral("/boards/x"), QStringLiteral("why")),
               QStringLiteral("Поле из папки «/boards/x» пропущено: why."));
 }

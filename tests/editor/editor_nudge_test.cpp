@@ -10,7 +10,7 @@ namespace pelunda::testing {
 namespace {
 
 void Key(EditorDriver& editor, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(editor.window.get(), key, modifiers);
+    editor.KeyOnBoard(key, modifiers);
 }
 
 void Nudge(EditorDriver& editor, Qt::Key key, int times) {

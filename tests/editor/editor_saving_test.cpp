@@ -161,7 +161,8 @@ TEST_F(EditorSaving, SavingWritesOnlyWhereTheGameReads) {
     EXPECT_FALSE(editor.window->SaveTo(stick));
     EXPECT_EQ(editor.window->SaveMessage(),
               QStringLiteral("В папке %1 игра поле не найдёт. Поля лежат каждое в своей папке "
-                             "внутри папки %2: сохраните туда (Ctrl+S).")
+                             "внутри папки %2: сохраните туда (Ctrl+S). Чтобы отдать поле коллеге "
+                             "или унести на флешке, есть «Поделиться полем…» (Ctrl+E).")
                   .arg(stick, UserBoardsFolder()));
     EXPECT_FALSE(QFileInfo::exists(stick));
 
@@ -246,7 +247,7 @@ TEST_F(EditorSaving, LargePhotosAreOfferedAScaleDown) {
     const QByteArray first = FileContents(saved);
     EXPECT_EQ(QImage::fromData(first).size(), QSize(5016, 3344));
     EXPECT_EQ(editor.window->Document().pictureBytes, first);
-    QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+    editor.KeyOnBoard(Qt::Key_Right, Qt::AltModifier);
     ASSERT_TRUE(editor.window->Save());
     EXPECT_EQ(FileContents(saved), first);
 }
@@ -296,12 +297,12 @@ TEST_F(EditorSaving, NudgesOfOnePointAreOneUndoStep) {
     QUndoStack* undo = editor.window->UndoStack();
     const int placed = undo->count();
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
-    QTest::keyClick(editor.window.get(), Qt::Key_Up, Qt::AltModifier);
+        editor.KeyOnBoard(Qt::Key_Right, Qt::AltModifier);
+    editor.KeyOnBoard(Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(undo->count(), placed + 1);
     EXPECT_EQ(editor.window->Document().board.points[1].centre.toPoint(), QPoint(305, 99));
-    QTest::keyClick(editor.window.get(), Qt::Key_PageUp);
-    QTest::keyClick(editor.window.get(), Qt::Key_Left, Qt::AltModifier);
+    editor.KeyOnBoard(Qt::Key_PageUp);
+    editor.KeyOnBoard(Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(undo->count(), placed + 2);
     QTest::keyClick(editor.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(editor.window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -337,7 +338,7 @@ namespace {
 // nudges before it.
 TEST_F(EditorSaving, EditsWhileTheFolderIsWrittenStayUnsaved) {
     MakeBoard(QStringLiteral("Река"));
-    QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+    editor.KeyOnBoard(Qt::Key_Right, Qt::AltModifier);
     const QPointF saved = editor.window->Document().board.points[2].centre;
     QSemaphore edited;
     editor.window->SetBeforeWrite([&edited] { edited.acquire(); });
@@ -347,7 +348,7 @@ TEST_F(EditorSaving, EditsWhileTheFolderIsWrittenStayUnsaved) {
     QTimer::singleShot(0, editor.window.get(), [&] {
         busy = editor.window->Saving() && QApplication::overrideCursor() != nullptr &&
                QApplication::overrideCursor()->shape() == Qt::BusyCursor;
-        QTest::keyClick(editor.window.get(), Qt::Key_Right, Qt::AltModifier);
+        editor.KeyOnBoard(Qt::Key_Right, Qt::AltModifier);
         secondSave = editor.window->Save();
         opened = editor.window->OpenPackaged(1);
         edited.release();

@@ -5,10 +5,12 @@
 
 #include <utime.h>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <cstdlib>
 
 #include "editor_fixture.h"
+#include "support/settings_file.h"
 
 namespace pelunda::testing {
 namespace {
@@ -121,6 +123,56 @@ TEST_F(EditorTrial, LeftFoldersOfEndedTrialsGoAtTheNextStart) {
     game.waitForFinished();
     EditorWindow::RemoveEndedTrials();
     EXPECT_EQ(Trials(), QStringList{QStringLiteral("fresh")});
+}
+
+}  // namespace
+}  // namespace pelunda::testing
+
+namespace pelunda::testing {
+namespace {
+
+// One trial at a time, in the editor's language: a second F5 while the game runs starts none,
+// and the trial's own settings file names the editor's language; a board saved as a draft is
+// tried as a draft (the game plays it all the same) and stays one.
+TEST_F(EditorTrial, OneTrialAtATimeInTheEditorsLanguage) {
+    QSettings settings = UserSettings();
+    settings.setValue(QStringLiteral("language"), QStringLiteral("en"));
+    settings.sync();
+    const QString game = editor.scratch.filePath(QStringLiteral("game.sh"));
+    QFile script(game);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    // Runs until told to end, noting its settings file and what it was given.
+    script.write(
+        "#!/bin/sh\ncp \"$XDG_CONFIG_HOME/pelunda/pelunda.conf\" \"$XDG_CACHE_HOME/../conf\"\n"
+        "echo \"$PELUNDA_TRIAL\" > \"$XDG_CACHE_HOME/../trial\"\n"
+        "while [ ! -e \"$XDG_CACHE_HOME/../end\" ]; do sleep 0.05; done\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    editor.window->SetTrialProgram(game);
+    ASSERT_TRUE(editor.window->OpenPictureFile(editor.MakePicture(QSize(600, 400))));
+    for (const QPointF at : {QPointF(60, 60), QPointF(300, 60), QPointF(500, 300)})
+        editor.ClickPicture(at);
+    ASSERT_TRUE(editor.window->SaveAsDraft());
+    ASSERT_TRUE(editor.window->TryInGame()) << editor.window->SaveMessage().toStdString();
+    EXPECT_EQ(FileContents(editor.window->Document().folder + QStringLiteral("/settings.txt")),
+              QByteArray("path=plain\r\ndraft=yes\r\n"));
+    ASSERT_EQ(Trials().size(), 1);
+    const QString trial = EditorWindow::TrialsFolder() + u'/' + Trials()[0];
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(trial + QStringLiteral("/trial")), 10000);
+    ASSERT_TRUE(QFileInfo::exists(trial + QStringLiteral("/trial")));
+    EXPECT_EQ(FileContents(trial + QStringLiteral("/trial")), QByteArray("1\n"));
+    EXPECT_TRUE(FileContents(trial + QStringLiteral("/conf")).contains("language=en"));
+    EXPECT_FALSE(editor.window->TryInGame());
+    EXPECT_EQ(editor.window->StatusLine(),
+              QStringLiteral("Проверка в игре уже идёт: закройте то окно игры, чтобы начать "
+                             "новую."));
+    EXPECT_EQ(Trials().size(), 1);
+    QFile end(trial + QStringLiteral("/end"));
+    ASSERT_TRUE(end.open(QIODevice::WriteOnly));
+    end.close();
+    QTRY_VERIFY_WITH_TIMEOUT(Trials().isEmpty(), 10000);
+    EXPECT_TRUE(Trials().isEmpty());
+    settings.remove(QStringLiteral("language"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class EditorView : public ::testing::Test {
         QApplication::sendEvent(canvas, &wheel);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(editor.window.get(), key, modifiers);
+        editor.KeyOnBoard(key, modifiers);
     }
     QPointF Centre(int point) const {
         return editor.window->Document().board.points[std::size_t(point - 1)].centre;
@@ -154,7 +154,8 @@ TEST_F(EditorView, AFrameChoosesThePointsInside) {
 }
 
 // The whole path's edits from the keyboard: reverse (Ctrl+R), a point before the start
-// (Shift+Insert), the whole path moved (Alt+Shift+arrow, one step for a run of them).
+// (Shift+Insert), the whole path moved (Ctrl+A, then Shift+arrow: ten screen pixels a press,
+// one undo step for a run of them).
 TEST_F(EditorView, ThePathsEditsAnswerToTheirKeys) {
     Place({{100, 100}, {300, 100}, {500, 100}});
     const std::vector<QPointF> placed = {Centre(1), Centre(2), Centre(3)};
@@ -166,12 +167,15 @@ TEST_F(EditorView, ThePathsEditsAnswerToTheirKeys) {
     ASSERT_EQ(editor.window->Document().board.PointCount(), 4);
     // One step on, away from the old point 2.
     EXPECT_EQ(Centre(1), placed[2] + (placed[2] - placed[1]));
+    Key(Qt::Key_A, Qt::ControlModifier);
     const int before = undo->count();
     for (int i = 0; i < 3; ++i)
-        Key(Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+        Key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(undo->count(), before + 1);
-    EXPECT_EQ(Centre(2), placed[2] + QPointF(0, 30));
-    EXPECT_EQ(Centre(4), placed[0] + QPointF(0, 30));
+    const double down = 30 / FitScale();
+    EXPECT_NEAR(Centre(2).y(), placed[2].y() + down, 1e-6);
+    EXPECT_NEAR(Centre(4).y(), placed[0].y() + down, 1e-6);
+    EXPECT_EQ(Centre(4).x(), placed[0].x());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QSet>
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -89,7 +90,8 @@ TEST(CommandTable, PhoneNamesAndArgumentsAreTheModels) {
         if (row.binding == KeyBinding::Shortcut && row.call != nullptr) {
             EXPECT_EQ(row.keyArguments != nullptr, row.takes != Takes::Nothing);
         }
-        if (row.call == nullptr) {
+        // Opening a shared board is the program's, offered by the model's phase alone.
+        if (row.call == nullptr && row.id != CommandId::OpenBoard) {
             EXPECT_EQ(row.offered, nullptr) << "the program's own offer is its owner's";
         }
     }
@@ -232,6 +234,48 @@ TEST_F(CommandsOnTheModel, EachCallReachesTheModelWhereItIsOfferedOnly) {
         }
     }
     EXPECT_GE(done.size(), 13U);
+}
+
+// Rule: a shared board is opened while the game is set up, and only then: its item is out of
+// the menu otherwise; no key and no phone reach it.
+TEST_F(CommandsOnTheModel, ASharedBoardIsOpenedInSetUpOnly) {
+    const Command& row = CommandOf(CommandId::OpenBoard);
+    EXPECT_EQ(row.call, nullptr);
+    EXPECT_EQ(row.phoneName, nullptr);
+    EXPECT_EQ(row.binding, KeyBinding::None);
+    EXPECT_TRUE(row.shownOnlyWhenOffered);
+    EXPECT_EQ(CommandText(row), QStringLiteral("Открыть поле…"));
+    const std::vector<std::pair<Builder, bool>> states = {
+        {[](Game&) {}, true},
+        {Ready, true},
+        {Running, false},
+        {[](Game& game) {
+             Running(game);
+             ASSERT_EQ(game.Pause(), Verdict::Done);
+         },
+         false},
+        {[](Game& game) {
+             Running(game);
+             ASSERT_EQ(game.End(), Verdict::Done);
+         },
+         false},
+        {[](Game& game) {
+             Running(game);
+             ASSERT_EQ(game.End(), Verdict::Done);
+             ASSERT_EQ(game.NewGameWithSameTeams(), Verdict::Done);
+         },
+         true},
+    };
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE(i);
+        Built built = Build(states[i].first);
+        EXPECT_EQ(Offered(*built.game, CommandId::OpenBoard), states[i].second);
+        EXPECT_EQ(RunCommand(*built.game, CommandId::OpenBoard), Verdict::NotOffered);
+    }
+    EXPECT_NE(std::find(kConsoleMenu.begin(), kConsoleMenu.end(), CommandId::OpenBoard),
+              kConsoleMenu.end());
+    EXPECT_EQ(std::find(kBoardMenu.begin(), kBoardMenu.end(), CommandId::OpenBoard),
+              kBoardMenu.end());
 }
 
 // Rule: a key gives the time change the spinner's minutes, and one minute while it shows 0.

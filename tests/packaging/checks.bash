@@ -29,9 +29,11 @@ expected_files() {
     local source_dir="$1" page
     echo bin/pelunda
     echo bin/pelunda-board-editor
-    echo share/icons/hicolor/scalable/apps/pelunda.svg
+    local id
+    id="$(app_id "$source_dir")"
+    echo "share/icons/hicolor/scalable/apps/$id.svg"
     for size in "${icon_sizes[@]}"; do
-        echo "share/icons/hicolor/${size}x${size}/apps/pelunda.png"
+        echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo share/doc/pelunda/copyright
     echo share/doc/pelunda/changelog.gz
@@ -43,7 +45,8 @@ expected_files() {
             [ -f "$source_dir/docs/$picture" ] && echo "$picture"
         done; } | sort -u | sed 's|^|share/doc/pelunda/|'
     (cd "$source_dir/packaging" && for entry in *.desktop; do echo "share/applications/$entry"; done
-        for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done)
+        for metainfo in *.metainfo.xml; do echo "share/metainfo/$metainfo"; done
+        for type in mime/*.xml; do echo "share/mime/packages/${type#mime/}"; done)
     while read -r page; do
         echo "share/$(manual_page_path "$page").gz"
     done < <(manual_page_sources "$source_dir")
@@ -100,7 +103,9 @@ check_desktop_entry() {
         fail "desktop-file-validate warns about $entry: $report"
     fi
     local key value expected
-    for key in Type=Application Name=Pelunda "Name[ru]=Пелунда" Exec=pelunda Icon=pelunda; do
+    # The icon is named after the id, which names the entry.
+    for key in Type=Application Name=Pelunda "Name[ru]=Пелунда" Exec=pelunda \
+        "Icon=$(basename "$entry" .desktop)"; do
         expected="${key#*=}"
         key="${key%%=*}"
         value="$(desktop_value "$entry" "$key")"
@@ -157,11 +162,13 @@ check_installed_tree() {
         check_gzip_of "$installed" "$source_dir/packaging/$page"
         lexgrog "$installed" >/dev/null 2>&1 || fail "lexgrog finds no NAME section in $installed"
     done < <(manual_page_sources "$source_dir")
+    local id
+    id="$(app_id "$source_dir")"
     cmp -s "$source_dir/packaging/icons/pelunda.svg" \
-        "$prefix/share/icons/hicolor/scalable/apps/pelunda.svg" ||
+        "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
         fail "the scalable icon differs from packaging/icons/pelunda.svg"
     for size in "${icon_sizes[@]}"; do
-        local png="$prefix/share/icons/hicolor/${size}x${size}/apps/pelunda.png"
+        local png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
         [ "$(png_size "$png")" = "${size}x${size}" ] ||
             fail "icon $png is '$(png_size "$png")', not a ${size}x${size} PNG"
     done

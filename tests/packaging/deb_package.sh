@@ -53,8 +53,10 @@ depends_on() {  # depends_on NAME [VERSIONED]: NAME is among the relations, with
 }
 # Minimum versions come from the libraries' symbols files through dpkg-shlibdeps; the package's
 # own settings name no library, so these can only have been computed from the binary.
+# Debian 13 renamed Qt's core library libqt6core6t64 (its 64-bit time change).
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6sql6 libc6; do
-    depends_on "$library" versioned || fail "Depends lacks a computed '$library (>= ...)': $depends"
+    depends_on "$library" versioned || depends_on "${library}t64" versioned ||
+        fail "Depends lacks a computed '$library (>= ...)': $depends"
 done
 for library in libstdc++6 libxcb1 fonts-dejavu-core libqt6sql6-sqlite; do
     depends_on "$library" || fail "Depends lacks $library: $depends"

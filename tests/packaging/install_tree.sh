@@ -40,6 +40,15 @@ for picture in $(grep -o '<img [^>]*src="[^"]*"' "$guide_en" | sed 's/.*src="//;
     [ ! -f "$source_dir/docs/$picture" ] || [ -f "$work/prefix/share/doc/pelunda/$picture" ] ||
         fail "guide.en.html shows $picture, not installed"
 done
+# A shared board (NAME.pelunda) is of the installed type, which the editor's desktop entry opens
+# (the database made from a copy of the installed type, as the package's trigger makes it).
+mime="$work/mime"
+cp -r "$work/prefix/share/mime" "$mime"
+update-mime-database "$mime" >"$work/mime.log" 2>&1 || fail "update-mime-database: $(cat "$work/mime.log")"
+grep -qx 'application/x-pelunda-board' "$mime/types" || fail "no board type in the mime database"
+grep -q '^application/x-pelunda-board:\*\.pelunda$' "$mime/globs" || fail "*.pelunda is not the board type"
+grep -q '^MimeType=.*application/x-pelunda-board;' "$work/prefix/share/applications/pelunda-board-editor.desktop" ||
+    fail "the editor's desktop entry does not open shared boards"
 # Nothing else is installed: no tools, tests or libraries of the build.
 diff <(expected_files "$source_dir" | sort) <(cd "$work/prefix" && find . -type f -printf '%P\n' | sort) >&2 ||
     fail "the installed files differ from the expected list (< expected, > installed)"

@@ -18,6 +18,7 @@ cd "$source_dir"
 readonly commands=(
     Xvfb xvfb-run Xorg xauth openbox metacity xfwm4 dbus-run-session xdotool wmctrl xwininfo xprop
     xrandr xdpyinfo
+    mutter kwin_wayland sway swaymsg wtype grim dbus-daemon runuser
     import compare identify
     desktop-file-validate appstreamcli lintian man lexgrog
     dpkg-deb dpkg-buildflags dpkg-shlibdeps dpkg-parsechangelog

@@ -30,7 +30,9 @@ TEST_F(RemoteServerTest, ServesOnlyThePageWithItsPolicy) {
     for (const char* path : {"/", "/page.js", "/page.css"}) {
         const QByteArray answer = HttpGet(port, path);
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << path << answer.left(60).constData();
-        EXPECT_TRUE(answer.contains("Content-Security-Policy: default-src 'none'")) << path;
+        // Header names in any case (Qt 6.8 sends them in lower case).
+        EXPECT_TRUE(answer.toLower().contains("content-security-policy: default-src 'none'"))
+            << path;
     }
     EXPECT_TRUE(HttpGet(port, "/").contains(R"(<script src="page.js" defer></script>)"));
     EXPECT_TRUE(HttpGet(port, "/page.js").contains("Пелунда: пульт"));

@@ -102,19 +102,36 @@ class NullSinkServer {
     QString why_;
 };
 
-TEST(RealSound, EveryCuePlaysThroughANullSink) {
+// Every cue loads and plays under the Qt logging rules given, and the sound output is never
+// reported as failing; with no rules, nothing at all reaches stderr.
+void ExpectEveryCuePlays(const char* loggingRules) {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     NullSinkServer server(runtime.path());
     if (!server.Running())
         GTEST_SKIP() << "no audio server could be started: " << server.WhyNot().toStdString();
-    const ProbeRun run = RunProbe(ProbeEnvironment(runtime.path(), server.Address()));
+    QProcessEnvironment environment = ProbeEnvironment(runtime.path(), server.Address());
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(loggingRules));
+    const ProbeRun run = RunProbe(environment);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("working 1 ready 1 played 6 ")))
         << run.out.toStdString();
-    EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join(u'\n').toStdString();
+    // Qt's own debug lines from before the program's handler (the library's loading) are left.
+    const QStringList ours = run.errorLines.filter(QStringLiteral("Pelunda"));
+    EXPECT_TRUE(*loggingRules != 0 ? ours.isEmpty() : run.errorLines.isEmpty())
+        << run.errorLines.join(u'\n').toStdString();
     ::testing::Test::RecordProperty("probe", run.out.toStdString());
     std::printf("%s\n", qPrintable(run.out));
+}
+
+TEST(RealSound, EveryCuePlaysThroughANullSink) {
+    ExpectEveryCuePlays("");
+}
+
+// Notices of the sound output at work (Qt 6.8's FFmpeg backend gives one at every start; here
+// all of Qt Multimedia's debug messages) leave it working.
+TEST(RealSound, QtMultimediaNoticesLeaveTheCuesPlaying) {
+    ExpectEveryCuePlays("qt.multimedia*.debug=true");
 }
 
 TEST(RealSound, WithoutAnAudioServerItGoesOnSilentlyWithOneLine) {

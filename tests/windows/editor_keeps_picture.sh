@@ -34,8 +34,9 @@ description_changed() { [ "$(md5sum <"$folder/board.txt")" != "$before" ]; }
 poll 10 description_changed || fail "the moved point was not saved"
 cmp -s "$photo" "$folder/board.png" || fail "the second save changed board.png"
 grep -q '^path=drawn' "$folder/settings.txt" || fail "settings.txt: $(cat "$folder/settings.txt")"
-[ "$(find "$BOARDS" -mindepth 1 -maxdepth 1 | wc -l)" = 1 ] ||
-    fail "more than the board's folder in $BOARDS: $(ls -a "$BOARDS")"
+# The folder the save replaced goes once the swap is on the disk, a moment after the new one.
+one_folder() { [ "$(find "$BOARDS" -mindepth 1 -maxdepth 1 | wc -l)" = 1 ]; }
+poll 10 one_folder || fail "more than the board's folder in $BOARDS: $(ls -a "$BOARDS")"
 keys "$win" ctrl+q
 await_exit 10
 echo "PASS: the picture file stays the teacher's through two saves"
