@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace pelunda {
 
 ConnectionBudget::Admission ConnectionBudget::Admit(int id, const QString& address, qint64 order,
-                                                    bool trusted, bool mayDisplace) {
+                                                    bool trusted, bool mayDisplace, bool quiet) {
     const int own = StrangersFrom(address);
     int displaced = 0;
     const bool full = own >= limits_.perAddress || strangers_ >= limits_.strangers;
@@ -31,7 +32,7 @@ ConnectionBudget::Admission ConnectionBudget::Admit(int id, const QString& addre
     }
     if (displaced != 0)
         Remove(displaced);
-    Insert(id, address, order, trusted);
+    Insert(id, address, order, trusted, quiet);
     return {true, displaced};
 }
 
@@ -47,6 +48,7 @@ int ConnectionBudget::MostFromUntrusted() const {
 int ConnectionBudget::FirstToGiveWay(Among among, const QString& address, Standing highest) const {
     const int most = among == Among::Fullest ? MostFromUntrusted() : 0;
     int chosen = 0;
+    bool chosenQuiet = true;
     Standing chosenStanding = Standing::Phone;
     qint64 chosenOrder = std::numeric_limits<qint64>::max();
     for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
@@ -59,9 +61,11 @@ int ConnectionBudget::FirstToGiveWay(Among among, const QString& address, Standi
                                                      perAddress_.value(entry.address) == most);
         if (!ofThem)
             continue;
-        if (entry.standing < chosenStanding ||
-            (entry.standing == chosenStanding && entry.order < chosenOrder)) {
+        // Loud before quiet, then the least far, then the oldest.
+        if (chosen == 0 || std::tie(entry.quiet, entry.standing, entry.order) <
+                               std::tie(chosenQuiet, chosenStanding, chosenOrder)) {
             chosen = it.key();
+            chosenQuiet = entry.quiet;
             chosenStanding = entry.standing;
             chosenOrder = entry.order;
         }
@@ -69,8 +73,9 @@ int ConnectionBudget::FirstToGiveWay(Among among, const QString& address, Standi
     return chosen;
 }
 
-void ConnectionBudget::Insert(int id, const QString& address, qint64 order, bool trusted) {
-    entries_.insert(id, Entry{address, Standing::Bare, order, trusted});
+void ConnectionBudget::Insert(int id, const QString& address, qint64 order, bool trusted,
+                              bool quiet) {
+    entries_.insert(id, Entry{address, Standing::Bare, order, trusted, quiet});
     ++perAddress_[address];
     ++strangers_;
     if (trusted)

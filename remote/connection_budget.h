@@ -8,6 +8,8 @@
 // many addresses still gets in, its connections outlasting those that send nothing. An address
 // a paired phone speaks from is trusted: its newcomers take the place of any other stranger,
 // and no other address's take theirs, so a paired phone reloading its page is never shut out.
+// Strangers from addresses that were loud when they came give way before those from quiet ones,
+// so a phone's page still being read is not the one a loud newcomer pushes out.
 // The descriptors' reserve is the server's to check (DescriptorInReserve).
 
 #include <QHash>
@@ -41,9 +43,10 @@ class ConnectionBudget {
     explicit ConnectionBudget(BudgetLimits limits = {}) : limits_(limits) {}
 
     // A new connection `id` from `address`; `order` grows with every call (its age). With
-    // `mayDisplace` false it is admitted only where there is room.
+    // `mayDisplace` false it is admitted only where there is room; `quiet`: its address is
+    // (ConnectionRate), so it gives way after every loud address's stranger.
     Admission Admit(int id, const QString& address, qint64 order, bool trusted = false,
-                    bool mayDisplace = true);
+                    bool mayDisplace = true, bool quiet = false);
     // Further along; to Phone only while a phone's slot is free (false, unchanged, when not).
     bool Advance(int id, Standing standing);
     void Remove(int id);
@@ -59,6 +62,7 @@ class ConnectionBudget {
         Standing standing = Standing::Bare;
         qint64 order = 0;
         bool trusted = false;
+        bool quiet = false;
     };
     enum class Among {
         Address,   // the strangers of `address`
@@ -67,7 +71,7 @@ class ConnectionBudget {
     };
     // The stranger that gives way first, 0 for none; only those standing at most `highest`.
     int FirstToGiveWay(Among among, const QString& address, Standing highest) const;
-    void Insert(int id, const QString& address, qint64 order, bool trusted);
+    void Insert(int id, const QString& address, qint64 order, bool trusted, bool quiet);
 
     int MostFromUntrusted() const;
 

@@ -135,8 +135,9 @@ void RemoteServer::Incoming(qintptr descriptor) {
     const int id = nextId_++;
     const bool trusted = pairing_.PhoneAt(address);
     const bool quiet = rate_.Quiet(address, Now());
-    const ConnectionBudget::Admission admission = budget_.Admit(
-        id, address, id, trusted, trusted || quiet || displacedThisSweep_ < kDisplacementsPerSweep);
+    const ConnectionBudget::Admission admission =
+        budget_.Admit(id, address, id, trusted,
+                      trusted || quiet || displacedThisSweep_ < kDisplacementsPerSweep, quiet);
     if (!admission.admitted) {
         Refuse(descriptor, 1);
         return;

@@ -114,6 +114,41 @@ TEST(ConnectionBudget, RequestsOutlastSilenceAndPhonesAddressesAreTrusted) {
     EXPECT_EQ(budget.Strangers(), 32);
 }
 
+// Rule: strangers from loud addresses give way before those from quiet ones, whatever their
+// standing: a phone's page connecting in a flood of open WebSockets is not pushed out before its
+// request has been read.
+TEST(ConnectionBudget, LoudAddressesGiveWayBeforeQuietOnes) {
+    ConnectionBudget budget;
+    // 31 silent WebSockets from 31 loud addresses, then the phone's first connection, bare.
+    for (int id = 1; id <= 31; ++id) {
+        ASSERT_TRUE(budget.Admit(id, QStringLiteral("10.1.0.%1").arg(id), id).admitted);
+        budget.Advance(id, Standing::Opened);
+    }
+    const QString phone = QStringLiteral("10.0.0.5");
+    ASSERT_TRUE(budget.Admit(100, phone, 100, false, true, true).admitted);
+    // Loud newcomers from new addresses, each opening a WebSocket: each takes the place of the
+    // oldest loud one, never the phone's, though it has come least far of all.
+    for (int id = 200; id < 231; ++id) {
+        const ConnectionBudget::Admission admission =
+            budget.Admit(id, QStringLiteral("10.2.0.%1").arg(id), id);
+        EXPECT_TRUE(admission.admitted) << id;
+        EXPECT_EQ(admission.displaced, id - 199) << id;
+        budget.Advance(id, Standing::Opened);
+    }
+    const ConnectionBudget::Admission next = budget.Admit(300, QStringLiteral("10.3.0.1"), 300);
+    EXPECT_TRUE(next.admitted);
+    EXPECT_EQ(next.displaced, 200);
+    EXPECT_EQ(budget.StrangersFrom(phone), 1);
+    // Among quiet ones alone, the least far goes first, then the oldest, as among loud ones.
+    ConnectionBudget quiet(BudgetLimits{2, 4, 16});
+    ASSERT_TRUE(quiet.Admit(1, QStringLiteral("10.0.0.1"), 1, false, true, true).admitted);
+    quiet.Advance(1, Standing::Opened);
+    ASSERT_TRUE(quiet.Admit(2, QStringLiteral("10.0.0.2"), 2, false, true, true).admitted);
+    quiet.Advance(2, Standing::Opened);
+    EXPECT_EQ(quiet.Admit(3, QStringLiteral("10.0.0.3"), 3, false, true, true).displaced, 1);
+    EXPECT_EQ(quiet.Admit(4, QStringLiteral("10.0.0.4"), 4, false, true, true).displaced, 3);
+}
+
 // Rule: paired phones leave the strangers' slots for their own, up to sixteen; a removed
 // connection frees its slot.
 TEST(ConnectionBudget, PhonesHaveTheirOwnSlots) {
