@@ -139,12 +139,21 @@ void WindowPlacement::FinishMove(int move) {
 void WindowPlacement::EnterFullScreenOn(QScreen* screen) {
     // The move's screen is the one full screen is entered on, the host's own included.
     movingTo_ = screen;
+    QScreen* was = ScreenOf(board_);
     board_->setScreen(screen);
     if (game_.FullScreen())
         board_->ApplyFullScreen(true);
     else
         game_.SetFullScreen(true);
     movingTo_ = nullptr;
+    // The request has named its output; the window's screen goes back to the one the compositor
+    // last said, until it says another. The compositor tells of the entry into the new output
+    // before the leave of the old one, and Qt 6.8 compares what it heard with the window's
+    // screen: with the new one set already the entry would name the old one, as the output
+    // entered first, and the leave would then change nothing, leaving the window on the screen
+    // it has left.
+    if (was != nullptr && was != screen)
+        board_->setScreen(was);
 }
 
 }  // namespace pelunda
