@@ -119,8 +119,7 @@ void KeyboardPlay::ToggleHostWindow() {
         // A Wayland compositor moves the focus only for a request made from the focused window
         // (sway leaves it on the emptied screen otherwise): the board window asks first.
         const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-        if (wayland)
-            board_->activateWindow();
+        board_->activateWindow();
         host_->hide();
         if (!wayland)
             board_->activateWindow();

@@ -37,6 +37,8 @@ class WindowPlacement : public QObject {
 
     // Whether the program runs on Wayland's own platform (not through XWayland).
     static bool OnWayland();
+    // The session is GNOME's, by XDG_CURRENT_DESKTOP.
+    static bool OnGnome();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "views/board_window.h"
 #include "views/window_placement.h"
+#include "widgets/native_window.h"
 #include "widgets/screens.h"
 
 namespace pelunda {
@@ -27,6 +28,13 @@ QScreen* ScreenOf(const QWidget* window) {
     return native != nullptr ? native->screen() : nullptr;
 }
 }  // namespace
+
+bool WindowPlacement::OnGnome() {
+    // XDG_CURRENT_DESKTOP is a list separated by ':' ("GNOME", "ubuntu:GNOME").
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+        .split(u':')
+        .contains(QStringLiteral("GNOME"));
+}
 
 bool WindowPlacement::OnWayland() {
     return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
@@ -69,10 +77,14 @@ void WindowPlacement::WatchWindowScreens() {
     // The host's window's screen is known once the compositor has shown it: the first one it
     // enters is where the host is. Later changes are the host's own (a window left full screen
     // may share the host's screen), and only screens coming and going move the board window.
-    console_->winId();
-    QWindow* native = console_->windowHandle();
+    QWindow* native = NativeWindowOf(console_);
     if (native == nullptr)
         return;
+    // GNOME's compositor (mutter 48) opens a window that belongs to another on its owner's
+    // output: with a projector, the host's window opens on the laptop only when it belongs to
+    // no window.
+    if (QGuiApplication::screens().size() >= 2 && OnGnome())
+        native->setTransientParent(nullptr);
     // A board window that has left full screen meanwhile was left by the host (F11), and
     // stays where the compositor put it.
     auto* first = new QObject(this);
@@ -139,12 +151,21 @@ void WindowPlacement::FinishMove(int move) {
 void WindowPlacement::EnterFullScreenOn(QScreen* screen) {
     // The move's screen is the one full screen is entered on, the host's own included.
     movingTo_ = screen;
+    QScreen* was = ScreenOf(board_);
     board_->setScreen(screen);
     if (game_.FullScreen())
         board_->ApplyFullScreen(true);
     else
         game_.SetFullScreen(true);
     movingTo_ = nullptr;
+    // The request has named its output; the window's screen goes back to the one the compositor
+    // last said, until it says another. The compositor tells of the entry into the new output
+    // before the leave of the old one, and Qt 6.8 compares what it heard with the window's
+    // screen: with the new one set already the entry would name the old one, as the output
+    // entered first, and the leave would then change nothing, leaving the window on the screen
+    // it has left.
+    if (was != nullptr && was != screen)
+        board_->setScreen(was);
 }
 
 }  // namespace pelunda

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "widgets/native_window.h"
+
 namespace pelunda {
 
 namespace {
@@ -90,8 +92,7 @@ void ShowAbove(QWidget* window, QWidget* owner) {
         if (!window->testAttribute(Qt::WA_Resized))
             window->adjustSize();
         // Owned by the window it opens over, whichever widget made it.
-        window->winId();
-        QWindow* native = window->windowHandle();
+        QWindow* native = NativeWindowOf(window);
         if (native != nullptr && owner->window()->windowHandle() != nullptr)
             native->setTransientParent(owner->window()->windowHandle());
         PlaceOver(window, owner);

@@ -180,6 +180,7 @@ print(("workspace " if node.get("type") == "workspace" else "") + str(node.get("
 start_wayland_app() {
     APP_RUN=$((APP_RUN + 1))
     local home platform=wayland desktop=""
+    [ "$COMPOSITOR" = mutter ] && desktop=GNOME
     home="$(app_home)"
     [ "$COMPOSITOR" = kwin ] && platform="" desktop=KDE
     rm -f "$REPORT"
