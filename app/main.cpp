@@ -8,6 +8,7 @@
 
 #include "app/display_check.h"
 #include "app/large_blocks.h"
+#include "app/open_file_limit.h"
 #include "app/platform_choice.h"
 #include "app/program.h"
 #include "app/single_instance.h"
@@ -26,6 +27,7 @@
 
 int main(int, char** argv) {
     pelunda::ReturnLargeBlocksToTheSystem();
+    pelunda::RaiseOpenFileLimit();
     // X11 through XWayland on the Wayland desktops that place the windows worse without it.
     pelunda::ChoosePlatform();
     // Fonts are points at 96 dots per inch, as the layout expects, unless the desktop scales.

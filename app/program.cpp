@@ -129,6 +129,7 @@ void Program::MakeRemoteWindow() {
         if (!on)
             remoteWindow_->hide();
     });
+    connect(remote_.get(), &PhoneRemote::crowded, remoteWindow_, &RemoteWindow::ShowCrowding);
 }
 
 Program::~Program() {

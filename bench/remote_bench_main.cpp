@@ -10,17 +10,22 @@
 //  - a change made at the console (its pause button) and by another paired page: the time
 //    until a second paired page has the state that shows it, median, 99th percentile, most;
 //  - the frame intervals while tokens keep moving, for five seconds alone and five seconds
-//    under a flood from another process (50 connections opened and held, refused requests a
-//    thousand at a time in a loop), as ratios;
+//    under a flood from another process (remote_flood.h: strangers from 175 loopback addresses
+//    trying to hold 1500 connections, and talking ones), the bench on two cores of its own and
+//    the flood on the others: the 99th percentile under the flood within 1 ms of alone's;
 //  - the process's CPU over three seconds of a running game at rest with five paired pages
 //    (in a process of their own, as phones) against none.
-// Ends with status 3 when the painted frame is above one tick at the 99th percentile.
+// Ends with status 3 when the painted frame is above one tick at the 99th percentile, or the
+// frame interval's 99th percentile under the flood more than 1 ms above alone's.
 //
 //   pelunda_remote_bench                     the bench
-//   pelunda_remote_bench --flood PORT SECS   the flooding process it starts itself
+//   pelunda_remote_bench --flood PORT SECS [CORES]   the flooding process it starts itself, on
+//                                            CORES ("2,3,...") when given
 //   pelunda_remote_bench --pages PORT N      the phones' process it starts itself
 
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -61,6 +66,43 @@ double CpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The bench on the first two cores it may use, the flood beside it on the machine's others:
+// what the flood's process costs does not come out of the program's two.
+struct Cores {
+    QString bench;  // "0,1"
+    QString others;
+};
+
+Cores PinToTwoCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof(allowed), &allowed);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    QStringList bench;
+    QStringList others;
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    for (int cpu = 0; cpu < online && cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed) && bench.size() < 2) {
+            CPU_SET(cpu, &two);
+            bench << QString::number(cpu);
+        } else {
+            others << QString::number(cpu);
+        }
+    }
+    sched_setaffinity(0, sizeof(two), &two);
+    return Cores{bench.join(u','), others.join(u',')};
+}
+
+void PinTo(const QString& cores) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const QString& cpu : cores.split(u',', Qt::SkipEmptyParts))
+        CPU_SET(cpu.toInt(), &set);
+    if (CPU_COUNT(&set) > 0)
+        sched_setaffinity(0, sizeof(set), &set);
+}
+
 double Ms(qint64 ns) {
     return static_cast<double>(ns) / 1e6;
 }
@@ -97,6 +139,7 @@ double IdleCpu(int seconds) {
 }
 
 struct Bench {
+    Cores cores;
     GameScene scene;
     pelunda::Pairing pairing;
     std::unique_ptr<pelunda::RemoteServer> server;
@@ -231,14 +274,15 @@ void PrintFrames(const char* what, const Frames& frames) {
         Percentile(frames.ticks, 50), Percentile(frames.ticks, 99));
 }
 
-// The frames alone, then under the flood of another process; 0 when the flood ran.
+// The frames alone, then under the flood of another process; 0 when the flood ran and the
+// 99th percentile under it was within 1 ms of alone's, 3 when not, 1 when the flood failed.
 int RunPacing(Bench& bench, int seconds) {
     const Frames alone = RecordFrames(bench, seconds);
     QProcess flood;
     flood.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    flood.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--flood"), QString::number(bench.port), QString::number(seconds + 1)});
+    flood.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--flood"), QString::number(bench.port),
+                 QString::number(seconds + 2), bench.cores.others});
     QByteArray said;
     QObject::connect(&flood, &QProcess::readyReadStandardOutput, [&] {
         said += flood.readAllStandardOutput();
@@ -247,13 +291,20 @@ int RunPacing(Bench& bench, int seconds) {
     if (!bench.waiter.Run(15000, [&] { return said.contains("held"); }))
         return 1;
     const int connections = bench.server->Connections();
+    const double cpuBefore = CpuSeconds();
     const Frames flooded = RecordFrames(bench, seconds);
+    const double cpuFlooded = CpuSeconds() - cpuBefore;
     QObject::connect(&flood, &QProcess::finished, [&] { bench.waiter.Check(); });
     bench.waiter.Run(15000, [&] { return flood.state() == QProcess::NotRunning; });
     said += flood.readAllStandardOutput();
     bench.scene.RunToRest();
-    std::printf("remote: frame pacing, %d s each, %d connections open under the flood (%s)\n",
-                seconds, connections, said.mid(said.indexOf("rounds")).trimmed().constData());
+    std::printf(
+        "remote: frame pacing, %d s each, on cores %s, the flood on cores %s; %d connections "
+        "open under the flood (its counts: %s); the process's CPU under the flood %.0f ms a "
+        "second\n",
+        seconds, qPrintable(bench.cores.bench),
+        bench.cores.others.isEmpty() ? "the same" : qPrintable(bench.cores.others), connections,
+        said.mid(said.indexOf("opened")).trimmed().constData(), 1000 * cpuFlooded / seconds);
     PrintFrames("alone", alone);
     PrintFrames("under the flood", flooded);
     const auto ratio = [](double a, double b) { return a / std::max(b, 1e-3); };
@@ -264,7 +315,14 @@ int RunPacing(Bench& bench, int seconds) {
         ratio(Percentile(flooded.frames, 99), Percentile(alone.frames, 99)),
         ratio(static_cast<double>(flooded.frames.size()),
               static_cast<double>(alone.frames.size())));
-    return said.contains("rounds") ? 0 : 1;
+    const double p99Above = Percentile(flooded.frames, 99) - Percentile(alone.frames, 99);
+    std::printf(
+        "remote: the frame interval's 99th percentile under the flood %+.2f ms from alone's "
+        "(target: within 1 ms)\n",
+        p99Above);
+    if (!said.contains("opened"))
+        return 1;
+    return p99Above <= 1.0 ? 0 : 3;
 }
 
 // `count` pages paired in a process of their own (RunPages), the host allowing each request.
@@ -345,15 +403,20 @@ int main(int argc, char** argv) {
         return pelunda::bench::RunPages(static_cast<quint16>(QByteArray(argv[2]).toUInt()),
                                         QByteArray(argv[3]).toInt());
     }
-    if (argc == 4 && QByteArray(argv[1]) == "--flood") {
+    if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--flood") {
+        if (argc == 5)
+            PinTo(QString::fromLatin1(argv[4]));
         QCoreApplication app(argc, argv);
         return pelunda::bench::RunFlood(static_cast<quint16>(QByteArray(argv[2]).toUInt()),
                                         QByteArray(argv[3]).toInt());
     }
     qputenv("PELUNDA_NO_DIALOGS", "1");
+    // Before any thread: Qt's and the frames' worker take the same two cores.
+    const Cores cores = PinToTwoCores();
     QApplication app(argc, argv);
     pelunda::InstallFontSubstitutes();
     Bench bench;
+    bench.cores = cores;
     bench.scene.Resize(1280, 720);
     bench.scene.StartTenTeams(4);
     bench.server = std::make_unique<pelunda::RemoteServer>(bench.scene.game(), bench.pairing);
@@ -372,6 +435,8 @@ int main(int argc, char** argv) {
     const int pacing = RunPacing(bench, 5);
     pages.clear();
     if (!RunIdle(bench))
+        return 1;
+    if (pacing == 1)
         return 1;
     if (painted.size() < 100 || pacing != 0)
         return 3;

@@ -1,7 +1,8 @@
 #pragma once
 // The remote bench's helpers: timing the board window's painted frames, and the flood of another
-// process (50 connections opened and held, refused requests a thousand at a time in a loop) against
-// the program's remote.
+// process against the program's remote: strangers from many loopback addresses trying to hold
+// bare connections, slow requests and silent WebSockets, and talking ones sending refused
+// messages, each opened again when the program lets it go.
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -51,11 +52,12 @@ class Waiter {
     std::function<bool()> done_;
 };
 
-// The flood, run as a process of its own: `pelunda_remote_bench --flood PORT SECONDS`. Opens
-// the 50 connections (printing "held" once all are open), then sends rounds of a thousand
-// refused messages round-robin over them, each round waited for to its last answer, until the
-// seconds are over; prints "rounds R requests N answered A" and returns 0, or 1 when the
-// connections could not be opened.
+// The flood, run as a process of its own: `pelunda_remote_bench --flood PORT SECONDS`. Keeps
+// trying to hold 1100 bare connections, 200 slow clients (a byte of their request a second), 200
+// silent WebSockets (from 155 addresses 127.1.x.y, 127.2.0.y, 127.3.0.y) and 20 talking ones
+// (127.4.0.y) that send refused messages until they are closed, each opened again a second
+// after the program closed it; prints "held" after its first second, and when the seconds are
+// over "opened O closed C messages M answered A"; 0, or 1 when it could not open files enough.
 int RunFlood(quint16 port, int seconds);
 
 // Paired pages in a process of their own, as phones: `pelunda_remote_bench --pages PORT N`.

@@ -11,48 +11,74 @@ Pairing::Pairing(QObject* parent) : QObject(parent) {
     now_ = [this] { return clock_.elapsed(); };
 }
 
-Pairing::Answer Pairing::Ask(const QString& address, const QString& name) {
+Pairing::Asked Pairing::Ask(const QString& address, const QString& name) {
+    if (blocked_.contains(address))
+        return {Answer::Blocked, 0};
     const qint64 now = now_();
     const auto last = lastAsked_.constFind(address);
-    const bool tooSoon = last != lastAsked_.constEnd() && now - *last < kAskInterval;
-    // Every request counts, a slowed one too: an address that keeps asking keeps waiting.
+    if (last != lastAsked_.constEnd() && now - *last < kAskInterval)
+        return {Answer::Slowed, 0};
     lastAsked_.insert(address, now);
-    if (tooSoon)
-        return Answer::Slowed;
-    if (waiting_)
-        return Answer::Busy;
-    waiting_ = PairedPhone{nextId_++, name, address};
+    const PairedPhone request{nextId_++, name, address};
+    // One request an address: a newer one takes the older one's place in line.
+    const auto same = std::find_if(queue_.begin(), queue_.end(),
+                                   [&](const PairedPhone& p) { return p.address == address; });
+    int replaced = 0;
+    if (same != queue_.end()) {
+        replaced = same->id;
+        *same = request;
+    } else {
+        queue_.append(request);
+    }
     emit waitingChanged();
-    return Answer::Waiting;
+    if (replaced != 0)
+        emit answered(replaced, QString());
+    return {Answer::Waiting, request.id};
 }
 
-void Pairing::Withdraw(const QString& address) {
-    if (!waiting_ || waiting_->address != address)
+void Pairing::Withdraw(int request) {
+    const auto it = std::find_if(queue_.begin(), queue_.end(),
+                                 [&](const PairedPhone& p) { return p.id == request; });
+    if (it == queue_.end())
         return;
-    waiting_.reset();
+    queue_.erase(it);
     emit waitingChanged();
+}
+
+std::optional<PairedPhone> Pairing::Waiting() const {
+    if (queue_.isEmpty())
+        return std::nullopt;
+    return queue_.first();
 }
 
 QString Pairing::Allow() {
-    if (!waiting_)
+    if (queue_.isEmpty())
         return QString();
-    const PairedPhone phone = *waiting_;
-    waiting_.reset();
+    const PairedPhone phone = queue_.takeFirst();
     const QString token = NewToken();
     phones_.insert(token, phone);
     emit waitingChanged();
     emit phonesChanged();
-    emit answered(phone.address, token);
+    emit answered(phone.id, token);
     return token;
 }
 
-void Pairing::Refuse() {
-    if (!waiting_)
+void Pairing::Refuse(Refusal refusal) {
+    if (queue_.isEmpty())
         return;
-    const QString address = waiting_->address;
-    waiting_.reset();
+    const PairedPhone phone = queue_.takeFirst();
+    if (refusal == Refusal::BlockAddress)
+        blocked_.insert(phone.address);
     emit waitingChanged();
-    emit answered(address, QString());
+    emit answered(phone.id, QString());
+    if (refusal == Refusal::BlockAddress)
+        emit addressBlocked(phone.address);
+}
+
+QStringList Pairing::BlockedAddresses() const {
+    QStringList addresses(blocked_.cbegin(), blocked_.cend());
+    addresses.sort();
+    return addresses;
 }
 
 void Pairing::Remove(int id) {
@@ -67,11 +93,12 @@ void Pairing::Remove(int id) {
 }
 
 void Pairing::Clear() {
-    const bool had = !phones_.isEmpty() || waiting_;
+    const bool had = !phones_.isEmpty() || !queue_.isEmpty() || !blocked_.isEmpty();
     QVector<PairedPhone> gone = Phones();
     phones_.clear();
-    waiting_.reset();
+    queue_.clear();
     lastAsked_.clear();
+    blocked_.clear();
     for (const PairedPhone& phone : gone)
         emit phoneRemoved(phone.id);
     if (had) {
@@ -85,6 +112,11 @@ std::optional<PairedPhone> Pairing::Phone(const QString& token) const {
     if (it == phones_.constEnd())
         return std::nullopt;
     return *it;
+}
+
+bool Pairing::PhoneAt(const QString& address) const {
+    return std::any_of(phones_.cbegin(), phones_.cend(),
+                       [&](const PairedPhone& phone) { return phone.address == address; });
 }
 
 QVector<PairedPhone> Pairing::Phones() const {

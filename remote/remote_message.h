@@ -6,10 +6,12 @@
 //   page -> program   {"hello": TOKEN}      a paired page's first message on every connection
 //                     {"pair": NAME}        a phone asks to become a remote
 //                     {"command": NAME, ...} a command of the game (below), after the hello
-//   program -> page   {"pairing": "waiting" | "refused" | "busy" | "slowed"}
+//   program -> page   {"pairing": "waiting" | "refused" | "slowed" | "full"}
 //                     {"token": TOKEN}      the host allowed the phone; the page keeps it
 //                     {"state": {...}}      the whole game the page shows, after every change
-//                     {"verdict": "done" | "refused" | "unpaired" | "malformed"}
+//                     {"verdict": "done" | "refused", "command": NAME, ...} a command's
+//                                           (remote_protocol.h); "unpaired" | "malformed"
+//                     {"beat": true}        after five seconds with nothing else to say
 //
 // A command's NAME is a phone name of the table of commands (engine/commands.h), and its fields
 // are what that row takes: "slot" 0..9 and "steps" 1..4 or -1, or "minutes" 1..180, or "text";

@@ -11,6 +11,7 @@ namespace pelunda {
 PhoneRemote::PhoneRemote(Game& game, QHostAddress listen)
     : QObject(nullptr), listen_(std::move(listen)), pairing_(std::make_unique<Pairing>()) {
     server_ = std::make_unique<RemoteServer>(game, *pairing_);
+    connect(server_.get(), &RemoteServer::crowdingChanged, this, &PhoneRemote::crowded);
 }
 
 PhoneRemote::~PhoneRemote() {

@@ -2,7 +2,8 @@
 // The phone remote as the host turns it on and off: the pairing of phones and the server on its
 // port. Off at every start; on, the port is open and the host is shown where a phone finds the
 // page (offered, which the console's remote window follows); off again, the port is closed and
-// every token forgotten.
+// every token, request and blocked address forgotten. What the server holds against strangers
+// is its own; the host is told only that someone crowds the port (crowded).
 
 #include <QHostAddress>
 #include <QObject>
@@ -39,6 +40,9 @@ class PhoneRemote : public QObject {
     // The host asked for the remote (turned on, or asked again while on): where a phone finds
     // the page, and whether the port is open at all.
     void offered(const QStringList& addresses, bool on);
+    // Connections refused for want of room over the last ten seconds (0: none): someone keeps
+    // connecting; the phones allowed are not affected.
+    void crowded(int refused);
 
   private:
     QHostAddress listen_;

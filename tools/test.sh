@@ -3,8 +3,8 @@
 # every test; ends with ctest's summary (then, if anything failed, a line for each failed pass)
 # and fails when any test fails. First the suite under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the start and rules-view tests under ThreadSanitizer and the
-# fuzzers (the board description, the remote's messages, the boards shared as one file) a minute
-# each, then the plain suite.
+# fuzzers (the board description, the remote's messages, the boards shared as one file a minute
+# each, what arrives on the remote's port half a minute), then the plain suite.
 # Before it builds anything it checks that every C++ file keeps the project's clang-format. Each
 # pass keeps its own build folder under build/, so later runs rebuild only what changed.
 # PELUNDA_QUICK=1 runs the plain pass alone.
@@ -81,9 +81,9 @@ done
 elapsed "ThreadSanitizer" "$began"
 
 # The fuzzers (clang's libFuzzer) of the board description, the remote's messages and the boards
-# shared as one file, a minute each.
+# shared as one file, a minute each, and of the remote's requests and frames, half a minute.
 began=$(date +%s)
-configure_and_build fuzz --target "description_fuzzer remote_message_fuzzer board_package_fuzzer" -DCMAKE_CXX_COMPILER=clang++ \
+configure_and_build fuzz --target "description_fuzzer remote_message_fuzzer board_package_fuzzer remote_wire_fuzzer" -DCMAKE_CXX_COMPILER=clang++ \
     -DPELUNDA_FUZZ=ON -DPELUNDA_BUILD_TOOLS=OFF
 (cd "$root/build/fuzz" && ctest --output-on-failure -R '^fuzz\.' --timeout 600) ||
     failed_ctest "fuzzing (what it found is in build/fuzz/tests/fuzz)" "$root/build/fuzz"

@@ -1042,12 +1042,28 @@ Time left: %3</translation>
         <translation>The computer is not on a network: there is nothing for the phone to connect to.</translation>
     </message>
     <message>
-        <source>Телефон «%1» просит стать пультом</source>
-        <translation>Phone “%1” asks to become a remote</translation>
-    </message>
-    <message>
         <source>Убрать</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Отклонить и &amp;заблокировать адрес</source>
+        <translation>Refuse and &amp;block the address</translation>
+    </message>
+    <message>
+        <source>Кто-то подключается слишком часто: лишние подключения закрываются (%1 за 10 секунд). Разрешённые телефоны это не затрагивает.</source>
+        <translation>Someone keeps connecting: the extra connections are closed (%1 in 10 seconds). The phones allowed are not affected.</translation>
+    </message>
+    <message>
+        <source>Заблокированы до выключения пульта: %1</source>
+        <translation>Blocked until the remote is turned off: %1</translation>
+    </message>
+    <message>
+        <source>Телефон «%1» (адрес %2) просит стать пультом</source>
+        <translation>Phone “%1” (address %2) asks to become a remote</translation>
+    </message>
+    <message>
+        <source>Ждут ответа ещё: %1</source>
+        <translation>Also waiting for an answer: %1</translation>
     </message>
 </context>
 <context>

@@ -57,19 +57,36 @@ RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
 
     request_ = new QWidget(this);
     request_->setObjectName(QStringLiteral("RemoteRequest_Panel"));
-    auto* requestLayout = new QHBoxLayout(request_);
+    auto* requestLayout = new QVBoxLayout(request_);
     requestText_ = Text(QString(), 12, request_);
     requestText_->setObjectName(QStringLiteral("RemoteRequest_Label"));
     allow_ = new QPushButton(request_);
     allow_->setObjectName(QStringLiteral("RemoteAllow_Btn"));
     refuse_ = new QPushButton(request_);
     refuse_->setObjectName(QStringLiteral("RemoteRefuse_Btn"));
-    requestLayout->addWidget(requestText_, 1);
-    requestLayout->addWidget(allow_);
-    requestLayout->addWidget(refuse_);
+    block_ = new QPushButton(request_);
+    block_->setObjectName(QStringLiteral("RemoteBlock_Btn"));
+    waitingCount_ = Text(QString(), 10, request_);
+    waitingCount_->setObjectName(QStringLiteral("RemoteWaiting_Label"));
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(allow_);
+    answers->addWidget(refuse_);
+    answers->addWidget(block_);
+    answers->addStretch(1);
+    requestLayout->addWidget(requestText_);
+    requestLayout->addLayout(answers);
+    requestLayout->addWidget(waitingCount_);
     layout->addWidget(request_);
     connect(allow_, &QPushButton::clicked, this, [this] { pairing_.Allow(); });
     connect(refuse_, &QPushButton::clicked, this, [this] { pairing_.Refuse(); });
+    connect(block_, &QPushButton::clicked, this,
+            [this] { pairing_.Refuse(Pairing::Refusal::BlockAddress); });
+    blocked_ = Text(QString(), 10, this);
+    blocked_->setObjectName(QStringLiteral("RemoteBlocked_Label"));
+    layout->addWidget(blocked_);
+    crowded_ = Text(QString(), 10, this);
+    crowded_->setObjectName(QStringLiteral("RemoteCrowded_Label"));
+    layout->addWidget(crowded_);
 
     phonesHeading_ = Text(QString(), 12, this);
     layout->addWidget(phonesHeading_);
@@ -86,9 +103,14 @@ RemoteWindow::RemoteWindow(Pairing& pairing, QWidget* console)
     connect(&pairing_, &Pairing::waitingChanged, this, &RemoteWindow::ShowRequest);
     connect(&pairing_, &Pairing::phonesChanged, this, &RemoteWindow::ShowPhones);
     KeepTranslated(this, [this] { ShowTexts(); });
-    OnLanguageChange(this, [this] { ShowPhones(); });
+    OnLanguageChange(this, [this] {
+        ShowRequest();
+        ShowPhones();
+        ShowCrowding(crowding_);
+    });
     ShowRequest();
     ShowPhones();
+    ShowCrowding(0);
     resize(560, 720);
 }
 
@@ -104,6 +126,8 @@ void RemoteWindow::ShowTexts() {
         "точке доступа, например к раздаче интернета с телефона."));
     allow_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "&Разрешить"));
     refuse_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "&Отклонить"));
+    block_->setText(
+        QCoreApplication::translate("pelunda::RemoteWindow", "Отклонить и &заблокировать адрес"));
     phonesHeading_->setText(
         QCoreApplication::translate("pelunda::RemoteWindow", "Телефоны-пульты:"));
     noPhones_->setText(QCoreApplication::translate("pelunda::RemoteWindow", "Пока ни одного."));
@@ -140,14 +164,35 @@ void RemoteWindow::ShowAddresses(const QStringList& addresses, bool on) {
     }
 }
 
+void RemoteWindow::ShowCrowding(int refused) {
+    crowding_ = refused;
+    crowded_->setVisible(refused > 0);
+    crowded_->setText(QCoreApplication::translate(
+                          "pelunda::RemoteWindow",
+                          "Кто-то подключается слишком часто: лишние подключения закрываются "
+                          "(%1 за 10 секунд). Разрешённые телефоны это не затрагивает.")
+                          .arg(refused));
+}
+
 void RemoteWindow::ShowRequest() {
+    const QStringList blocked = pairing_.BlockedAddresses();
+    blocked_->setVisible(!blocked.isEmpty());
+    blocked_->setText(QCoreApplication::translate("pelunda::RemoteWindow",
+                                                  "Заблокированы до выключения пульта: %1")
+                          .arg(blocked.join(QStringLiteral(", "))));
     const std::optional<PairedPhone> waiting = pairing_.Waiting();
     request_->setVisible(waiting.has_value());
     if (!waiting)
         return;
+    // The name is the phone's own choice; the address is what the host can tell it by.
     requestText_->setText(
-        QCoreApplication::translate("pelunda::RemoteWindow", "Телефон «%1» просит стать пультом")
-            .arg(waiting->name));
+        QCoreApplication::translate("pelunda::RemoteWindow",
+                                    "Телефон «%1» (адрес %2) просит стать пультом")
+            .arg(waiting->name, waiting->address));
+    const int more = pairing_.WaitingCount() - 1;
+    waitingCount_->setVisible(more > 0);
+    waitingCount_->setText(
+        QCoreApplication::translate("pelunda::RemoteWindow", "Ждут ответа ещё: %1").arg(more));
     // The host is told, but keeps the keyboard: a key meant for the game answers nothing here.
     // Once the host comes to this window, Space allows and Tab, Space refuses.
     allow_->setFocus();

@@ -25,7 +25,7 @@ readonly commands=(
     cmake cpack ctest make g++ clang++ gzip zcat
     git debootstrap rsvg-convert sqlite3 pactl paplay pulseaudio taskset markdown_py
     zbarimg chromium chromedriver
-    awk sed grep od md5sum findmnt mountpoint chroot
+    awk sed grep od md5sum findmnt mountpoint chroot prlimit
 )
 # Commands that a command runs without our files naming them: "COMMAND: RUNS...".
 readonly implied=(

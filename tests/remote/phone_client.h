@@ -27,11 +27,17 @@ struct Phone {
             [this] { return socket->state() == QAbstractSocket::ConnectedState; }, kWait);
     }
     void Send(const QByteArray& message) { socket->sendTextMessage(QString::fromUtf8(message)); }
-    // The next message from the program, or an empty object when none came in time.
+    // The next message from the program, or an empty object when none came in time; the
+    // heartbeat's beats passed over.
     QJsonObject Next() {
-        if (!QTest::qWaitFor([this] { return !received.isEmpty(); }, kWait))
-            return QJsonObject();
-        return QJsonDocument::fromJson(received.takeFirst().toUtf8()).object();
+        for (;;) {
+            if (!QTest::qWaitFor([this] { return !received.isEmpty(); }, kWait))
+                return QJsonObject();
+            const QJsonObject message =
+                QJsonDocument::fromJson(received.takeFirst().toUtf8()).object();
+            if (!message.contains(QLatin1String("beat")))
+                return message;
+        }
     }
     // The next message that carries `key`, the others passed over.
     QJsonObject NextWith(const char* key) {

@@ -1,13 +1,14 @@
 // The server under load and under a mixed hand: many connections held open and a flood of
-// refused messages leave the paired phone served and the game as it was; commands from a phone
-// and from the console, interleaved at random (seeded), leave the page showing what the console
-// shows.
+// refused messages from many addresses leave the paired phone served and the game as it was;
+// commands from a phone and from the console, interleaved at random (seeded), leave the page
+// showing what the console shows.
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <random>
 #include <vector>
 
+#include "remote/raw_client.h"
 #include "remote/remote_fixture.h"
 #include "remote/remote_protocol.h"
 
@@ -16,42 +17,45 @@ namespace {
 
 class RemoteLoad : public RemoteFixture {};
 
-// Rule: fifty connections held open and a thousand refused messages change nothing of the game
-// and do not keep the paired phone from being answered.
+// Rule: fifty connections from thirteen addresses, each of those held sending refused messages
+// until it is closed for talking too much, change nothing of the game and do not keep the paired
+// phone from being answered.
 TEST_F(RemoteLoad, HeldConnectionsAndAFloodChangeNothing) {
     Started();
     game.ClockTimer().stop();  // the game as it stands, not a second later
     Phone phone(port);
     Paired(phone);
     const QJsonObject before = RemoteState(game);
-    std::vector<std::unique_ptr<Phone>> held;
+    std::vector<std::unique_ptr<RawClient>> held;
     for (int i = 0; i < 50; ++i) {
-        held.push_back(std::make_unique<Phone>(port));
-        ASSERT_TRUE(held.back()->Open()) << "connection " << i;
+        held.push_back(std::make_unique<RawClient>(port, QStringLiteral("127.0.1.%1").arg(i / 4)));
+        ASSERT_TRUE(held.back()->Connected()) << "connection " << i;
+        held.back()->Upgrade();
     }
-    EXPECT_EQ(server.Connections(), 51);
+    EXPECT_LE(server.Strangers(), 32);
+    EXPECT_EQ(server.PhonesConnected(), 1);
     const QByteArray flood[] = {R"({"command":"end"})", R"({"command":"move","slot":1,"steps":1})",
                                 "not json", R"({"hello":"ffffffffffffffffffffffffffffffff"})"};
-    for (int i = 0; i < 1000; ++i)
-        held[static_cast<size_t>(i % 50)]->Send(flood[i % 4]);
-    // Every flooded message answered, within a bounded time.
-    int answers = 0;
-    const bool all = QTest::qWaitFor(
-        [&] {
-            answers = 0;
-            for (const auto& stranger : held)
-                answers += static_cast<int>(stranger->received.size());
-            return answers >= 1000;
-        },
-        20000);
-    EXPECT_TRUE(all) << answers << " of 1000 answered";
-    for (const auto& stranger : held) {
-        for (const QString& reply : stranger->received)
-            EXPECT_NE(reply, RemoteReply("verdict", QStringLiteral("done")));
+    for (int round = 0; round <= RemoteServer::kStrangerMessages; ++round) {
+        for (auto& stranger : held) {
+            if (stranger->Open())
+                stranger->SendText(flood[round % 4]);
+        }
+        // A command the game refuses: answered, with the game left as it was.
+        phone.Send(R"({"command":"move","slot":7,"steps":1})");
+        EXPECT_EQ(phone.NextWith("verdict").value("reason").toString(), "notOffered") << round;
     }
+    // Every stranger answered, never "done", and closed for its ninth message.
+    for (auto& stranger : held) {
+        EXPECT_TRUE(stranger->Closed());
+        for (const ServerFrame& frame : stranger->frames) {
+            if (frame.opcode == 0x1) {
+                EXPECT_FALSE(frame.payload.contains("\"done\"")) << frame.payload.constData();
+            }
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Strangers() == 0; }, kWait));
     EXPECT_EQ(RemoteState(game), before);
-    EXPECT_EQ(game.Phase(), GamePhase::Running);
-    phone.received.clear();
     phone.Send(R"({"command":"pause"})");
     EXPECT_EQ(phone.NextWith("verdict").value("verdict").toString(), "done");
 }
@@ -92,7 +96,7 @@ TEST_F(RemoteLoad, InterleavedCommandsKeepThePageEqualToTheConsole) {
         } else {
             const std::optional<RemoteMessage> message = ParseRemoteMessage(commands[pick]);
             ASSERT_TRUE(message);
-            RunRemoteCommand(game, *message);  // as the console's button calls it
+            (void)RunRemoteCommand(game, *message);  // as the console's button calls it
         }
         for (int tick = static_cast<int>(random() % 40); tick > 0 && game.Animating(); --tick)
             game.AnimationTick();

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -160,7 +161,7 @@ class RemoteGame : public ::testing::Test {
     }
     bool Run(const QByteArray& bytes) {
         const std::optional<RemoteMessage> message = ParseRemoteMessage(bytes);
-        return message && RunRemoteCommand(game, *message);
+        return message && RunRemoteCommand(game, *message) == Verdict::Done;
     }
     GameState state;
     Game game{state};
@@ -180,7 +181,8 @@ TEST_F(RemoteGame, CommandsFollowThePhase) {
     game.TypeName(2, QStringLiteral("Совы"));
     ASSERT_EQ(game.Register(2), Verdict::Done);
     ASSERT_EQ(game.SetMinutes(10), Verdict::Done);
-    EXPECT_TRUE(RemoteState(game).value(QStringLiteral("canStart")).toBool());
+    EXPECT_TRUE(
+        RemoteState(game).value(QStringLiteral("offered"))[QStringLiteral("start")].toBool());
     EXPECT_TRUE(Run(R"({"command":"start"})"));
     EXPECT_EQ(game.Phase(), GamePhase::Running);
 
@@ -224,6 +226,59 @@ TEST_F(RemoteGame, CommandsFollowThePhase) {
     EXPECT_TRUE(Run(R"({"command":"end"})"));
     EXPECT_EQ(game.Phase(), GamePhase::Finished);
     EXPECT_FALSE(Run(R"({"command":"end"})"));
+}
+
+// Rule: the state carries every phone name's offer as the console's, and a verdict says why a
+// command was refused, with what the page needs to say it: the time left, what the start needs.
+TEST_F(RemoteGame, TheStateOffersAndTheVerdictExplains) {
+    const auto offersMatch = [this] {
+        const QJsonObject offered = RemoteState(game).value(QStringLiteral("offered")).toObject();
+        for (const Command& row : Commands()) {
+            if (row.phoneName != nullptr &&
+                offered.value(QLatin1String(row.phoneName)).toBool() != Offered(game, row.id))
+                return false;
+        }
+        return offered.size() == 10;
+    };
+    const auto verdict = [this](const QByteArray& bytes) {
+        const std::optional<RemoteMessage> message = ParseRemoteMessage(bytes);
+        EXPECT_TRUE(message) << bytes.constData();
+        return QJsonDocument::fromJson(
+                   RemoteVerdict(game, *message, RunRemoteCommand(game, *message)))
+            .object();
+    };
+    EXPECT_TRUE(offersMatch());
+    EXPECT_EQ(RemoteState(game).value(QStringLiteral("startNeeds")).toString(), "teamsAndLength");
+    const QJsonObject start = verdict(R"({"command":"start"})");
+    EXPECT_EQ(start.value(QStringLiteral("verdict")).toString(), "refused");
+    EXPECT_EQ(start.value(QStringLiteral("command")).toString(), "start");
+    EXPECT_EQ(start.value(QStringLiteral("reason")).toString(), "notOffered");
+    EXPECT_EQ(start.value(QStringLiteral("needs")).toString(), "teamsAndLength");
+    EXPECT_EQ(verdict(R"({"command":"pause"})").value(QStringLiteral("reason")).toString(),
+              "phase");
+
+    game.TypeName(2, QStringLiteral("Совы"));
+    ASSERT_EQ(game.Register(2), Verdict::Done);
+    ASSERT_EQ(game.SetMinutes(20), Verdict::Done);
+    EXPECT_TRUE(offersMatch());
+    const QJsonObject started = verdict(R"({"command":"start"})");
+    EXPECT_EQ(started.value(QStringLiteral("verdict")).toString(), "done");
+    EXPECT_FALSE(started.contains(QStringLiteral("reason")));
+    EXPECT_TRUE(offersMatch());
+    EXPECT_EQ(RemoteState(game).value(QStringLiteral("startNeeds")).toString(), QString());
+    // 180 minutes off a 20-minute clock: refused, with the 20 minutes left.
+    const QJsonObject tooMuch = verdict(R"({"command":"takeAwayTime","minutes":180})");
+    EXPECT_EQ(tooMuch.value(QStringLiteral("verdict")).toString(), "refused");
+    EXPECT_EQ(tooMuch.value(QStringLiteral("reason")).toString(), "notOffered");
+    EXPECT_EQ(tooMuch.value(QStringLiteral("secondsLeft")).toInt(), 20 * 60);
+    EXPECT_EQ(game.ClockText(), QStringLiteral("20:00"));
+    EXPECT_EQ(verdict(R"({"command":"undo"})").value(QStringLiteral("reason")).toString(),
+              "notOffered");
+    ASSERT_EQ(game.Pause(), Verdict::Done);
+    EXPECT_TRUE(offersMatch());
+    EXPECT_EQ(verdict(R"({"command":"end"})").value(QStringLiteral("verdict")).toString(), "done");
+    EXPECT_TRUE(offersMatch());
+    EXPECT_EQ(verdict(R"({"command":"end"})").value(QStringLiteral("reason")).toString(), "phase");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "board/board_set.h"
 #include "engine/game.h"
 #include "remote/pairing.h"
+#include "remote/raw_client.h"
 #include "remote/remote_fixture.h"
 #include "remote/remote_server.h"
 
@@ -33,12 +34,65 @@ TEST_F(RemoteServerTest, ServesOnlyThePageWithItsPolicy) {
         EXPECT_TRUE(answer.toLower().contains("content-security-policy: default-src 'none'"))
             << path;
     }
-    EXPECT_TRUE(HttpGet(port, "/").contains("Пелунда: пульт"));
+    EXPECT_TRUE(HttpGet(port, "/").contains(R"(<script src="page.js" defer></script>)"));
+    EXPECT_TRUE(HttpGet(port, "/page.js").contains("Пелунда: пульт"));
     for (const char* path : {"/index.html/../../etc/passwd", "/../page.js", "/remote/page.js",
                              "/secret", "/ws/../page.js/x"}) {
         const QByteArray answer = HttpGet(port, path);
         EXPECT_FALSE(answer.startsWith("HTTP/1.1 200")) << path;
         EXPECT_FALSE(answer.contains("root:")) << path;
+    }
+}
+
+// Rule: HEAD is answered as GET without the body, an unknown version with 505, another method
+// with 405, a long URL with 414; every answer closes its connection.
+TEST_F(RemoteServerTest, AnswersHeadAndRefusesOtherRequests) {
+    const QByteArray get = HttpGet(port, "/");
+    RawClient head(port);
+    ASSERT_TRUE(head.Connected());
+    head.Write("HEAD / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_TRUE(head.Closed());
+    EXPECT_EQ(head.received, get.left(get.indexOf("\r\n\r\n") + 4));
+    const struct {
+        QByteArray request;
+        QByteArray status;
+    } refused[] = {
+        {"GET / HTTP/9.9\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 505 "},
+        {"GET / HTTP/9.9\r\n", "HTTP/1.1 505 "},  // refused before the rest comes
+        {"DELETE / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 405 "},
+        {"GET /" + QByteArray(4000, 'a') + " HTTP/1.1\r\n", "HTTP/1.1 414 "},
+        {"GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 426 "},
+    };
+    for (const auto& c : refused) {
+        RawClient client(port);
+        ASSERT_TRUE(client.Connected());
+        client.Write(c.request);
+        EXPECT_TRUE(client.Closed()) << c.request.left(40).constData();
+        EXPECT_TRUE(client.received.startsWith(c.status)) << client.received.left(60).constData();
+    }
+}
+
+// Rule: the page's WebSocket works under "localhost" as under the address; a client's frame
+// that is not masked closes it with 1002, a binary message with 1003, as RFC 6455 has it.
+TEST_F(RemoteServerTest, RefusesFramesNoBrowserSends) {
+    RawClient local(port);
+    ASSERT_TRUE(local.Connected());
+    ASSERT_TRUE(local.Upgrade(QStringLiteral("localhost:%1").arg(port)));
+    local.SendText(R"({"command":"end"})");
+    EXPECT_EQ(local.NextMessage().value("verdict").toString(), "unpaired");
+
+    const struct {
+        quint8 opcode;
+        bool masked;
+        quint16 code;
+    } cases[] = {{0x1, false, 1002}, {0x2, true, 1003}, {0x3, true, 1002}};
+    for (const auto& c : cases) {
+        RawClient client(port);
+        ASSERT_TRUE(client.Connected());
+        ASSERT_TRUE(client.Upgrade());
+        client.SendFrame(c.opcode, R"({"command":"end"})", c.masked);
+        EXPECT_EQ(client.CloseCode(), c.code) << int(c.opcode) << c.masked;
+        EXPECT_TRUE(client.Closed());
     }
 }
 
@@ -157,7 +211,7 @@ TEST_F(RemoteServerTest, ForeignOriginAndOversizedMessagesAreClosed) {
             [&] { return foreign.socket->state() == QAbstractSocket::UnconnectedState; }, kWait))
             << origin.toStdString();
     }
-    EXPECT_EQ(server.Connections(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connections() == 0; }, kWait));
 
     Phone phone(port);
     Paired(phone);

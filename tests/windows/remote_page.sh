@@ -3,8 +3,8 @@
 # code (read back from the screen) is the address it shows; a page in headless Chromium asks to
 # pair, the host allows it at the remote window by keys, a move pressed on the page moves the
 # token on the board window, a move by keys at the console reaches the page; a second browser
-# with no allowance, and after the remote was turned off and on, the first one's token, control
-# nothing.
+# with no allowance, and after the remote was turned off (F10 in the remote window) and on, the
+# first one's token, control nothing.
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/lib/harness.bash" "${1:?path to the pelunda binary}"
@@ -23,11 +23,14 @@ grep -q "^port=8480$" "$WORK/home.1/config/pelunda/remote.ini" ||
 page_pid=$!
 paired_and_moved pressed
 step stranger_refused
-# Off and on again by F10.
-wmctrl -i -a "$control"
+# Off by F10 in the remote window itself, and on again by F10 at the console.
+wmctrl -i -a "$remote"
 sleep 0.3
 xdotool key F10
 poll 5 eval '! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null' || fail "off, the port still answers"
+hidden "$remote" || fail "off, the remote window is still shown"
+wmctrl -i -a "$control"
+sleep 0.3
 xdotool key F10
 poll 5 eval '(exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null' || fail "on again, the port is closed"
 touch "$WORK/restarted"

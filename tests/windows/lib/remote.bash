@@ -3,9 +3,9 @@
 # code, and the steps a page script (lib/remote_page*.py) and the test take in turn through
 # flag files in $WORK.
 
-# remote_game_started: a display, the program on loopback, and on its console slot 0
-# registered, 5 minutes and the start, by clicks. Sets board and control (the windows' ids).
-remote_game_started() {
+# remote_teams_ready: a display, the program on loopback, and on its console slot 0 registered
+# and 5 minutes, by clicks: ready to start. Sets board and control (the windows' ids).
+remote_teams_ready() {
     export PELUNDA_REMOTE_LOOPBACK=1
     start_display 1600x900
     start_app
@@ -17,9 +17,22 @@ remote_game_started() {
     xdotool type --delay 20 "Sovy"
     at 0.55 0.15
     at 0.385 0.45
+}
+
+# remote_game_started: remote_teams_ready, then the start by clicks.
+remote_game_started() {
+    remote_teams_ready
     at 0.20 0.90
     at 0.20 0.90
     sleep 0.5
+}
+
+# keep_screenshots: the page's and the windows' pictures of $WORK kept in PELUNDA_SHOTS_DIR,
+# when the caller names one (to look at them; the test checks them without).
+keep_screenshots() {
+    [ -n "${PELUNDA_SHOTS_DIR:-}" ] || return 0
+    mkdir -p "$PELUNDA_SHOTS_DIR"
+    cp "$WORK"/*.png "$PELUNDA_SHOTS_DIR"/ 2>/dev/null || true
 }
 
 # remote_shown: F10 at the console shows the remote window; its QR code, read from the screen,
